@@ -1,0 +1,67 @@
+// The field set: the sixteen input texts a run reads and the forty-seven result texts it writes.
+//
+// The calculation sees the window only through this record. Each field is a UTF-8 text named
+// exactly like the window's box it is bound to, so a front end can copy texts in and out by name
+// (`pole`), while the calculation itself addresses the members directly.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+struct TPolaFormularza {
+    // Inputs, in the window's declaration (and keyboard) order. A fresh window shows "0".
+    std::string dochod_brutto = "0";
+    std::string podwyzka_brutto = "0";
+    std::string procenty_zdrowie = "0";
+    std::string lata_policja = "0";
+    std::string miesiace_policja = "0";
+    std::string lata_at = "0";
+    std::string miesiace_at = "0";
+    std::string lata_lotnik = "0";
+    std::string miesiace_lotnik = "0";
+    std::string lata_szkodliwe = "0";
+    std::string miesiace_szkodliwe = "0";
+    std::string lata_cywil = "0";
+    std::string miesiace_cywil = "0";
+    std::string lata_szkola = "0";
+    std::string miesiace_szkola = "0";
+    std::string lata_wiek = "0";
+
+    // Results, in the order in which a run clears them. Blank until the first run.
+    std::string podstawa;
+    std::string wysluga;
+    std::string emerytura_brutto;
+    std::string kasa_chorych;
+    std::string podatek_dochodowy;
+    std::string emerytura_netto;
+    std::string emerytura_netto_nowa;
+    std::array<std::string, 20> stary; // stary[k - 1] is the field "stary<k>"
+    std::array<std::string, 20> nowy;  // nowy[k - 1] is the field "nowy<k>"
+
+    // The field of the given name ("dochod_brutto", "stary7", ...), or nullptr for an unknown name.
+    std::string* pole(std::string_view nazwa);
+    const std::string* pole(std::string_view nazwa) const;
+};
+
+inline constexpr std::size_t LICZBA_POL_WEJSCIOWYCH = 16;
+inline constexpr std::size_t LICZBA_POL_WYNIKOWYCH = 47;
+
+// Names of the input fields, in declaration order.
+extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> NAZWY_POL_WEJSCIOWYCH;
+
+// Names of the result fields, in clearing order: podstawa ... emerytura_netto_nowa, stary1 ...
+// stary20, nowy1 ... nowy20.
+extern const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH;
+
+// The input field at position `i` of declaration order.
+std::string& pole_wejsciowe(TPolaFormularza& pola, std::size_t i);
+const std::string& pole_wejsciowe(const TPolaFormularza& pola, std::size_t i);
+
+// The result field at position `i` of clearing order.
+std::string& pole_wynikowe(TPolaFormularza& pola, std::size_t i);
+const std::string& pole_wynikowe(const TPolaFormularza& pola, std::size_t i);
+
+} // namespace zorvan
