@@ -1,0 +1,125 @@
+#include "argumenty.h"
+
+#include "utf8.h"
+#include "zorvan/pola_formularza.h"
+#include "zorvan/separatory.h"
+
+#include <algorithm>
+
+namespace zorvan::cli {
+
+namespace {
+
+// An argument as it may be quoted in a message: never bytes that are not UTF-8.
+std::string pokaz(std::string_view tekst) {
+    return poprawny_utf8(tekst) ? "'" + std::string(tekst) + "'" : "an argument (not UTF-8)";
+}
+
+std::optional<std::size_t> pozycja_pola(std::string_view nazwa) {
+    const auto it = std::find(NAZWY_POL_WEJSCIOWYCH.begin(), NAZWY_POL_WEJSCIOWYCH.end(), nazwa);
+    if (it == NAZWY_POL_WEJSCIOWYCH.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - NAZWY_POL_WEJSCIOWYCH.begin());
+}
+
+// Stores the character of an option such as --decimal=C; returns the problem, or empty.
+std::string ustaw_znak(std::optional<std::string>& cel, std::string_view opcja,
+                       std::string_view wartosc, bool pusty_znaczy_brak) {
+    if (cel)
+        return std::string(opcja) + " given twice";
+    std::string znak(wartosc);
+    if (!(pusty_znaczy_brak && znak.empty()) && !jeden_znak_utf8(znak))
+        return std::string(opcja) + " needs exactly one character";
+    cel = std::move(znak);
+    return {};
+}
+
+struct TCzytanie {
+    TPolecenie polecenie;
+    std::string blad;
+
+    // Reads one option; false when `arg` is not one this program knows.
+    bool opcja(std::string_view arg) {
+        constexpr std::string_view opcje_znakow[] = {"--decimal", "--thousands", "--delimiter"};
+        for (const std::string_view nazwa : opcje_znakow) {
+            if (!arg.starts_with(nazwa) || arg.size() == nazwa.size() || arg[nazwa.size()] != '=')
+                continue;
+            const std::string_view wartosc = arg.substr(nazwa.size() + 1);
+            if (nazwa == "--decimal")
+                blad = ustaw_znak(polecenie.separator_dziesietny, nazwa, wartosc, false);
+            else if (nazwa == "--thousands")
+                blad = ustaw_znak(polecenie.separator_tysiecy, nazwa, wartosc, true);
+            else
+                blad = ustaw_znak(polecenie.separator_csv, nazwa, wartosc, false);
+            return true;
+        }
+        return false;
+    }
+
+    void tekst_pola(std::string_view arg) {
+        const std::size_t rownosc = arg.find('=');
+        if (rownosc == std::string_view::npos) {
+            blad = pokaz(arg) + " is not FIELD=TEXT";
+            return;
+        }
+        const std::string_view nazwa = arg.substr(0, rownosc);
+        const auto pozycja = pozycja_pola(nazwa);
+        if (!pozycja) {
+            blad = pokaz(nazwa) + " is not an input field";
+            return;
+        }
+        for (const auto& [p, t] : polecenie.teksty) {
+            if (p == *pozycja) {
+                blad = "field " + pokaz(nazwa) + " given twice";
+                return;
+            }
+        }
+        polecenie.teksty.emplace_back(*pozycja, std::string(arg.substr(rownosc + 1)));
+    }
+};
+
+} // namespace
+
+std::variant<TPolecenie, TBladUzycia>
+czytaj_argumenty(std::span<const std::string_view> argumenty) {
+    TCzytanie c;
+    bool csv = false;
+    for (std::size_t i = 0; i < argumenty.size() && c.blad.empty(); ++i) {
+        const std::string_view arg = argumenty[i];
+        if (arg == "--help" || arg == "--version") {
+            TPolecenie p;
+            p.tryb = arg == "--help" ? TTryb::pomoc : TTryb::wersja;
+            return p;
+        }
+        if (arg == "--csv") {
+            if (csv) {
+                c.blad = "--csv given twice";
+                break;
+            }
+            csv = true;
+            // The next argument is FILE unless it is an option.
+            if (i + 1 < argumenty.size() && !argumenty[i + 1].starts_with('-'))
+                c.polecenie.plik_csv = std::string(argumenty[++i]);
+        } else if (arg.starts_with('-')) {
+            if (!c.opcja(arg))
+                c.blad = "unknown option " + pokaz(arg);
+        } else {
+            c.tekst_pola(arg);
+        }
+    }
+    if (c.blad.empty() && csv && !c.polecenie.teksty.empty())
+        c.blad = "FIELD=TEXT cannot be combined with --csv";
+    if (c.blad.empty() && !csv && c.polecenie.separator_csv)
+        c.blad = "--delimiter needs --csv";
+    if (c.blad.empty() && c.polecenie.separator_csv) {
+        const std::string& s = *c.polecenie.separator_csv;
+        if (s == "\"" || s == "\r" || s == "\n")
+            c.blad = "--delimiter cannot be a double quote, CR or LF";
+    }
+    if (!c.blad.empty())
+        return TBladUzycia{std::move(c.blad)};
+    c.polecenie.tryb = csv ? TTryb::csv : TTryb::jeden_przebieg;
+    return std::move(c.polecenie);
+}
+
+} // namespace zorvan::cli

@@ -1,0 +1,131 @@
+#include "czytnik_csv.h"
+
+#include <cstring>
+
+namespace zorvan::cli {
+
+namespace {
+constexpr std::size_t ROZMIAR_BUFORA = std::size_t{1} << 16;
+constexpr std::string_view ZNACZNIK_KOLEJNOSCI_BAJTOW = "\xEF\xBB\xBF";
+} // namespace
+
+TCzytnikCsv::TCzytnikCsv(std::FILE* wejscie, std::string separator)
+    : wejscie_(wejscie), separator_(std::move(separator)), bufor_(ROZMIAR_BUFORA) {}
+
+bool TCzytnikCsv::dobierz(std::size_t ile) {
+    if (koniec_ - pozycja_ >= ile)
+        return true;
+    std::memmove(bufor_.data(), bufor_.data() + pozycja_, koniec_ - pozycja_);
+    koniec_ -= pozycja_;
+    pozycja_ = 0;
+    while (koniec_ < ile) {
+        const std::size_t n =
+            std::fread(bufor_.data() + koniec_, 1, bufor_.size() - koniec_, wejscie_);
+        if (n == 0) {
+            blad_odczytu_ = blad_odczytu_ || std::ferror(wejscie_) != 0;
+            return false;
+        }
+        koniec_ += n;
+    }
+    return true;
+}
+
+int TCzytnikCsv::podejrzyj() {
+    if (pozycja_ == koniec_ && !dobierz(1))
+        return KONIEC;
+    return static_cast<unsigned char>(bufor_[pozycja_]);
+}
+
+bool TCzytnikCsv::separator_tutaj() {
+    return dobierz(separator_.size()) &&
+           std::memcmp(bufor_.data() + pozycja_, separator_.data(), separator_.size()) == 0;
+}
+
+bool TCzytnikCsv::koniec_linii(int bajt) {
+    if (bajt != '\n' && bajt != '\r')
+        return false;
+    pomin();
+    if (bajt == '\r' && podejrzyj() == '\n')
+        pomin();
+    ++linia_;
+    return true;
+}
+
+bool TCzytnikCsv::nastepny(TWierszCsv& wiersz) {
+    if (poczatek_) {
+        poczatek_ = false;
+        if (dobierz(ZNACZNIK_KOLEJNOSCI_BAJTOW.size()) &&
+            std::string_view(bufor_.data() + pozycja_, ZNACZNIK_KOLEJNOSCI_BAJTOW.size()) ==
+                ZNACZNIK_KOLEJNOSCI_BAJTOW)
+            pozycja_ += ZNACZNIK_KOLEJNOSCI_BAJTOW.size();
+    }
+    for (;;) {
+        const int bajt = podejrzyj();
+        if (bajt == KONIEC)
+            return false;
+        if (!koniec_linii(bajt))
+            break;
+    }
+
+    wiersz.linia = linia_;
+    wiersz.liczba_pol = 0;
+    wiersz.problem = {};
+    const int pierwszy_bajt_separatora = static_cast<unsigned char>(separator_[0]);
+    for (;;) {
+        if (wiersz.liczba_pol == wiersz.pola.size())
+            wiersz.pola.emplace_back();
+        std::string& pole = wiersz.pola[wiersz.liczba_pol++];
+        pole.clear();
+
+        const bool w_cudzyslowie = podejrzyj() == '"';
+        if (w_cudzyslowie) {
+            pomin();
+            for (;;) {
+                const int bajt = podejrzyj();
+                if (bajt == KONIEC) {
+                    wiersz.problem = "a quoted field is not closed at the end of the input";
+                    return true;
+                }
+                pomin();
+                if (bajt == '"') {
+                    if (podejrzyj() != '"')
+                        break; // the closing quote
+                    pomin();
+                } else if (bajt == '\r' || bajt == '\n') {
+                    // A line break inside the quotes belongs to the text; it still ends a line.
+                    pole += static_cast<char>(bajt);
+                    if (bajt == '\r' && podejrzyj() == '\n') {
+                        pomin();
+                        pole += '\n';
+                    }
+                    ++linia_;
+                    continue;
+                }
+                pole += static_cast<char>(bajt);
+            }
+        }
+
+        // An unquoted field, or what follows a closing quote: up to a separator or a line end.
+        for (;;) {
+            const int bajt = podejrzyj();
+            if (bajt == KONIEC)
+                return true;
+            if (koniec_linii(bajt))
+                return true;
+            if (bajt == pierwszy_bajt_separatora && separator_tutaj()) {
+                pozycja_ += separator_.size();
+                break;
+            }
+            if (wiersz.problem.empty()) {
+                if (w_cudzyslowie)
+                    wiersz.problem = "text after the closing quote of a field";
+                else if (bajt == '"')
+                    wiersz.problem = "a double quote inside an unquoted field";
+            }
+            pomin();
+            pole += static_cast<char>(bajt);
+        }
+    }
+}
+
+} // namespace zorvan::cli

@@ -1,0 +1,56 @@
+// Reading CSV (RFC 4180) row by row from a stream: quoted fields, doubled quotes, CRLF or LF
+// line ends, a byte order mark before the first row skipped, blanks kept as they are.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvan::cli {
+
+struct TWierszCsv {
+    // The fields of the row; only the first `liczba_pol` are this row's (the rest are kept to
+    // reuse their memory).
+    std::vector<std::string> pola;
+    std::size_t liczba_pol = 0;
+    // The physical line on which the row starts, counted from 1; a quoted field that holds
+    // line breaks makes a row span several lines.
+    std::size_t linia = 0;
+    // A breach of the quoting rules in this row, or empty.
+    std::string_view problem;
+};
+
+class TCzytnikCsv {
+public:
+    // Reads from `wejscie`, which the caller keeps open. `separator` is one character, possibly
+    // several bytes, and neither a double quote, CR nor LF.
+    TCzytnikCsv(std::FILE* wejscie, std::string separator);
+
+    // The next row, or false at the end of the input (or at a read error, see blad_odczytu).
+    // Empty lines hold no row and are skipped, though they count as lines.
+    bool nastepny(TWierszCsv& wiersz);
+
+    // Whether reading stopped because the stream failed.
+    bool blad_odczytu() const { return blad_odczytu_; }
+
+private:
+    static constexpr int KONIEC = -1;
+
+    int podejrzyj(); // the next byte, or KONIEC
+    void pomin() { ++pozycja_; }
+    bool separator_tutaj();        // whether the separator starts at the current byte
+    bool dobierz(std::size_t ile); // at least `ile` bytes in the buffer, if the input has them
+    bool koniec_linii(int bajt);   // takes a line end starting with `bajt` and counts it
+
+    std::FILE* wejscie_;
+    std::string separator_;
+    std::vector<char> bufor_;
+    std::size_t pozycja_ = 0;
+    std::size_t koniec_ = 0;
+    std::size_t linia_ = 1;
+    bool poczatek_ = true;
+    bool blad_odczytu_ = false;
+};
+
+} // namespace zorvan::cli

@@ -1,0 +1,29 @@
+#include "jeden_przebieg.h"
+
+#include "przebieg.h"
+#include "utf8.h"
+#include "zorvan/pola_formularza.h"
+
+namespace zorvan::cli {
+
+TWynikPrzebiegu jeden_przebieg(const std::vector<std::pair<std::size_t, std::string>>& teksty,
+                               const TSeparatory& separatory) {
+    TWynikPrzebiegu wynik;
+    TPolaFormularza pola;
+    for (const auto& [pozycja, tekst] : teksty) {
+        if (!poprawny_utf8(tekst) && !wynik.blad)
+            wynik.blad = blad_utf8(NAZWY_POL_WEJSCIOWYCH[pozycja]);
+        pole_wejsciowe(pola, pozycja) = tekst;
+    }
+    if (!wynik.blad)
+        wynik.blad = uruchom(pola, separatory);
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
+        wynik.wiersze += NAZWY_POL_WYNIKOWYCH[i];
+        wynik.wiersze += '\t';
+        wynik.wiersze += pole_wynikowe(pola, i);
+        wynik.wiersze += '\n';
+    }
+    return wynik;
+}
+
+} // namespace zorvan::cli

@@ -1,0 +1,110 @@
+// zorvan-calc: the pension calculation without a window, for one officer or a CSV batch.
+
+#include "argumenty.h"
+#include "jeden_przebieg.h"
+#include "pomoc.h"
+#include "przebieg_csv.h"
+#include "zorvan/separatory.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace zorvan::cli;
+
+constexpr int STATUS_DOBRZE = 0;
+constexpr int STATUS_BLAD_PRZEBIEGU = 1;
+constexpr int STATUS_ZLE_UZYCIE = 2;
+
+void na_stderr(std::string_view tekst) {
+    std::fwrite(tekst.data(), 1, tekst.size(), stderr);
+}
+
+bool na_stdout(std::string_view tekst) {
+    return std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size() &&
+           std::fflush(stdout) == 0;
+}
+
+int blad(std::string_view komunikat, int status) {
+    na_stderr("zorvan-calc: " + std::string(komunikat) + "\n");
+    return status;
+}
+
+zorvan::TSeparatory separatory(const TPolecenie& p) {
+    zorvan::TSeparatory s = zorvan::odczytaj_separatory();
+    if (p.separator_dziesietny)
+        s.separator_dziesietny = *p.separator_dziesietny;
+    if (p.separator_tysiecy)
+        s.separator_tysiecy = *p.separator_tysiecy;
+    return s;
+}
+
+int pojedynczy(const TPolecenie& p) {
+    const TWynikPrzebiegu wynik = jeden_przebieg(p.teksty, separatory(p));
+    // The results first, complete, then the error: a reader of both streams sees them in order.
+    if (!na_stdout(wynik.wiersze))
+        return blad("the output cannot be written", STATUS_ZLE_UZYCIE);
+    if (wynik.blad)
+        return blad(*wynik.blad, STATUS_BLAD_PRZEBIEGU);
+    return STATUS_DOBRZE;
+}
+
+int wsad(const TPolecenie& p) {
+    const zorvan::TSeparatory sep = separatory(p);
+    const std::string separator_csv =
+        p.separator_csv.value_or(sep.separator_dziesietny == "," ? ";" : ",");
+
+    // FILE is only ever opened for reading.
+    std::FILE* wejscie = stdin;
+    if (p.plik_csv) {
+        wejscie = std::fopen(p.plik_csv->c_str(), "rb");
+        if (wejscie == nullptr)
+            return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
+                        STATUS_ZLE_UZYCIE);
+    }
+    const TWynikWsadu wynik = przetworz_csv(wejscie, stdout, sep, separator_csv);
+    if (wejscie != stdin)
+        std::fclose(wejscie);
+
+    switch (wynik.stan) {
+    case TStanWsadu::bez_bledow:
+        return STATUS_DOBRZE;
+    case TStanWsadu::bledy_w_wierszach:
+        return STATUS_BLAD_PRZEBIEGU;
+    case TStanWsadu::przerwany:
+        break;
+    }
+    return blad((p.plik_csv ? *p.plik_csv + ": " : std::string()) + wynik.komunikat,
+                STATUS_ZLE_UZYCIE);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
+    const auto odczyt = czytaj_argumenty(argumenty);
+    if (const auto* b = std::get_if<TBladUzycia>(&odczyt)) {
+        na_stderr("zorvan-calc: " + b->opis + "\n");
+        na_stderr(linia_uzycia());
+        na_stderr("Try 'zorvan-calc --help' for more information.\n");
+        return STATUS_ZLE_UZYCIE;
+    }
+    const auto& polecenie = std::get<TPolecenie>(odczyt);
+    switch (polecenie.tryb) {
+    case TTryb::pomoc:
+        return na_stdout(tekst_pomocy()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
+    case TTryb::wersja:
+        return na_stdout(tekst_wersji()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
+    case TTryb::csv:
+        return wsad(polecenie);
+    case TTryb::jeden_przebieg:
+        break;
+    }
+    return pojedynczy(polecenie);
+}

@@ -1,0 +1,33 @@
+// Writing CSV (RFC 4180) through a buffer: rows end in CRLF, and a field is quoted, with its
+// quotes doubled, when it holds the separator, a double quote, CR or LF, or begins or ends
+// with a blank or a tab (so that no reader trims it).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zorvan::cli {
+
+class TPisarzCsv {
+public:
+    // Writes to `wyjscie`, which the caller keeps open; `separator` is one character.
+    TPisarzCsv(std::FILE* wyjscie, std::string separator);
+
+    void pole(std::string_view tekst);
+    void koniec_wiersza();
+
+    // Writes out what the buffer holds; false when the stream failed now or before.
+    bool oproznij();
+
+private:
+    bool wymaga_cudzyslowu(std::string_view tekst) const;
+
+    std::FILE* wyjscie_;
+    std::string separator_;
+    std::string bufor_;
+    bool pierwsze_pole_ = true;
+    bool blad_zapisu_ = false;
+};
+
+} // namespace zorvan::cli

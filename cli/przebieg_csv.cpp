@@ -1,0 +1,110 @@
+#include "przebieg_csv.h"
+
+#include "czytnik_csv.h"
+#include "pisarz_csv.h"
+#include "przebieg.h"
+#include "utf8.h"
+#include "zorvan/pola_formularza.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace zorvan::cli {
+
+namespace {
+
+std::string w_linii(std::size_t linia, std::string_view opis) {
+    return "line " + std::to_string(linia) + ": " + std::string(opis);
+}
+
+TWynikWsadu przerwany(std::string komunikat) {
+    return {TStanWsadu::przerwany, std::move(komunikat), 0};
+}
+
+// The input field of each header column, or what is wrong with the header.
+std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
+                                           std::vector<std::size_t>& kolumny) {
+    if (!naglowek.problem.empty())
+        return w_linii(naglowek.linia, naglowek.problem);
+    for (std::size_t j = 0; j < naglowek.liczba_pol; ++j) {
+        const std::string& nazwa = naglowek.pola[j];
+        if (!poprawny_utf8(nazwa))
+            return w_linii(naglowek.linia, "invalid UTF-8 in the header");
+        const auto it =
+            std::find(NAZWY_POL_WEJSCIOWYCH.begin(), NAZWY_POL_WEJSCIOWYCH.end(), nazwa);
+        if (it == NAZWY_POL_WEJSCIOWYCH.end())
+            return w_linii(naglowek.linia, "'" + nazwa + "' in the header is not an input field");
+        const auto pozycja = static_cast<std::size_t>(it - NAZWY_POL_WEJSCIOWYCH.begin());
+        if (std::find(kolumny.begin(), kolumny.end(), pozycja) != kolumny.end())
+            return w_linii(naglowek.linia, "'" + nazwa + "' stands twice in the header");
+        kolumny.push_back(pozycja);
+    }
+    return std::nullopt;
+}
+
+// What keeps a row from being run at all, or nothing.
+std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
+                                          const std::vector<std::size_t>& kolumny) {
+    if (!wiersz.problem.empty())
+        return w_linii(wiersz.linia, wiersz.problem);
+    if (wiersz.liczba_pol != kolumny.size())
+        return w_linii(wiersz.linia, std::to_string(wiersz.liczba_pol) +
+                                         " fields, the header has " +
+                                         std::to_string(kolumny.size()));
+    for (std::size_t j = 0; j < kolumny.size(); ++j)
+        if (!poprawny_utf8(wiersz.pola[j]))
+            return w_linii(wiersz.linia, blad_utf8(NAZWY_POL_WEJSCIOWYCH[kolumny[j]]));
+    return std::nullopt;
+}
+
+} // namespace
+
+TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                          const std::string& separator_csv) {
+    TCzytnikCsv czytnik(wejscie, separator_csv);
+    TWierszCsv wiersz;
+    if (!czytnik.nastepny(wiersz) || czytnik.blad_odczytu())
+        return przerwany(czytnik.blad_odczytu() ? "the input cannot be read"
+                                                : "the input is empty: no header row");
+    std::vector<std::size_t> kolumny;
+    if (auto problem = czytaj_naglowek(wiersz, kolumny))
+        return przerwany(std::move(*problem));
+
+    TPisarzCsv pisarz(wyjscie, separator_csv);
+    for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
+        pisarz.pole(nazwa);
+    pisarz.pole("blad");
+    pisarz.koniec_wiersza();
+
+    // One field set serves every row. A run never writes an input, so the fields the header
+    // does not name keep the "0" of a fresh window, and the named ones get each row's texts.
+    TPolaFormularza pola;
+    TWynikWsadu wynik;
+    while (czytnik.nastepny(wiersz) && !czytnik.blad_odczytu()) {
+        std::optional<std::string> blad = sprawdz_wiersz(wiersz, kolumny);
+        if (!blad) {
+            for (std::size_t j = 0; j < kolumny.size(); ++j)
+                pole_wejsciowe(pola, kolumny[j]) = wiersz.pola[j];
+            blad = uruchom(pola, separatory);
+            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+                pisarz.pole(pole_wynikowe(pola, i));
+        } else {
+            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+                pisarz.pole({});
+        }
+        pisarz.pole(blad ? *blad : std::string_view{});
+        pisarz.koniec_wiersza();
+        ++wynik.wiersze;
+        if (blad)
+            wynik.stan = TStanWsadu::bledy_w_wierszach;
+    }
+    const bool zapisano = pisarz.oproznij();
+    if (czytnik.blad_odczytu())
+        return przerwany("the input cannot be read");
+    if (!zapisano)
+        return przerwany("the output cannot be written");
+    return wynik;
+}
+
+} // namespace zorvan::cli

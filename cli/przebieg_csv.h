@@ -1,0 +1,28 @@
+// The batch: one run of the calculation per CSV row, results written as CSV.
+#pragma once
+
+#include "zorvan/separatory.h"
+
+#include <cstdio>
+#include <string>
+
+namespace zorvan::cli {
+
+enum class TStanWsadu {
+    bez_bledow,        // every row ran to its end (results or a warning)
+    bledy_w_wierszach, // at least one row reports an error in its `blad` column
+    przerwany,         // a bad header, or the input could not be read or the output written
+};
+
+struct TWynikWsadu {
+    TStanWsadu stan = TStanWsadu::bez_bledow;
+    std::string komunikat;   // for przerwany: what went wrong
+    std::size_t wiersze = 0; // rows written after the header
+};
+
+// Reads the CSV from `wejscie` (a header naming input fields, then one row per officer) and
+// writes to `wyjscie` a header of the 47 result fields and `blad`, then one row per input row.
+TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                          const std::string& separator_csv);
+
+} // namespace zorvan::cli
