@@ -20,9 +20,12 @@ constexpr std::array<Wskaznik, LICZBA_POL_WEJSCIOWYCH> WEJSCIA = {
 };
 
 constexpr std::array<Wskaznik, 7> WYNIKI_DZIS = {
-    &TPolaFormularza::podstawa,          &TPolaFormularza::wysluga,
-    &TPolaFormularza::emerytura_brutto,  &TPolaFormularza::kasa_chorych,
-    &TPolaFormularza::podatek_dochodowy, &TPolaFormularza::emerytura_netto,
+    &TPolaFormularza::podstawa,
+    &TPolaFormularza::wysluga,
+    &TPolaFormularza::emerytura_brutto,
+    &TPolaFormularza::kasa_chorych,
+    &TPolaFormularza::podatek_dochodowy,
+    &TPolaFormularza::emerytura_netto,
     &TPolaFormularza::emerytura_netto_nowa,
 };
 
@@ -48,21 +51,60 @@ template <class Pola, class Tekst> Tekst* szukaj(Pola& pola, std::string_view na
 } // namespace
 
 const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> NAZWY_POL_WEJSCIOWYCH = {
-    "dochod_brutto",  "podwyzka_brutto", "procenty_zdrowie",   "lata_policja",
-    "miesiace_policja", "lata_at",       "miesiace_at",        "lata_lotnik",
-    "miesiace_lotnik", "lata_szkodliwe", "miesiace_szkodliwe", "lata_cywil",
-    "miesiace_cywil", "lata_szkola",     "miesiace_szkola",    "lata_wiek",
+    "dochod_brutto",    "podwyzka_brutto", "procenty_zdrowie",   "lata_policja",
+    "miesiace_policja", "lata_at",         "miesiace_at",        "lata_lotnik",
+    "miesiace_lotnik",  "lata_szkodliwe",  "miesiace_szkodliwe", "lata_cywil",
+    "miesiace_cywil",   "lata_szkola",     "miesiace_szkola",    "lata_wiek",
 };
 
 const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH = {
-    "podstawa", "wysluga", "emerytura_brutto", "kasa_chorych", "podatek_dochodowy",
-    "emerytura_netto", "emerytura_netto_nowa",
-    "stary1",  "stary2",  "stary3",  "stary4",  "stary5",  "stary6",  "stary7",
-    "stary8",  "stary9",  "stary10", "stary11", "stary12", "stary13", "stary14",
-    "stary15", "stary16", "stary17", "stary18", "stary19", "stary20",
-    "nowy1",  "nowy2",  "nowy3",  "nowy4",  "nowy5",  "nowy6",  "nowy7",
-    "nowy8",  "nowy9",  "nowy10", "nowy11", "nowy12", "nowy13", "nowy14",
-    "nowy15", "nowy16", "nowy17", "nowy18", "nowy19", "nowy20",
+    "podstawa",
+    "wysluga",
+    "emerytura_brutto",
+    "kasa_chorych",
+    "podatek_dochodowy",
+    "emerytura_netto",
+    "emerytura_netto_nowa",
+    "stary1",
+    "stary2",
+    "stary3",
+    "stary4",
+    "stary5",
+    "stary6",
+    "stary7",
+    "stary8",
+    "stary9",
+    "stary10",
+    "stary11",
+    "stary12",
+    "stary13",
+    "stary14",
+    "stary15",
+    "stary16",
+    "stary17",
+    "stary18",
+    "stary19",
+    "stary20",
+    "nowy1",
+    "nowy2",
+    "nowy3",
+    "nowy4",
+    "nowy5",
+    "nowy6",
+    "nowy7",
+    "nowy8",
+    "nowy9",
+    "nowy10",
+    "nowy11",
+    "nowy12",
+    "nowy13",
+    "nowy14",
+    "nowy15",
+    "nowy16",
+    "nowy17",
+    "nowy18",
+    "nowy19",
+    "nowy20",
 };
 
 std::string* TPolaFormularza::pole(std::string_view nazwa) {
@@ -73,7 +115,9 @@ const std::string* TPolaFormularza::pole(std::string_view nazwa) const {
     return szukaj<const TPolaFormularza, const std::string>(*this, nazwa);
 }
 
-std::string& pole_wejsciowe(TPolaFormularza& pola, std::size_t i) { return pola.*WEJSCIA.at(i); }
+std::string& pole_wejsciowe(TPolaFormularza& pola, std::size_t i) {
+    return pola.*WEJSCIA.at(i);
+}
 
 const std::string& pole_wejsciowe(const TPolaFormularza& pola, std::size_t i) {
     return pola.*WEJSCIA.at(i);

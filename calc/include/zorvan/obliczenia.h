@@ -74,8 +74,7 @@ void wyczysc_pola(TPolaFormularza& pola);
 std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSeparatory& sep);
 
 // Step 3: today's old-system result in six fields, or the warning below 15 years of service.
-void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane,
-                      const TSeparatory& sep);
+void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep);
 
 // Step 4: stary1 ... stary20, including the closing rule below 9 years of service.
 void prognozy_stary(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep);

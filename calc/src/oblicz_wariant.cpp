@@ -1,0 +1,135 @@
+// The pension formula. Each numbered step is one expression evaluated in x87 extended precision
+// (long double) in the order its parentheses show, then stored as a float; later steps see only
+// the stored float. The constants keep their own widths: 1/12 is the extended number nearest to
+// a twelfth, the decimal fractions are doubles, the rest are exact.
+#include "zorvan/liczby.h"
+#include "zorvan/obliczenia.h"
+
+namespace zorvan {
+
+namespace {
+
+using ext = long double;
+
+constexpr ext JEDNA_DWUNASTA = 1.0L / 12.0L;
+
+// Decimal constants enter the arithmetic as the doubles nearest to them (0.09 is really
+// 0.0899999999999999966693...), exactly as a double operand would.
+constexpr ext jako_double(double d) {
+    return static_cast<ext>(d);
+}
+constexpr ext STAWKA_STARA = jako_double(2.6);
+constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3);
+constexpr ext CYWIL_3_LATA = jako_double(7.8);
+constexpr ext STAWKA_CYWIL = jako_double(2.6);
+constexpr ext STAWKA_SZKOLA = jako_double(0.7);
+constexpr ext PROCENT = jako_double(0.01);
+constexpr ext SKLADKA_ZDROWOTNA = jako_double(0.09);
+constexpr ext SKLADKA_ODLICZANA = jako_double(0.0775);
+constexpr ext STAWKA_PODATKU = jako_double(0.18);
+constexpr ext KWOTA_ZMNIEJSZAJACA = jako_double(46.34);
+
+// What differs between the two systems.
+struct TParametrySystemu {
+    ext prog_miesiecy;  // months of service at which the base rate applies
+    ext procent_bazowy; // rate at the threshold
+    ext procent_za_rok; // rate per year of service beyond (or below) the threshold
+    bool regula_wieku;  // the new system's age rule
+};
+
+constexpr TParametrySystemu STARY{180.0L, 40.0L, STAWKA_STARA, false};
+constexpr TParametrySystemu NOWY{300.0L, 65.0L, 3.0L, true};
+
+constexpr float LIMIT_WYSLUGI = 75.0f;
+constexpr float LIMIT_Z_ZDROWIEM = 80.0f;
+
+ext e(float f) {
+    return static_cast<ext>(f);
+}
+
+// Months from a pair of years and months: years * 12 + months.
+float miesiace(float lata, float mies) {
+    return do_pojedynczej(e(lata) * 12.0L + e(mies));
+}
+
+} // namespace
+
+TWynikWariantu oblicz_wariant(const TLiczbyFormularza& d, TSystem system, int lata_dalsze,
+                              float wiek) {
+    const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
+    TWynikWariantu w;
+
+    // 1. The base: monthly pay with a thirteenth salary and the expected raise.
+    w.podstawa =
+        do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * 13.0L) * JEDNA_DWUNASTA);
+
+    // 2. Police service months beyond the system's threshold, k further years included.
+    ext sluzba = e(d.lata_policja) * 12.0L + e(d.miesiace_policja);
+    if (lata_dalsze != 0)
+        sluzba = sluzba + static_cast<ext>(12 * lata_dalsze);
+    const float ponad_prog = do_pojedynczej(sluzba - s.prog_miesiecy);
+
+    // 3. The basic rate; no floor below the threshold.
+    const float procent_podstawowy =
+        do_pojedynczej(((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
+
+    // 4.-6. Special service: divers and anti-terrorist units 2 per year, flying and sea-going
+    // personnel 1, harmful conditions 0.5.
+    const float miesiace_at = miesiace(d.lata_at, d.miesiace_at);
+    const float procent_at = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_at)) * 2.0L);
+    const float miesiace_lotnik = miesiace(d.lata_lotnik, d.miesiace_lotnik);
+    const float procent_lotnik = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_lotnik)) * 1.0L);
+    const float miesiace_szkodliwe = miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe);
+    const float procent_szkodliwe = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkodliwe)) * 0.5L);
+
+    // 7. The service sum.
+    const float suma_sluzby = do_pojedynczej(
+        ((e(procent_podstawowy) + e(procent_at)) + e(procent_lotnik)) + e(procent_szkodliwe));
+
+    // 8. Civilian work: 2.6 per year for the first three years, 1.3 per year beyond them.
+    const float miesiace_cywil = miesiace(d.lata_cywil, d.miesiace_cywil);
+    const float procent_cywil =
+        miesiace_cywil > 36.0f
+            ? do_pojedynczej(((e(miesiace_cywil) - 36.0L) * JEDNA_DWUNASTA) *
+                                 STAWKA_CYWIL_PO_3_LATACH +
+                             CYWIL_3_LATA)
+            : do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_cywil)) * STAWKA_CYWIL);
+
+    // 9. School, university and non-contributory years: 0.7 per year.
+    const float miesiace_szkola = miesiace(d.lata_szkola, d.miesiace_szkola);
+    const float procent_szkola =
+        do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkola)) * STAWKA_SZKOLA);
+
+    // 10. The rate, capped at 75 before the health percentage.
+    w.wysluga = do_pojedynczej((e(suma_sluzby) + e(procent_cywil)) + e(procent_szkola));
+    if (w.wysluga > LIMIT_WYSLUGI)
+        w.wysluga = LIMIT_WYSLUGI;
+
+    // 11. The health percentage on top, the sum capped at 80.
+    w.wysluga = do_pojedynczej(e(w.wysluga) + e(d.procenty_zdrowie));
+    if (w.wysluga > LIMIT_Z_ZDROWIEM)
+        w.wysluga = LIMIT_Z_ZDROWIEM;
+
+    // 12. New system: past the age threshold, lowered by one for every further year, the
+    // full 80 applies whatever the service gave.
+    if (s.regula_wieku && wiek > static_cast<float>(54 - lata_dalsze))
+        w.wysluga = LIMIT_Z_ZDROWIEM;
+
+    // 13.-14. Gross pension and the health contribution with its deductible part.
+    w.emerytura_brutto = do_pojedynczej((e(w.podstawa) * e(w.wysluga)) * PROCENT);
+    w.kasa_chorych = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ZDROWOTNA);
+    w.skladka_odliczana = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ODLICZANA);
+
+    // 15. Income tax: 18 % less the monthly tax-reducing amount and the deductible contribution,
+    // rounded to whole units with halves to even. A negative tax stays negative.
+    const float podatek_przed_zaokragleniem = do_pojedynczej(
+        ((e(w.emerytura_brutto) * STAWKA_PODATKU) - KWOTA_ZMNIEJSZAJACA) - e(w.skladka_odliczana));
+    w.podatek_dochodowy =
+        do_pojedynczej(RoundTo(static_cast<double>(podatek_przed_zaokragleniem), 0));
+
+    // 16. Net: gross less contribution less tax.
+    w.netto = do_pojedynczej((e(w.emerytura_brutto) - e(w.kasa_chorych)) - e(w.podatek_dochodowy));
+    return w;
+}
+
+} // namespace zorvan

@@ -1,0 +1,72 @@
+// Which scenarios the result fields show. Each test compares the whole-year police service as
+// held in single precision (fraction included) with a bound; the months never enter a test.
+#include "zorvan/obliczenia.h"
+
+namespace zorvan {
+
+namespace {
+
+constexpr int LATA_PROGNOZY = 20;
+
+// The net pension of one scenario, or "BRAK" when the service does not reach it.
+void netto_lub_brak(std::string& pole, bool liczyc, const TLiczbyFormularza& dane, TSystem system,
+                    int k, float wiek, const TSeparatory& sep) {
+    if (liczyc)
+        wpisz_liczbe(pole, oblicz_wariant(dane, system, k, wiek).netto, sep);
+    else
+        wpisz_tekst(pole, TEKST_BRAK);
+}
+
+} // namespace
+
+void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane,
+                      const TSeparatory& sep) {
+    if (dane.lata_policja >= 15.0f) {
+        const TWynikWariantu w = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
+        wpisz_liczbe(pola.podstawa, w.podstawa, sep);
+        wpisz_liczbe(pola.wysluga, w.wysluga, sep);
+        wpisz_liczbe(pola.emerytura_brutto, w.emerytura_brutto, sep);
+        wpisz_liczbe(pola.kasa_chorych, w.kasa_chorych, sep);
+        wpisz_liczbe(pola.podatek_dochodowy, w.podatek_dochodowy, sep);
+        wpisz_liczbe(pola.emerytura_netto, w.netto, sep);
+    } else {
+        wpisz_tekst(pola.podstawa, TEKST_UWAGA);
+        wpisz_tekst(pola.wysluga, "NIE MASZ 15-STU LAT SŁUŻBY");
+        wpisz_tekst(pola.emerytura_netto, TEKST_BRAK);
+    }
+}
+
+void prognozy_stary(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep) {
+    const float lata = dane.lata_policja;
+
+    // Rows 1 to 5: each needs 15 - k years today.
+    for (int k = 1; k <= 5; ++k)
+        netto_lub_brak(pola.stary[k - 1], lata >= static_cast<float>(15 - k), dane, TSystem::stary,
+                       k, dane.lata_wiek, sep);
+
+    // Rows 6 to 20 share one test of 9 years. When it fails only row 6 says so; rows 7 to 20
+    // stay empty until the closing rule below.
+    if (lata >= 9.0f) {
+        for (int k = 6; k <= LATA_PROGNOZY; ++k)
+            netto_lub_brak(pola.stary[k - 1], true, dane, TSystem::stary, k, dane.lata_wiek, sep);
+    } else {
+        wpisz_tekst(pola.stary[5], TEKST_BRAK);
+    }
+
+    // Below 9 years of service the old system projects nothing at all.
+    if (!(lata >= 9.0f))
+        for (std::string& pole : pola.stary)
+            wpisz_tekst(pole, TEKST_BRAK);
+}
+
+void prognozy_nowy(TPolaFormularza& pola, const TLiczbyFormularza& dane, float wiek,
+                   const TSeparatory& sep) {
+    // The field of k needs 25 - k years of service today; k = 0 is today's result.
+    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
+        std::string& pole = k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
+        netto_lub_brak(pole, dane.lata_policja >= static_cast<float>(25 - k), dane, TSystem::nowy,
+                       k, wiek, sep);
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,140 @@
+#include "potegi_dziesieciu.h"
+#include "zorvan/bledy.h"
+#include "zorvan/liczby.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace zorvan {
+
+namespace {
+
+bool cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a number as they were typed, without any separator, and the power of ten that
+// scales them: value = digits * 10^wykladnik.
+struct TZapisDziesietny {
+    std::uint64_t mantysa = 0;  // the first 19 significant digits
+    int cyfry_znaczace = 0;     // how many significant digits the text has in all
+    std::int64_t wykladnik = 0; // minus the number of kept digits after the separator
+    bool ujemna = false;
+};
+
+// Correctly rounded conversion of a long digit string through the C library, in the "C"
+// locale object, never the process's global locale.
+long double konwersja_dokladna(std::string_view cyfry_calkowite, std::string_view cyfry_ulamka,
+                               std::int64_t wykladnik_calkowity) {
+    static const locale_t lokalizacja_c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    std::string zapis;
+    zapis.reserve(cyfry_calkowite.size() + cyfry_ulamka.size() + 24);
+    zapis.append(cyfry_calkowite);
+    zapis.append(cyfry_ulamka);
+    zapis += 'e';
+    zapis += std::to_string(wykladnik_calkowity);
+    return strtold_l(zapis.c_str(), nullptr, lokalizacja_c);
+}
+
+} // namespace
+
+bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long double& wynik) {
+    const std::size_t n = tekst.size();
+    std::size_t i = 0;
+    while (i < n && tekst[i] == ' ')
+        ++i;
+
+    TZapisDziesietny z;
+    if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+        z.ujemna = tekst[i] == '-';
+        ++i;
+    }
+
+    // Digits are gathered as value = mantysa * 10^wykladnik. Only the first 19 significant
+    // digits are kept; a longer text takes the exact path below, which reads the text itself.
+    const auto dopisz_cyfre = [&z](char c, bool po_separatorze) {
+        if (z.cyfry_znaczace == 0 && c == '0') {
+            if (po_separatorze)
+                --z.wykladnik;
+            return;
+        }
+        if (z.cyfry_znaczace < 19) {
+            z.mantysa = z.mantysa * 10 + static_cast<unsigned>(c - '0');
+            if (po_separatorze)
+                --z.wykladnik;
+        }
+        ++z.cyfry_znaczace;
+    };
+
+    const std::size_t poczatek_calkowitej = i;
+    while (i < n && cyfra(tekst[i]))
+        dopisz_cyfre(tekst[i++], false);
+    const std::string_view calkowita = tekst.substr(poczatek_calkowitej, i - poczatek_calkowitej);
+    bool cokolwiek = !calkowita.empty();
+
+    std::string_view ulamek;
+    const std::string_view sep = separatory.separator_dziesietny;
+    if (!sep.empty() && tekst.substr(i, sep.size()) == sep) {
+        i += sep.size();
+        cokolwiek = true;
+        const std::size_t poczatek_ulamka = i;
+        while (i < n && cyfra(tekst[i]))
+            dopisz_cyfre(tekst[i++], true);
+        ulamek = tekst.substr(poczatek_ulamka, i - poczatek_ulamka);
+    }
+    if (!cokolwiek)
+        return false;
+
+    // The exponent: its digits are taken only while its value is below 500.
+    std::int64_t wykladnik_tekstu = 0;
+    if (i < n && (tekst[i] == 'E' || tekst[i] == 'e')) {
+        ++i;
+        bool wykladnik_ujemny = false;
+        if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+            wykladnik_ujemny = tekst[i] == '-';
+            ++i;
+        }
+        while (i < n && cyfra(tekst[i]) && wykladnik_tekstu < 500)
+            wykladnik_tekstu = wykladnik_tekstu * 10 + (tekst[i++] - '0');
+        if (wykladnik_ujemny)
+            wykladnik_tekstu = -wykladnik_tekstu;
+    }
+
+    while (i < n && tekst[i] == ' ')
+        ++i;
+    if (i != n)
+        return false;
+
+    long double wartosc;
+    if (z.cyfry_znaczace == 0) {
+        wartosc = 0.0L;
+    } else {
+        const std::int64_t p = z.wykladnik + wykladnik_tekstu;
+        if (z.cyfry_znaczace <= 19 && p >= -detail::NAJWIEKSZA_DOKLADNA_POTEGA &&
+            p <= detail::NAJWIEKSZA_DOKLADNA_POTEGA) {
+            // Up to 19 digits fit the 64-bit significand exactly and so does 10^|p|: one
+            // multiplication or division rounds once, to the nearest extended value.
+            const long double m = static_cast<long double>(z.mantysa);
+            wartosc = p >= 0 ? m * detail::POTEGI_DZIESIECIU[p] : m / detail::POTEGI_DZIESIECIU[-p];
+        } else {
+            wartosc = konwersja_dokladna(
+                calkowita, ulamek, wykladnik_tekstu - static_cast<std::int64_t>(ulamek.size()));
+            if (std::isinf(wartosc))
+                return false; // beyond the extended range
+        }
+    }
+    wynik = z.ujemna ? -wartosc : wartosc;
+    return true;
+}
+
+long double StrToFloat(std::string_view tekst, const TSeparatory& separatory) {
+    long double wynik;
+    if (!TryStrToFloat(tekst, separatory, wynik))
+        throw EConvertError::dla_tekstu(tekst);
+    return wynik;
+}
+
+} // namespace zorvan
