@@ -1,0 +1,147 @@
+// The main window: sixteen input boxes, the START button, today's results in the group `wyniki`
+// and the twenty-row projection grid on the right.
+//
+// The window is a thin skin over the calculation. Its boxes carry the names of the fields of
+// TPolaFormularza, START copies the input texts into a field set, runs the calculation and copies
+// the result texts back. Nothing else is kept between two presses.
+#pragma once
+
+#include "zorvan/pola_formularza.h"
+#include "zorvan/separatory.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zorvan {
+class TObrazek;
+} // namespace zorvan
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the 130 controls and reads the user's number separators.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The click of START: one calculation run over the window's boxes. An error of the run
+    // (an unreadable number, an overflow) leaves the result boxes as the run left them and goes
+    // on to the caller, whose event guard shows it.
+    void obliczeniaClick();
+
+    // The separators the next run formats and reads numbers with; the window reads them from
+    // the user's settings at start-up and whenever the settings change.
+    void ustaw_separatory(zorvan::TSeparatory separatory);
+    const zorvan::TSeparatory& separatory() const { return separatory_; }
+
+    // Banner.
+    zorvan::TObrazek* fotka;
+
+    // Input column.
+    QLabel* opis_dochod_brutto;
+    QLineEdit* dochod_brutto;
+    QLabel* opis_podwyzka_brutto;
+    QLineEdit* podwyzka_brutto;
+    QLabel* opis_procenty_zdrowie;
+    QLineEdit* procenty_zdrowie;
+    QLabel* opis_wiek0;
+    QLineEdit* lata_wiek;
+    QLabel* opis_lata_policja;
+    QLineEdit* lata_policja;
+    QLabel* opis1_lata_policja;
+    QLineEdit* miesiace_policja;
+    QLabel* opis2_lata_policja;
+    QLabel* opis_w_tym;
+    QLabel* opis_lata_at;
+    QLineEdit* lata_at;
+    QLabel* opis1_lata_at;
+    QLineEdit* miesiace_at;
+    QLabel* opis2_lata_at;
+    QLabel* opis_lotnik;
+    QLineEdit* lata_lotnik;
+    QLabel* opis1_lotnik;
+    QLineEdit* miesiace_lotnik;
+    QLabel* opis2_lotnik;
+    QLabel* opis_szkodliwe;
+    QLineEdit* lata_szkodliwe;
+    QLabel* opis1_szkodliwe;
+    QLineEdit* miesiace_szkodliwe;
+    QLabel* opis2_szkodliwe;
+    QLabel* opis_cywil;
+    QLineEdit* lata_cywil;
+    QLabel* opis1_cywil;
+    QLineEdit* miesiace_cywil;
+    QLabel* opis2_cywil;
+    QLabel* opis_szkola;
+    QLineEdit* lata_szkola;
+    QLabel* opis1_szkola;
+    QLineEdit* miesiace_szkola;
+    QLabel* opis2_szkola;
+    QLabel* opis_gwiazdka;
+    QLabel* opis_gwiazdka_1;
+    QLabel* opis_gwiazdka_2;
+
+    // START.
+    QPushButton* obliczenia;
+
+    // Today's results.
+    QGroupBox* wyniki;
+    QLabel* zastrzezenie1;
+    QLabel* zastrzezenie2;
+    QLabel* opis_emerytura;
+    QLabel* opis_podstawa;
+    QPlainTextEdit* podstawa;
+    QLabel* opis_wysluga;
+    QPlainTextEdit* wysluga;
+    QLabel* opis_emerytura_brutto;
+    QPlainTextEdit* emerytura_brutto;
+    QLabel* opis_kasa_chorych;
+    QPlainTextEdit* kasa_chorych;
+    QLabel* opis_podatek_dochodowy;
+    QPlainTextEdit* podatek_dochodowy;
+    QLabel* Label25;
+    QLabel* Label26;
+    QLabel* Label27;
+    QPlainTextEdit* emerytura_netto;
+    QPlainTextEdit* emerytura_netto_nowa;
+    QLabel* zastrzezenie3;
+    QLabel* Label28;
+    zorvan::TObrazek* logo;
+
+    // Projection grid: column headings, then per row k the old-system box, the caption
+    // Label<k + 3> and the new-system box.
+    QLabel* Label1;
+    QLabel* Label24;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPlainTextEdit *stary1, *stary2, *stary3, *stary4, *stary5, *stary6, *stary7, *stary8, *stary9,
+        *stary10, *stary11, *stary12, *stary13, *stary14, *stary15, *stary16, *stary17, *stary18,
+        *stary19, *stary20;
+    QLabel *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
+        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21,
+        *Label22, *Label23;
+    QPlainTextEdit *nowy1, *nowy2, *nowy3, *nowy4, *nowy5, *nowy6, *nowy7, *nowy8, *nowy9, *nowy10,
+        *nowy11, *nowy12, *nowy13, *nowy14, *nowy15, *nowy16, *nowy17, *nowy18, *nowy19, *nowy20;
+
+protected:
+    void changeEvent(QEvent* zdarzenie) override;
+
+private:
+    void zbuduj_kolumne_danych();
+    void zbuduj_wyniki();
+    void zbuduj_siatke();
+    void ustaw_kolejnosc_klawisza_tab();
+    void powiaz_pola();
+    void przepisz_wyniki(const zorvan::TPolaFormularza& pola);
+
+    zorvan::TSeparatory separatory_;
+    // The boxes bound to the field set, in the order of its name lists.
+    std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_wejsciowe_{};
+    std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> pola_wynikowe_{};
+};

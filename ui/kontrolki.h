@@ -1,0 +1,54 @@
+// Building blocks of the main window: the kinds of control it is made of, each created with its
+// position, text, font and colour in one call, so the window's construction reads like its
+// layout table.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace zorvan {
+
+// The colours of the window's texts. `tekst_okna` is the system's window-text colour: the
+// control keeps whatever the palette gives it.
+enum class TKolor { tekst_okna, czarny, niebieski, czerwony, zielony };
+
+// The window's background (silver), the result boxes' background (the classic scroll-bar grey)
+// and the results group's background (the classic inactive-border grey).
+inline constexpr QRgb KOLOR_OKNA = qRgb(192, 192, 192);
+inline constexpr QRgb KOLOR_POLA_WYNIKOWEGO = qRgb(212, 208, 200);
+inline constexpr QRgb KOLOR_GRUPY = qRgb(212, 208, 200);
+
+// The family every text of the window asks for. It is mapped to a font this system has.
+inline constexpr char RODZINA_CZCIONKI[] = "MS Sans Serif";
+
+// Makes "MS Sans Serif" resolve to Liberation Sans, whose metrics come closest to it.
+void zastap_czcionke_okna();
+
+// "MS Sans Serif" at `piksele` pixels, bold or regular.
+QFont czcionka(int piksele, bool pogrubiona);
+
+// Sets the text colour of a label, box or button; `tekst_okna` leaves the palette's colour.
+void ustaw_kolor_tekstu(QWidget* kontrolka, TKolor kolor);
+
+// A label at `lewo`, `gora`, as wide as its caption and `wysokosc` high.
+QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, int lewo, int gora,
+                      int wysokosc, QFont czcionka_etykiety, TKolor kolor);
+
+// An input box holding "0", 11 px bold.
+QLineEdit* nowe_pole_wejsciowe(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
+                               const QString& nazwa_dostepna);
+
+// A result box: multi-line, centred, word-wrapped, without scroll bars, light grey, blank.
+QPlainTextEdit* nowe_pole_wynikowe(QWidget* rodzic, const char* nazwa, QRect polozenie,
+                                   QFont czcionka_pola, TKolor kolor,
+                                   const QString& nazwa_dostepna);
+
+} // namespace zorvan
