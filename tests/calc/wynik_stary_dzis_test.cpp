@@ -1,0 +1,289 @@
+#include "przebieg_wspolne.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+using testy::liczby;
+using testy::uruchom;
+
+struct PrzykladDzis {
+    const char* nazwa;
+    testy::Wejscia wejscia;
+    const char* podstawa;
+    const char* wysluga;
+    const char* emerytura_brutto;
+    const char* kasa_chorych;
+    const char* podatek_dochodowy;
+    const char* emerytura_netto;
+};
+
+// Today's old-system result for worked examples; each pins one rule of the formula.
+const PrzykladDzis PRZYKLADY[] = {
+    {"a_exactly_15_years",
+     {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+     "4 333,33",
+     "40,00",
+     "1 733,33",
+     "156,00",
+     "131,00",
+     "1 446,33"},
+    {"b_cap_75_before_health",
+     {{"dochod_brutto", "5200"},
+      {"podwyzka_brutto", "300"},
+      {"procenty_zdrowie", "3"},
+      {"lata_policja", "28"},
+      {"miesiace_policja", "7"},
+      {"lata_at", "2"},
+      {"miesiace_at", "6"},
+      {"lata_wiek", "50"}},
+     "5 958,33",
+     "78,00",
+     "4 647,50",
+     "418,27",
+     "430,00",
+     "3 799,23"},
+    {"c_civilian_over_36_months",
+     {{"dochod_brutto", "3850"},
+      {"podwyzka_brutto", "150"},
+      {"lata_policja", "22"},
+      {"miesiace_policja", "4"},
+      {"lata_cywil", "5"},
+      {"miesiace_cywil", "3"},
+      {"lata_szkola", "4"},
+      {"lata_wiek", "50"}},
+     "4 333,33",
+     "72,59",
+     "3 145,64",
+     "283,11",
+     "276,00",
+     "2 586,53"},
+    {"d_numeric_model_decides_the_cent",
+     {{"dochod_brutto", "2844"},
+      {"podwyzka_brutto", "300"},
+      {"lata_policja", "29"},
+      {"miesiace_policja", "4"},
+      {"lata_at", "2"},
+      {"miesiace_at", "5"},
+      {"lata_cywil", "8"},
+      {"miesiace_cywil", "2"},
+      {"lata_wiek", "50"}},
+     "3 406,00",
+     "75,00",
+     "2 554,50",
+     "229,90",
+     "215,00",
+     "2 109,59"},
+    {"e_negative_tax",
+     {{"dochod_brutto", "1000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+     "1 083,33",
+     "40,00",
+     "433,33",
+     "39,00",
+     "-2,00",
+     "396,33"},
+    {"f_cap_80_with_health",
+     {{"dochod_brutto", "4000"},
+      {"procenty_zdrowie", "10"},
+      {"lata_policja", "35"},
+      {"lata_wiek", "60"}},
+     "4 333,33",
+     "80,00",
+     "3 466,67",
+     "312,00",
+     "309,00",
+     "2 845,67"},
+    {"g_tax_half_to_even_down",
+     {{"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+     "19 240,00",
+     "40,00",
+     "7 696,00",
+     "692,64",
+     "742,00",
+     "6 261,36"},
+    {"h_tax_half_to_even_up",
+     {{"dochod_brutto", "5760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+     "6 240,00",
+     "40,00",
+     "2 496,00",
+     "224,64",
+     "210,00",
+     "2 061,36"},
+};
+
+class WynikStaryDzis : public ::testing::TestWithParam<PrzykladDzis> {};
+
+TEST_P(WynikStaryDzis, ShowsTheSixTexts) {
+    const PrzykladDzis& p = GetParam();
+    const TPolaFormularza pola = uruchom(p.wejscia);
+    EXPECT_EQ(pola.podstawa, p.podstawa);
+    EXPECT_EQ(pola.wysluga, p.wysluga);
+    EXPECT_EQ(pola.emerytura_brutto, p.emerytura_brutto);
+    EXPECT_EQ(pola.kasa_chorych, p.kasa_chorych);
+    EXPECT_EQ(pola.podatek_dochodowy, p.podatek_dochodowy);
+    EXPECT_EQ(pola.emerytura_netto, p.emerytura_netto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przyklady, WynikStaryDzis, ::testing::ValuesIn(PRZYKLADY),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The stored single-precision values behind the texts, where the numeric model shows.
+TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
+    const TWynikWariantu a = oblicz_wariant(
+        liczby({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}}),
+        TSystem::stary, 0, 40);
+    EXPECT_EQ(a.podstawa, 4333.33349609375f);
+    EXPECT_EQ(a.wysluga, 40.0f);
+
+    const TWynikWariantu b = oblicz_wariant(liczby({{"dochod_brutto", "5200"},
+                                                    {"podwyzka_brutto", "300"},
+                                                    {"procenty_zdrowie", "3"},
+                                                    {"lata_policja", "28"},
+                                                    {"miesiace_policja", "7"},
+                                                    {"lata_at", "2"},
+                                                    {"miesiace_at", "6"},
+                                                    {"lata_wiek", "50"}}),
+                                            TSystem::stary, 0, 50);
+    EXPECT_EQ(b.wysluga, 78.0f);
+    EXPECT_EQ(b.kasa_chorych, 418.274993896484375f); // shown as 418,27, not 418,28
+
+    const TWynikWariantu c = oblicz_wariant(liczby({{"dochod_brutto", "3850"},
+                                                    {"podwyzka_brutto", "150"},
+                                                    {"lata_policja", "22"},
+                                                    {"miesiace_policja", "4"},
+                                                    {"lata_cywil", "5"},
+                                                    {"miesiace_cywil", "3"},
+                                                    {"lata_szkola", "4"},
+                                                    {"lata_wiek", "50"}}),
+                                            TSystem::stary, 0, 50);
+    EXPECT_EQ(c.wysluga, 72.59166717529296875f);
+
+    const TWynikWariantu d = oblicz_wariant(liczby({{"dochod_brutto", "2844"},
+                                                    {"podwyzka_brutto", "300"},
+                                                    {"lata_policja", "29"},
+                                                    {"miesiace_policja", "4"},
+                                                    {"lata_at", "2"},
+                                                    {"miesiace_at", "5"},
+                                                    {"lata_cywil", "8"},
+                                                    {"miesiace_cywil", "2"},
+                                                    {"lata_wiek", "50"}}),
+                                            TSystem::stary, 0, 50);
+    EXPECT_EQ(d.emerytura_brutto, 2554.5f);
+    EXPECT_EQ(d.kasa_chorych, 229.904998779296875f);
+    EXPECT_EQ(d.netto, 2109.594970703125f);
+}
+
+// Example (d) is where other arithmetic shows other cents: exact decimals give 229.905 and
+// 2109.595, which would show 229,91 and 2 109,60; the single-precision stores give 229,90 and
+// 2 109,59.
+TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
+    const TPolaFormularza pola = uruchom({{"dochod_brutto", "2844"},
+                                          {"podwyzka_brutto", "300"},
+                                          {"lata_policja", "29"},
+                                          {"miesiace_policja", "4"},
+                                          {"lata_at", "2"},
+                                          {"miesiace_at", "5"},
+                                          {"lata_cywil", "8"},
+                                          {"miesiace_cywil", "2"},
+                                          {"lata_wiek", "50"}});
+    EXPECT_EQ(pola.kasa_chorych, "229,90");
+    EXPECT_EQ(pola.emerytura_netto, "2 109,59");
+}
+
+// In (g) and (h) the tax before rounding is exactly a half: 742.5 goes down to 742 and 209.5 up
+// to 210, the even neighbours.
+TEST(ObliczWariant, TaxHalvesGoToTheEvenNeighbour) {
+    const std::pair<const char*, float> przypadki[] = {{"17760", 742.0f}, {"5760", 210.0f}};
+    for (const auto& [dochod, podatek] : przypadki) {
+        const TWynikWariantu w = oblicz_wariant(
+            liczby({{"dochod_brutto", dochod}, {"lata_policja", "15"}, {"lata_wiek", "40"}}),
+            TSystem::stary, 0, 40);
+        EXPECT_EQ(w.podatek_dochodowy, podatek) << dochod;
+    }
+}
+
+// The first three civilian years count 2.6 per year, each month beyond them 1.3 per year; at
+// exactly 36 months both rules give 7.8. Beside the base rate of 40 at exactly 15 years:
+TEST(ObliczWariant, CivilianMonthsAroundThreeYears) {
+    TLiczbyFormularza d =
+        liczby({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}});
+    const std::pair<float, float> przypadki[] = {
+        {35, 40.0f + 7.583333492279052734375f},
+        {36, 40.0f + 7.80000019073486328125f},
+        {37, 40.0f + 7.908333301544189453125f},
+        {-12, 40.0f - 2.6f},
+    };
+    for (const auto& [miesiace, wysluga] : przypadki) {
+        d.miesiace_cywil = miesiace;
+        EXPECT_EQ(oblicz_wariant(d, TSystem::stary, 0, 40).wysluga, wysluga) << miesiace;
+    }
+}
+
+// No floor below the threshold: six months short of 15 years lower the base rate to 38.7.
+TEST(ObliczWariant, NegativeMonthsLowerTheRate) {
+    const TPolaFormularza pola = uruchom({{"dochod_brutto", "4000"},
+                                          {"lata_policja", "15"},
+                                          {"miesiace_policja", "-6"},
+                                          {"lata_wiek", "40"}});
+    EXPECT_EQ(pola.wysluga, "38,70");
+    const TWynikWariantu w = oblicz_wariant(liczby({{"dochod_brutto", "4000"},
+                                                    {"lata_policja", "15"},
+                                                    {"miesiace_policja", "-6"},
+                                                    {"lata_wiek", "40"}}),
+                                            TSystem::stary, 0, 40);
+    EXPECT_EQ(w.wysluga, 38.700000762939453125f);
+}
+
+TEST(ObliczWariant, CapsAtSeventyFiveThenEighty) {
+    TLiczbyFormularza d = liczby({{"dochod_brutto", "4000"},
+                                  {"lata_policja", "28"},
+                                  {"miesiace_policja", "4"},
+                                  {"lata_wiek", "50"}});
+    // 40 + 2.6 * (160 / 12) = 74.666...; with one AT year (+2) the sum 76.67 is cut to 75.
+    struct Przypadek {
+        float lata_at;
+        float zdrowie;
+        float wysluga;
+    };
+    const Przypadek przypadki[] = {
+        {0, 0, 74.66666412353515625f}, {1, 0, 75}, {1, 3, 78}, {1, 10, 80}, {1, -20, 55},
+    };
+    for (const auto& p : przypadki) {
+        d.lata_at = p.lata_at;
+        d.procenty_zdrowie = p.zdrowie;
+        EXPECT_EQ(oblicz_wariant(d, TSystem::stary, 0, 50).wysluga, p.wysluga)
+            << p.lata_at << ' ' << p.zdrowie;
+    }
+}
+
+TEST(ObliczWariant, SameScenarioTwiceIsBitForBitEqual) {
+    const TLiczbyFormularza d = liczby({{"dochod_brutto", "3850,77"},
+                                        {"podwyzka_brutto", "150,1"},
+                                        {"lata_policja", "22"},
+                                        {"lata_wiek", "50"}});
+    EXPECT_EQ(oblicz_wariant(d, TSystem::nowy, 7, 50), oblicz_wariant(d, TSystem::nowy, 7, 50));
+}
+
+TEST(WynikStaryDzis, BelowFifteenYearsShowsTheWarning) {
+    for (const char* lata : {"14", "14,999999"}) {
+        const TPolaFormularza pola = uruchom({{"dochod_brutto", "4000"},
+                                              {"lata_policja", lata},
+                                              {"miesiace_policja", "11"},
+                                              {"lata_wiek", "40"}});
+        EXPECT_EQ(pola.podstawa, "U W A G A   ! ! !") << lata;
+        EXPECT_EQ(pola.wysluga, "NIE MASZ 15-STU LAT SŁUŻBY");
+        EXPECT_EQ(pola.emerytura_brutto, "");
+        EXPECT_EQ(pola.kasa_chorych, "");
+        EXPECT_EQ(pola.podatek_dochodowy, "");
+        EXPECT_EQ(pola.emerytura_netto, "BRAK");
+        EXPECT_NE(pola.stary[0], ""); // the projections still follow
+    }
+    // Within half a single-precision step of 15 the service is held as 15 and passes.
+    const TPolaFormularza pola =
+        uruchom({{"dochod_brutto", "4000"}, {"lata_policja", "14,9999999"}, {"lata_wiek", "40"}});
+    EXPECT_EQ(pola.emerytura_netto, "1 446,33");
+}
+
+} // namespace
+} // namespace zorvan
