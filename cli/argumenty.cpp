@@ -22,6 +22,12 @@ std::optional<std::size_t> pozycja_pola(std::string_view nazwa) {
     return static_cast<std::size_t>(it - NAZWY_POL_WEJSCIOWYCH.begin());
 }
 
+// Whether `arg` has the form FIELD=TEXT with an input field's name.
+bool ma_postac_tekstu_pola(std::string_view arg) {
+    const std::size_t rownosc = arg.find('=');
+    return rownosc != std::string_view::npos && pozycja_pola(arg.substr(0, rownosc)).has_value();
+}
+
 // Stores the character of an option such as --decimal=C; returns the problem, or empty.
 std::string ustaw_znak(std::optional<std::string>& cel, std::string_view opcja,
                        std::string_view wartosc, bool pusty_znaczy_brak) {
@@ -97,8 +103,10 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
                 break;
             }
             csv = true;
-            // The next argument is FILE unless it is an option.
-            if (i + 1 < argumenty.size() && !argumenty[i + 1].starts_with('-'))
+            // The next argument is FILE unless it is an option or names an input field as
+            // FIELD=TEXT does (a file of such a name is reached as ./NAME).
+            if (i + 1 < argumenty.size() && !argumenty[i + 1].starts_with('-') &&
+                !ma_postac_tekstu_pola(argumenty[i + 1]))
                 c.polecenie.plik_csv = std::string(argumenty[++i]);
         } else if (arg.starts_with('-')) {
             if (!c.opcja(arg))

@@ -1,0 +1,267 @@
+// zorvan-calc's batch mode (--csv), driven through the real executable.
+
+#include "uruchom_program.h"
+#include "wyniki.h"
+#include "zorvan/pola_formularza.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace zorvan::testy {
+namespace {
+
+const std::vector<std::string> CSV_POLSKI = {"--csv", "--decimal=,", "--thousands= "};
+
+constexpr std::size_t PODSTAWA = 0;
+constexpr std::size_t NETTO = 5;
+constexpr std::size_t BLAD = 47;
+
+std::string naglowek_wyniku(const std::string& separator) {
+    std::string n;
+    for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
+        (n += nazwa) += separator;
+    return n + "blad\r\n";
+}
+
+// The output rows after the header, each checked to have 48 fields.
+std::vector<std::vector<std::string>> wiersze_wyniku(const TWynikProgramu& w, char separator) {
+    auto wiersze = czytaj_csv(w.wyjscie, separator);
+    EXPECT_FALSE(wiersze.empty()) << "no header";
+    if (wiersze.empty())
+        return wiersze;
+    wiersze.erase(wiersze.begin());
+    for (const auto& wiersz : wiersze)
+        EXPECT_EQ(wiersz.size(), 48u);
+    return wiersze;
+}
+
+void oczekuj_pustych_wynikow(const std::vector<std::string>& wiersz) {
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH && i < wiersz.size(); ++i)
+        EXPECT_EQ(wiersz[i], "") << NAZWY_POL_WYNIKOWYCH[i];
+}
+
+TEST(Csv, CudzyslowyKrotkiWierszIZnacznikKolejnosciBajtow) {
+    const std::string wejscie = "\xEF\xBB\xBF"
+                                "lata_wiek;dochod_brutto;lata_policja\r\n" // line 1
+                                "40;4000;15\r\n"                           // 2: example (a)
+                                "\"40\";\"4\"\"0\";\"15\"\r\n"             // 3
+                                "\"4\r\n0\";4000;15\r\n"                   // 4-5: one field
+                                "40;4000\r\n"                              // 6: too short
+                                "\r\n"                                     // 7: no row
+                                "40;\"4000;5\";15\n"                       // 8
+                                "40;4000;15";                              // 9: no line end
+    const auto w = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    EXPECT_EQ(w.status, 1) << "some rows had errors";
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_TRUE(w.wyjscie.starts_with(naglowek_wyniku(";"))) << w.wyjscie.substr(0, 200);
+    // Texts holding a quote, a line break or the delimiter are quoted, quotes doubled.
+    EXPECT_NE(w.wyjscie.find(";\"'4\"\"0' is not a valid floating point value.\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(w.wyjscie.find(";\"'4000;5' is not a valid floating point value.\"\r\n"),
+              std::string::npos);
+
+    const auto wiersze = wiersze_wyniku(w, ';');
+    ASSERT_EQ(wiersze.size(), 6u);
+    for (const std::size_t i : {0u, 5u}) {
+        EXPECT_EQ(wiersze[i][PODSTAWA], "4 333,33") << i;
+        EXPECT_EQ(wiersze[i][NETTO], "1 446,33") << i;
+        EXPECT_EQ(wiersze[i][BLAD], "") << i;
+    }
+    EXPECT_EQ(wiersze[5], wiersze[0]);
+    const std::string bledy[] = {"'4\"0' is not a valid floating point value.",
+                                 "'4\r\n0' is not a valid floating point value.",
+                                 "line 6: 2 fields, the header has 3",
+                                 "'4000;5' is not a valid floating point value."};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(wiersze[i + 1][BLAD], bledy[i]);
+        oczekuj_pustych_wynikow(wiersze[i + 1]);
+    }
+}
+
+struct TSeparatorCsv {
+    std::vector<std::string> argumenty;
+    std::string separator;
+    std::string podstawa; // how the base amount of example (a) stands in the output row
+};
+
+class SeparatorCsv : public testing::TestWithParam<TSeparatorCsv> {};
+
+TEST_P(SeparatorCsv, ZaleznyOdPrzecinkaDziesietnegoAlboPodany) {
+    const auto& p = GetParam();
+    const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
+                                "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
+    std::vector<std::string> argumenty{"--csv"};
+    argumenty.insert(argumenty.end(), p.argumenty.begin(), p.argumenty.end());
+    const auto w = uruchom_kalkulator(argumenty, wejscie, {{"LC_ALL", "C"}});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_TRUE(w.wyjscie.starts_with(naglowek_wyniku(p.separator)));
+    const std::string wiersz = w.wyjscie.substr(naglowek_wyniku(p.separator).size());
+    EXPECT_TRUE(wiersz.starts_with(p.podstawa + p.separator)) << wiersz.substr(0, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separatory, SeparatorCsv,
+    testing::Values(TSeparatorCsv{{}, ",", "4333.33"}, // the "C" locale: decimal point, no grouping
+                    TSeparatorCsv{{"--decimal=,", "--thousands="}, ";", "4333,33"},
+                    TSeparatorCsv{
+                        {"--decimal=,", "--thousands= ", "--delimiter=\t"}, "\t", "4 333,33"},
+                    // A number that holds the delimiter is quoted.
+                    TSeparatorCsv{{"--decimal=.", "--thousands=,"}, ",", "\"4,333.33\""},
+                    TSeparatorCsv{{"--decimal=,", "--delimiter=\u00A7"}, "\u00A7", "4333,33"}));
+
+struct TZlyNaglowek {
+    std::string wejscie;
+    std::string komunikat;
+};
+
+class ZlyNaglowek : public testing::TestWithParam<TZlyNaglowek> {};
+
+TEST_P(ZlyNaglowek, NicNieJestLiczoneStatusDwa) {
+    const auto w = uruchom_kalkulator(CSV_POLSKI, GetParam().wejscie);
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Naglowki, ZlyNaglowek,
+    testing::Values(TZlyNaglowek{"", "the input is empty: no header row"},
+                    TZlyNaglowek{"\xEF\xBB\xBF\r\n\r\n", "the input is empty: no header row"},
+                    TZlyNaglowek{"dochod_brutto;pensja\n4000;1\n",
+                                 "line 1: 'pensja' in the header is not an input field"},
+                    TZlyNaglowek{"\ndochod_brutto;podstawa\n",
+                                 "line 2: 'podstawa' in the header is not an input field"},
+                    TZlyNaglowek{"dochod_brutto ;lata_wiek\n",
+                                 "line 1: 'dochod_brutto ' in the header is not an input field"},
+                    TZlyNaglowek{"lata_wiek;dochod_brutto;lata_wiek\n",
+                                 "line 1: 'lata_wiek' stands twice in the header"},
+                    TZlyNaglowek{"\"lata_wiek\"x\n",
+                                 "line 1: text after the closing quote of a field"},
+                    TZlyNaglowek{"lata\xFF_wiek\n", "line 1: invalid UTF-8 in the header"}));
+
+TEST(Csv, SamNaglowekDajeSamNaglowek) {
+    const auto w = uruchom_kalkulator(CSV_POLSKI, "dochod_brutto\r\n");
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(w.wyjscie, naglowek_wyniku(";"));
+}
+
+TEST(Csv, ZlyWierszNieNaruszaInnych) {
+    const std::string wejscie = "dochod_brutto;lata_policja;lata_wiek\n"
+                                "4000;15;40\n"
+                                "4000;1\xC3;40\n"          // 3: a truncated character
+                                "4000;15;40\xED\xA0\x80\n" // 4: a surrogate
+                                "40\"00;15;40\n"           // 5: a stray quote
+                                "4000;15;40\n"             // 6
+                                "4000;\"15\n;40\n";        // 7-8: the quote never closes
+    const auto w = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    EXPECT_EQ(w.status, 1);
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(w.wyjscie.find("\xC3;"), std::string::npos) << "bad bytes copied to the output";
+    EXPECT_EQ(w.wyjscie.find("\xED\xA0\x80"), std::string::npos);
+
+    const auto wiersze = wiersze_wyniku(w, ';');
+    ASSERT_EQ(wiersze.size(), 6u);
+    EXPECT_EQ(wiersze[0][NETTO], "1 446,33");
+    EXPECT_EQ(wiersze[4], wiersze[0]);
+    const std::string bledy[] = {"line 3: invalid UTF-8 in lata_policja",
+                                 "line 4: invalid UTF-8 in lata_wiek",
+                                 "line 5: a double quote inside an unquoted field",
+                                 "line 7: a quoted field is not closed at the end of the input"};
+    const std::size_t wiersze_z_bledem[] = {1, 2, 3, 5};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(wiersze[wiersze_z_bledem[i]][BLAD], bledy[i]);
+        oczekuj_pustych_wynikow(wiersze[wiersze_z_bledem[i]]);
+    }
+}
+
+TEST(Csv, PlikDajeToSamoCoStandardoweWejscie) {
+    const std::string wejscie = "dochod_brutto;lata_policja;lata_wiek\n4000;15;40\n5000;20;45\n";
+    const auto sciezka = std::filesystem::path(testing::TempDir()) / "zorvan-calc-plik.csv";
+    std::ofstream(sciezka, std::ios::binary) << wejscie;
+    auto argumenty = CSV_POLSKI;
+    argumenty.insert(argumenty.begin() + 1, sciezka.string());
+    const auto z_pliku = uruchom_kalkulator(argumenty);
+    const auto ze_stdin = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    std::filesystem::remove(sciezka);
+    EXPECT_EQ(z_pliku.status, 0) << z_pliku.bledy;
+    EXPECT_EQ(z_pliku.wyjscie, ze_stdin.wyjscie);
+    EXPECT_EQ(wiersze_wyniku(z_pliku, ';').size(), 2u);
+
+    auto brak = CSV_POLSKI;
+    brak.insert(brak.begin() + 1, (std::filesystem::path(testing::TempDir()) / "nie-ma.csv"));
+    const auto w = uruchom_kalkulator(brak);
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: cannot open ")) << w.bledy;
+}
+
+// Each row: the texts of all sixteen inputs, in declaration order.
+const std::vector<std::vector<std::string>> WIERSZE_ROWNOWAZNOSCI = {
+    {"4000", "0", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
+    {"6543,21", "500", "15", "28", "7", "3", "2", "1", "6", "2", "0", "4", "11", "5", "3", "52"},
+    {"12000", "1000", "-20", "31", "11", "0", "0", "10", "0", "0", "0", "0", "0", "5", "0", "58,5"},
+    {"3200,5", "0", "30", "14,9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
+    {"2500", "0", "0", "8", "5", "0", "0", "0", "0", "0", "0", "2", "0", "0", "0", "29"},
+    {"20000", "10000", "100", "60", "11", "60", "11", "0", "0", "0", "0", "0", "0", "0", "0", "98"},
+    {" 4000 ", "0", "0", "24", "0", "0", "0", "0", "0", "0", "0", "0", "0", "4", "6", "47"},
+    {"500", "0", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "abc", "0", "40"},
+    {"4000", "0", "0", "20", "0", "0", "0", "0", "0", "0", "0", "0", "0", "70", "0", "30"},
+    {"4000", "0", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "abc"},
+    {"4000", "1E39", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
+    {"4000", "", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
+    {"4000", "0", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "4;0"},
+    {"4000", "0", "0", "15", "11,5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
+};
+
+std::string pole_csv(const std::string& tekst) {
+    std::string wynik = "\"";
+    for (const char c : tekst)
+        (c == '"' ? wynik += "\"\"" : wynik += c);
+    return wynik + "\"";
+}
+
+TEST(Csv, WsadIPojedynczePrzebiegiDajaTeSameTeksty) {
+    std::string wejscie;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        (wejscie += i ? ";" : "") += NAZWY_POL_WEJSCIOWYCH[i];
+    wejscie += "\n";
+    for (const auto& wiersz : WIERSZE_ROWNOWAZNOSCI) {
+        for (std::size_t i = 0; i < wiersz.size(); ++i)
+            (wejscie += i ? ";" : "") += pole_csv(wiersz[i]);
+        wejscie += "\n";
+    }
+    const auto wsad = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    EXPECT_EQ(wsad.status, 1) << "the table holds rows that end in an error";
+    const auto wiersze = wiersze_wyniku(wsad, ';');
+    ASSERT_EQ(wiersze.size(), WIERSZE_ROWNOWAZNOSCI.size());
+
+    bool byl_blad = false, byly_wyniki = false;
+    for (std::size_t r = 0; r < wiersze.size(); ++r) {
+        std::vector<std::string> argumenty = FORMAT_POLSKI;
+        for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+            argumenty.push_back(std::string(NAZWY_POL_WEJSCIOWYCH[i]) + "=" +
+                                WIERSZE_ROWNOWAZNOSCI[r][i]);
+        const auto jeden = uruchom_kalkulator(argumenty);
+        // The single run's 47 texts and its stderr message are the row's 48 fields.
+        auto oczekiwane = teksty_wynikow(jeden.wyjscie);
+        std::string blad_jednego = jeden.bledy;
+        if (!blad_jednego.empty()) {
+            const std::string przedrostek = "zorvan-calc: ";
+            ASSERT_TRUE(blad_jednego.starts_with(przedrostek) && blad_jednego.ends_with("\n"))
+                << blad_jednego;
+            blad_jednego = blad_jednego.substr(przedrostek.size(),
+                                               blad_jednego.size() - przedrostek.size() - 1);
+        }
+        oczekiwane.push_back(blad_jednego);
+        EXPECT_EQ(wiersze[r], oczekiwane) << "row " << r + 1;
+        EXPECT_EQ(jeden.status, blad_jednego.empty() ? 0 : 1) << "row " << r + 1;
+        const std::string& blad = wiersze[r][BLAD];
+        byl_blad = byl_blad || !blad.empty();
+        byly_wyniki = byly_wyniki || wiersze[r][NETTO].find(',') != std::string::npos;
+    }
+    EXPECT_TRUE(byl_blad && byly_wyniki) << "the table should hold both kinds of rows";
+}
+
+} // namespace
+} // namespace zorvan::testy

@@ -1,0 +1,191 @@
+// zorvan-calc's single run, driven through the real executable.
+
+#include "uruchom_program.h"
+#include "wyniki.h"
+#include "zorvan/pola_formularza.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+namespace zorvan::testy {
+namespace {
+
+std::vector<std::string> z_formatem(std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), FORMAT_POLSKI.begin(), FORMAT_POLSKI.end());
+    return argumenty;
+}
+
+const std::vector<std::string> PRZYKLAD_A = {"dochod_brutto=4000", "lata_policja=15",
+                                             "lata_wiek=40"};
+
+std::size_t pozycja(std::string_view nazwa) {
+    for (std::size_t i = 0; i < NAZWY_POL_WYNIKOWYCH.size(); ++i)
+        if (NAZWY_POL_WYNIKOWYCH[i] == nazwa)
+            return i;
+    throw std::out_of_range(std::string(nazwa));
+}
+
+TEST(JedenPrzebieg, PrzykladPokazujeDzisiejszyWynikIPrognozy) {
+    const auto w = uruchom_kalkulator(z_formatem(PRZYKLAD_A));
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(w.bledy, "");
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    const std::pair<std::string_view, std::string_view> oczekiwane[] = {
+        {"podstawa", "4 333,33"},         {"wysluga", "40,00"},
+        {"emerytura_brutto", "1 733,33"}, {"kasa_chorych", "156,00"},
+        {"podatek_dochodowy", "131,00"},  {"emerytura_netto", "1 446,33"},
+        {"emerytura_netto_nowa", "BRAK"}, {"nowy9", "BRAK"},
+    };
+    for (const auto& [nazwa, tekst] : oczekiwane)
+        EXPECT_EQ(t[pozycja(nazwa)], tekst) << nazwa;
+    // Every projection is filled: stary1..20 and nowy10..20 with amounts, nowy1..9 withheld.
+    for (int k = 1; k <= 20; ++k) {
+        EXPECT_NE(t[pozycja("stary" + std::to_string(k))].find(','), std::string::npos) << k;
+        const std::string& nowy = t[pozycja("nowy" + std::to_string(k))];
+        if (k <= 9)
+            EXPECT_EQ(nowy, "BRAK") << k;
+        else
+            EXPECT_NE(nowy.find(','), std::string::npos) << k;
+    }
+}
+
+TEST(JedenPrzebieg, OstrzezenieToZwyklyWynikZeStatusemZero) {
+    // Nothing named: every input holds "0", as in a freshly opened window.
+    const auto w = uruchom_kalkulator(FORMAT_POLSKI);
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(w.bledy, "");
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    EXPECT_EQ(t[0], "U W A G A   ! ! !");
+    EXPECT_EQ(t[1], "WPISZ LOGICZNY DOCHÓD BRUTTO");
+    for (std::size_t i = 2; i < t.size(); ++i)
+        EXPECT_EQ(t[i], "") << NAZWY_POL_WYNIKOWYCH[i];
+}
+
+struct TPrzypadekBledu {
+    std::vector<std::string> argumenty;
+    std::string komunikat;
+};
+
+class BladPrzebiegu : public testing::TestWithParam<TPrzypadekBledu> {};
+
+TEST_P(BladPrzebiegu, PustePolaKomunikatOknaIStatusJeden) {
+    const auto w = uruchom_kalkulator(z_formatem(GetParam().argumenty));
+    EXPECT_EQ(w.status, 1);
+    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    for (std::size_t i = 0; i < t.size(); ++i)
+        EXPECT_EQ(t[i], "") << NAZWY_POL_WYNIKOWYCH[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bledy, BladPrzebiegu,
+    testing::Values(
+        TPrzypadekBledu{{"dochod_brutto=abc"}, "'abc' is not a valid floating point value."},
+        // Everything after the first '=' is the text, blanks and further '=' included.
+        TPrzypadekBledu{{"dochod_brutto= 4000=1 "},
+                        "' 4000=1 ' is not a valid floating point value."},
+        TPrzypadekBledu{{"dochod_brutto=3000", "podwyzka_brutto="},
+                        "'' is not a valid floating point value."},
+        // With a decimal comma a point is not a separator.
+        TPrzypadekBledu{{"dochod_brutto=4000.5"}, "'4000.5' is not a valid floating point value."},
+        TPrzypadekBledu{{"dochod_brutto=1E39"}, "Floating point overflow."},
+        // Bytes that are not UTF-8 never reach the calculation.
+        TPrzypadekBledu{{"dochod_brutto=4000", "lata_wiek=4\xff"}, "invalid UTF-8 in lata_wiek"}));
+
+TEST(JedenPrzebieg, TekstZBlankamiJestCzytanyJakWOknie) {
+    const auto w = uruchom_kalkulator(
+        z_formatem({"dochod_brutto= 4000 ", "lata_policja=15", "lata_wiek=40,0"}));
+    EXPECT_EQ(w.status, 0);
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    EXPECT_EQ(t[pozycja("emerytura_netto")], "1 446,33");
+}
+
+class ZleUzycie : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ZleUzycie, KomunikatUzyciaIStatusDwa) {
+    const auto w = uruchom_kalkulator(GetParam());
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: ")) << w.bledy;
+    EXPECT_NE(w.bledy.find("Usage: zorvan-calc"), std::string::npos) << w.bledy;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Argumenty, ZleUzycie,
+    testing::Values(std::vector<std::string>{"pensja=4000"},
+                    std::vector<std::string>{"podstawa=1"}, // a result, not an input
+                    std::vector<std::string>{"=4000"}, std::vector<std::string>{"dochod_brutto"},
+                    std::vector<std::string>{"dochod_brutto=1", "dochod_brutto=2"},
+                    std::vector<std::string>{"--bogus"}, std::vector<std::string>{"-x"},
+                    std::vector<std::string>{"--decimal"}, std::vector<std::string>{"--decimal="},
+                    std::vector<std::string>{"--decimal=,,"},
+                    std::vector<std::string>{"--decimal=\xC5"}, // a truncated character
+                    std::vector<std::string>{"--thousands=ab"},
+                    std::vector<std::string>{"--decimal=,", "--decimal=."},
+                    std::vector<std::string>{"--delimiter=;"}, // without --csv
+                    std::vector<std::string>{"--csv", "--delimiter=\""},
+                    std::vector<std::string>{"--csv", "dochod_brutto=4000"},
+                    std::vector<std::string>{"--csv", "-", "--csv"},
+                    std::vector<std::string>{"--bogus", "--help"}));
+
+TEST(JedenPrzebieg, PomocIWersja) {
+    const auto wersja = uruchom_kalkulator({"--version"});
+    EXPECT_EQ(wersja.status, 0);
+    EXPECT_EQ(wersja.wyjscie, "zorvan-calc 2.0\n");
+
+    // --help wins over whatever follows it.
+    const auto pomoc = uruchom_kalkulator({"--help", "--bogus"});
+    EXPECT_EQ(pomoc.status, 0);
+    EXPECT_EQ(pomoc.bledy, "");
+    EXPECT_TRUE(pomoc.wyjscie.starts_with("Usage: zorvan-calc")) << pomoc.wyjscie;
+    for (const std::string_view nazwa : NAZWY_POL_WEJSCIOWYCH)
+        EXPECT_NE(pomoc.wyjscie.find(nazwa), std::string::npos) << nazwa;
+}
+
+TEST(JedenPrzebieg, SeparatoryZOpcjiZastepujaLokalizacje) {
+    const auto w = uruchom_kalkulator({"--decimal=.", "--thousands=\u00A0", "dochod_brutto=4000",
+                                       "lata_policja=15", "lata_wiek=40"},
+                                      {}, {{"LC_ALL", "C"}});
+    EXPECT_EQ(w.status, 0);
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    EXPECT_EQ(t[0], "4\u00A0333.33");
+    // --thousands= (empty) means none.
+    const auto bez_tysiecy = uruchom_kalkulator(
+        {"--decimal=,", "--thousands=", "dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"});
+    const auto tb = teksty_wynikow(bez_tysiecy.wyjscie);
+    ASSERT_EQ(tb.size(), 47u);
+    EXPECT_EQ(tb[0], "4333,33");
+}
+
+struct TLokalizacja {
+    std::string nazwa;
+    std::string podstawa; // the base amount of example (a) in this locale's format
+};
+
+class SeparatoryLokalizacji : public testing::TestWithParam<TLokalizacja> {};
+
+TEST_P(SeparatoryLokalizacji, BezOpcjiObowiazujeLokalizacjaUzytkownika) {
+    const locale_t l = newlocale(LC_ALL_MASK, GetParam().nazwa.c_str(), static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0))
+        GTEST_SKIP() << GetParam().nazwa << " is not installed (script/bootstrap generates it)";
+    freelocale(l);
+    const auto w = uruchom_kalkulator({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"}, {},
+                                      {{"LC_ALL", GetParam().nazwa}});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    const auto t = teksty_wynikow(w.wyjscie);
+    ASSERT_EQ(t.size(), 47u);
+    EXPECT_EQ(t[0], GetParam().podstawa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lokalizacje, SeparatoryLokalizacji,
+                         testing::Values(TLokalizacja{"C", "4333.33"},
+                                         TLokalizacja{"pl_PL.UTF-8", "4\u202F333,33"},
+                                         TLokalizacja{"en_US.UTF-8", "4,333.33"}));
+
+} // namespace
+} // namespace zorvan::testy

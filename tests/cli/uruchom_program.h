@@ -1,0 +1,24 @@
+// Runs the real zorvan-calc in a child process: arguments, standard input and environment in,
+// exit status and both output streams out.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zorvan::testy {
+
+struct TWynikProgramu {
+    int status = -1; // the exit status; 128 + the signal's number when a signal ended it
+    std::string wyjscie;
+    std::string bledy;
+};
+
+// Runs zorvan-calc with `argumenty` (without the program's name), feeding `wejscie` on stdin.
+// `srodowisko` sets (or replaces) variables of the inherited environment.
+TWynikProgramu
+uruchom_kalkulator(const std::vector<std::string>& argumenty, std::string_view wejscie = {},
+                   const std::vector<std::pair<std::string, std::string>>& srodowisko = {});
+
+} // namespace zorvan::testy
