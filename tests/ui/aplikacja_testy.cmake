@@ -1,0 +1,27 @@
+# Tests of start-up, the guard and the error box. Every one runs on Qt's offscreen platform and
+# closes the boxes it provokes itself.
+
+set(ZORVAN_TESTY_UI_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(zorvan_test_aplikacji nazwa)
+    add_executable(${nazwa} ${ARGN})
+    set_target_properties(${nazwa} PROPERTIES AUTOMOC ON)
+    target_include_directories(${nazwa} PRIVATE ${ZORVAN_TESTY_UI_DIR})
+    target_link_libraries(${nazwa} PRIVATE zorvan_aplikacja Qt6::Test zorvan_warnings)
+    add_test(NAME ${nazwa} COMMAND ${nazwa})
+    set_tests_properties(${nazwa} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+endfunction()
+
+zorvan_test_aplikacji(aplikacja_straznik_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_straznik_test.cpp)
+zorvan_test_aplikacji(aplikacja_start_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_start_test.cpp)
+
+if(TARGET zorvan_ui)
+    zorvan_test_aplikacji(aplikacja_okno_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_okno_test.cpp)
+    target_link_libraries(aplikacja_okno_test PRIVATE zorvan_ui)
+endif()
+
+if(TARGET zorvan)
+    zorvan_test_aplikacji(aplikacja_program_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_program_test.cpp)
+    target_compile_definitions(aplikacja_program_test PRIVATE
+        ZORVAN_PROGRAM="$<TARGET_FILE:zorvan>")
+endif()

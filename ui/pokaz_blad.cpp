@@ -1,0 +1,61 @@
+#include "pokaz_blad.h"
+
+#include "zorvan/bledy.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace zorvan {
+
+std::optional<QString> tekst_bledu(const std::exception_ptr& blad) {
+    try {
+        std::rethrow_exception(blad);
+    } catch (const EAbort&) {
+        return std::nullopt;
+    } catch (const Exception& e) {
+        return QString::fromStdString(komunikat_do_wyswietlenia(e.Message()));
+    } catch (...) {
+        return QString();
+    }
+}
+
+namespace {
+
+void pokaz_okno_bledu(const QString& tekst) {
+    // Remember who had the activation and the focus; either may be gone when the box closes.
+    const QPointer<QWidget> aktywne_okno = QApplication::activeWindow();
+    const QPointer<QWidget> z_fokusem = QApplication::focusWidget();
+
+    QMessageBox okno(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), tekst,
+                     QMessageBox::Ok, aktywne_okno);
+    // The message quotes what the user typed: "<b>" in a field must show as typed, not as markup.
+    okno.setTextFormat(Qt::PlainText);
+    okno.exec();
+
+    if (aktywne_okno) {
+        aktywne_okno->activateWindow();
+        aktywne_okno->raise();
+    }
+    if (z_fokusem)
+        z_fokusem->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace
+
+void ShowException(const std::exception_ptr& blad) noexcept {
+    try {
+        // A widget that grabbed the mouse would keep every click away from the box.
+        if (QWidget* chwytajacy = QWidget::mouseGrabber())
+            chwytajacy->releaseMouse();
+
+        if (const std::optional<QString> tekst = tekst_bledu(blad))
+            pokaz_okno_bledu(*tekst);
+    } catch (...) {
+        // Showing the error failed itself (out of memory, say): there is nowhere left to report
+        // it, and the event loop must go on.
+    }
+}
+
+} // namespace zorvan
