@@ -19,6 +19,7 @@ using zorvan::nowa_etykieta;
 using zorvan::nowe_pole_wejsciowe;
 using zorvan::nowe_pole_wynikowe;
 using zorvan::TKolor;
+using zorvan::TKotwica;
 
 namespace {
 
@@ -84,9 +85,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), separatory_(zorvan::odczytaj_
 
 void TForm1::zbuduj_kolumne_danych() {
     const QFont opis = czcionka(11, true);
-    const auto etykieta = [&](const char* nazwa, const char* tekst, int lewo, int gora,
+    const auto etykieta = [&](const char* nazwa, const char* tekst, QRect projekt,
                               TKolor kolor = TKolor::tekst_okna) {
-        return nowa_etykieta(this, nazwa, napis(tekst), lewo, gora, 13, opis, kolor);
+        return nowa_etykieta(this, nazwa, napis(tekst), projekt, opis, kolor);
     };
     const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor, const char* dostepna) {
         return nowe_pole_wejsciowe(this, nazwa, polozenie, kolor, napis(dostepna));
@@ -95,72 +96,77 @@ void TForm1::zbuduj_kolumne_danych() {
     const TKolor niebieski = TKolor::niebieski;
 
     opis_dochod_brutto =
-        etykieta("opis_dochod_brutto", "Dochód brutto na dzień dzisiejszy", 10, 73);
+        etykieta("opis_dochod_brutto", "Dochód brutto na dzień dzisiejszy", {10, 73, 191, 13});
     dochod_brutto = pole("dochod_brutto", {10, 90, 114, 21}, TKolor::czarny,
                          "Dochód brutto na dzień dzisiejszy");
     opis_podwyzka_brutto =
-        etykieta("opis_podwyzka_brutto", "Na jaką liczysz podwyżkę brutto", 10, 115);
+        etykieta("opis_podwyzka_brutto", "Na jaką liczysz podwyżkę brutto", {10, 115, 183, 13});
     podwyzka_brutto =
         pole("podwyzka_brutto", {10, 132, 114, 21}, okno, "Na jaką liczysz podwyżkę brutto");
-    opis_procenty_zdrowie = etykieta("opis_procenty_zdrowie", "Procenty za zdrowie", 10, 158);
+    opis_procenty_zdrowie =
+        etykieta("opis_procenty_zdrowie", "Procenty za zdrowie", {10, 158, 115, 13});
     procenty_zdrowie = pole("procenty_zdrowie", {10, 175, 114, 21}, okno, "Procenty za zdrowie");
-    opis_wiek0 = nowa_etykieta(this, "opis_wiek0", napis("Ile lat ukończyłeś"), 189, 142, 16,
+    opis_wiek0 = nowa_etykieta(this, "opis_wiek0", napis("Ile lat ukończyłeś"), {189, 142, 120, 16},
                                czcionka(13, true), TKolor::czarny);
     lata_wiek = pole("lata_wiek", {215, 159, 58, 21}, okno, "Ile lat ukończyłeś");
 
-    opis_lata_policja = etykieta("opis_lata_policja", "OGÓŁEM W SŁUŻBIE", 10, 208);
+    opis_lata_policja = etykieta("opis_lata_policja", "OGÓŁEM W SŁUŻBIE", {10, 208, 127, 13});
     lata_policja = pole("lata_policja", {10, 225, 49, 21}, okno, "OGÓŁEM W SŁUŻBIE, lat");
-    opis1_lata_policja = etykieta("opis1_lata_policja", "lat", 66, 233);
+    opis1_lata_policja = etykieta("opis1_lata_policja", "lat", {66, 233, 15, 13});
     miesiace_policja =
         pole("miesiace_policja", {98, 225, 49, 21}, okno, "OGÓŁEM W SŁUŻBIE, miesięcy");
-    opis2_lata_policja = etykieta("opis2_lata_policja", "miesięcy", 151, 233);
+    opis2_lata_policja = etykieta("opis2_lata_policja", "miesięcy", {151, 233, 49, 13});
 
     // "w tym": the parts of the service above that count extra, indented and in blue.
-    opis_w_tym = etykieta("opis_w_tym", "w tym", 10, 269, niebieski);
-    opis_lata_at = etykieta("opis_lata_at", "służba jako nurek lub AT *", 59, 269, niebieski);
+    opis_w_tym = etykieta("opis_w_tym", "w tym", {10, 269, 33, 13}, niebieski);
+    opis_lata_at =
+        etykieta("opis_lata_at", "służba jako nurek lub AT *", {59, 269, 153, 13}, niebieski);
     lata_at = pole("lata_at", {57, 285, 49, 21}, niebieski, "w tym służba jako nurek lub AT, lat");
-    opis1_lata_at = etykieta("opis1_lata_at", "lat", 112, 293, niebieski);
+    opis1_lata_at = etykieta("opis1_lata_at", "lat", {112, 293, 15, 13}, niebieski);
     miesiace_at = pole("miesiace_at", {136, 285, 49, 21}, niebieski,
                        "w tym służba jako nurek lub AT, miesięcy");
-    opis2_lata_at = etykieta("opis2_lata_at", "miesięcy", 189, 293, niebieski);
-    opis_lotnik = etykieta("opis_lotnik", "personel latający / pływający *", 56, 318, niebieski);
+    opis2_lata_at = etykieta("opis2_lata_at", "miesięcy", {189, 293, 49, 13}, niebieski);
+    opis_lotnik =
+        etykieta("opis_lotnik", "personel latający / pływający *", {56, 318, 177, 13}, niebieski);
     lata_lotnik = pole("lata_lotnik", {57, 336, 49, 21}, niebieski,
                        "w tym personel latający / pływający, lat");
-    opis1_lotnik = etykieta("opis1_lotnik", "lat", 112, 344, niebieski);
+    opis1_lotnik = etykieta("opis1_lotnik", "lat", {112, 344, 15, 13}, niebieski);
     miesiace_lotnik = pole("miesiace_lotnik", {136, 336, 49, 21}, niebieski,
                            "w tym personel latający / pływający, miesięcy");
-    opis2_lotnik = etykieta("opis2_lotnik", "miesięcy", 189, 344, niebieski);
-    opis_szkodliwe = etykieta("opis_szkodliwe", "w warunkach szkodliwych *", 60, 369, niebieski);
+    opis2_lotnik = etykieta("opis2_lotnik", "miesięcy", {189, 344, 49, 13}, niebieski);
+    opis_szkodliwe =
+        etykieta("opis_szkodliwe", "w warunkach szkodliwych *", {60, 369, 157, 13}, niebieski);
     lata_szkodliwe =
         pole("lata_szkodliwe", {57, 386, 49, 21}, niebieski, "w tym w warunkach szkodliwych, lat");
-    opis1_szkodliwe = etykieta("opis1_szkodliwe", "lat", 112, 394, niebieski);
+    opis1_szkodliwe = etykieta("opis1_szkodliwe", "lat", {112, 394, 15, 13}, niebieski);
     miesiace_szkodliwe = pole("miesiace_szkodliwe", {136, 386, 49, 21}, niebieski,
                               "w tym w warunkach szkodliwych, miesięcy");
-    opis2_szkodliwe = etykieta("opis2_szkodliwe", "miesięcy", 189, 392, niebieski);
+    opis2_szkodliwe = etykieta("opis2_szkodliwe", "miesięcy", {189, 392, 49, 13}, niebieski);
 
-    opis_cywil = etykieta("opis_cywil", "Praca  \" W CYWILU \"", 10, 420);
+    opis_cywil = etykieta("opis_cywil", "Praca  \" W CYWILU \"", {10, 420, 126, 13});
     lata_cywil = pole("lata_cywil", {10, 437, 49, 21}, okno, "Praca w cywilu, lat");
-    opis1_cywil = etykieta("opis1_cywil", "lat", 66, 445);
+    opis1_cywil = etykieta("opis1_cywil", "lat", {66, 445, 15, 13});
     miesiace_cywil = pole("miesiace_cywil", {98, 437, 49, 21}, okno, "Praca w cywilu, miesięcy");
-    opis2_cywil = etykieta("opis2_cywil", "miesięcy", 151, 445);
-    opis_szkola = etykieta("opis_szkola", "Szkoła / studia oraz nieskładkowe lata pracy", 10, 470);
+    opis2_cywil = etykieta("opis2_cywil", "miesięcy", {151, 445, 49, 13});
+    opis_szkola =
+        etykieta("opis_szkola", "Szkoła / studia oraz nieskładkowe lata pracy", {10, 470, 260, 13});
     lata_szkola = pole("lata_szkola", {10, 488, 49, 21}, okno,
                        "Szkoła / studia oraz nieskładkowe lata pracy, lat");
-    opis1_szkola = etykieta("opis1_szkola", "lat", 66, 496);
+    opis1_szkola = etykieta("opis1_szkola", "lat", {66, 496, 15, 13});
     miesiace_szkola = pole("miesiace_szkola", {98, 488, 49, 21}, okno,
                            "Szkoła / studia oraz nieskładkowe lata pracy, miesięcy");
-    opis2_szkola = etykieta("opis2_szkola", "miesięcy", 151, 496);
+    opis2_szkola = etykieta("opis2_szkola", "miesięcy", {151, 496, 49, 13});
 
     // The note the asterisks of the three special-service captions refer to.
-    opis_gwiazdka =
-        nowa_etykieta(this, "opis_gwiazdka", napis("*"), 2, 522, 20, czcionka(16, true), niebieski);
+    opis_gwiazdka = nowa_etykieta(this, "opis_gwiazdka", napis("*"), {2, 522, 8, 20},
+                                  czcionka(16, true), niebieski);
     const QFont przypis = czcionka(11, false);
     opis_gwiazdka_1 = nowa_etykieta(this, "opis_gwiazdka_1",
                                     napis("jeżeli lata zwiększenia dotyczą tych samych okresów"),
-                                    10, 522, 13, przypis, niebieski);
+                                    {10, 522, 248, 13}, przypis, niebieski);
     opis_gwiazdka_2 = nowa_etykieta(this, "opis_gwiazdka_2",
-                                    napis("służby możesz je wpisać tylko raz w jednej pozycji"), 10,
-                                    534, 13, przypis, niebieski);
+                                    napis("służby możesz je wpisać tylko raz w jednej pozycji"),
+                                    {10, 534, 235, 13}, przypis, niebieski);
 }
 
 void TForm1::zbuduj_wyniki() {
@@ -175,9 +181,9 @@ void TForm1::zbuduj_wyniki() {
     QWidget* g = wyniki;
     const QFont opis = czcionka(11, true);
     const QFont wynik = czcionka(13, true);
-    const auto etykieta = [&](const char* nazwa, const char* tekst, int lewo, int gora,
-                              TKolor kolor) {
-        return nowa_etykieta(g, nazwa, napis(tekst), lewo, gora, 13, opis, kolor);
+    // The group's captions stand centred over their boxes.
+    const auto etykieta = [&](const char* nazwa, const char* tekst, QRect projekt, TKolor kolor) {
+        return nowa_etykieta(g, nazwa, napis(tekst), projekt, opis, kolor, TKotwica::srodek);
     };
     const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor, const char* dostepna) {
         return nowe_pole_wynikowe(g, nazwa, polozenie, wynik, kolor, napis(dostepna));
@@ -187,37 +193,42 @@ void TForm1::zbuduj_wyniki() {
     const TKolor zielony = TKolor::zielony;
 
     zastrzezenie1 =
-        nowa_etykieta(g, "zastrzezenie1", napis("Wersja 2.0   z dnia 13 lutego 2009 r."), 60, 8, 13,
-                      czcionka(11, false), zielony);
-    zastrzezenie2 = nowa_etykieta(g, "zastrzezenie2", napis("Kalkulator Zorvan"), 62, 24, 16,
-                                  czcionka(14, true), zielony);
-    opis_emerytura = etykieta("opis_emerytura", "OBLICZENIA NA DZIEŃ DZISIEJSZY", 32, 52, czerwony);
+        nowa_etykieta(g, "zastrzezenie1", napis("Wersja 2.0   z dnia 13 lutego 2009 r."),
+                      {60, 8, 171, 13}, czcionka(11, false), zielony, TKotwica::srodek);
+    zastrzezenie2 = nowa_etykieta(g, "zastrzezenie2", napis("Kalkulator Zorvan"), {62, 24, 161, 16},
+                                  czcionka(14, true), zielony, TKotwica::srodek);
+    opis_emerytura =
+        etykieta("opis_emerytura", "OBLICZENIA NA DZIEŃ DZISIEJSZY", {32, 52, 212, 13}, czerwony);
 
     // Five rows spanning the group, 50 pixels apart, each box 15 pixels below its caption.
-    opis_podstawa = etykieta("opis_podstawa", "Podstawa (z 13-stką i ew. podwyżką)", 35, 72, okno);
+    opis_podstawa =
+        etykieta("opis_podstawa", "Podstawa (z 13-stką i ew. podwyżką)", {35, 72, 211, 13}, okno);
     podstawa = pole("podstawa", {2, 87, 277, 26}, okno, "Podstawa (z 13-stką i ew. podwyżką)");
-    opis_wysluga = etykieta("opis_wysluga", "Wysługa w procentach", 74, 122, okno);
+    opis_wysluga = etykieta("opis_wysluga", "Wysługa w procentach", {74, 122, 132, 13}, okno);
     wysluga = pole("wysluga", {2, 137, 277, 26}, okno, "Wysługa w procentach");
-    opis_emerytura_brutto = etykieta("opis_emerytura_brutto", "Emerytura brutto", 93, 172, okno);
+    opis_emerytura_brutto =
+        etykieta("opis_emerytura_brutto", "Emerytura brutto", {93, 172, 94, 13}, okno);
     emerytura_brutto = pole("emerytura_brutto", {2, 187, 277, 26}, okno, "Emerytura brutto");
-    opis_kasa_chorych = etykieta("opis_kasa_chorych", "Kasa chorych", 101, 222, okno);
+    opis_kasa_chorych = etykieta("opis_kasa_chorych", "Kasa chorych", {101, 222, 78, 13}, okno);
     kasa_chorych = pole("kasa_chorych", {2, 237, 277, 26}, okno, "Kasa chorych");
-    opis_podatek_dochodowy = etykieta("opis_podatek_dochodowy", "Podatek dochodowy", 82, 272, okno);
+    opis_podatek_dochodowy =
+        etykieta("opis_podatek_dochodowy", "Podatek dochodowy", {82, 272, 116, 13}, okno);
     podatek_dochodowy = pole("podatek_dochodowy", {2, 287, 277, 26}, okno, "Podatek dochodowy");
 
     // Today's take-home pension under both systems, side by side.
-    Label25 = etykieta("Label25", "EMERYTURA NA RĘKĘ", 72, 324, czerwony);
-    Label26 = etykieta("Label26", "STARY SYSTEM", 16, 340, czerwony);
-    Label27 = etykieta("Label27", "NOWY SYSTEM", 168, 340, czerwony);
+    Label25 = etykieta("Label25", "EMERYTURA NA RĘKĘ", {72, 324, 136, 13}, czerwony);
+    Label26 = etykieta("Label26", "STARY SYSTEM", {16, 340, 96, 13}, czerwony);
+    Label27 = etykieta("Label27", "NOWY SYSTEM", {168, 340, 93, 13}, czerwony);
     emerytura_netto =
         pole("emerytura_netto", {2, 355, 127, 26}, czerwony, "EMERYTURA NA RĘKĘ, STARY SYSTEM");
     emerytura_netto_nowa = pole("emerytura_netto_nowa", {152, 355, 127, 26}, czerwony,
                                 "EMERYTURA NA RĘKĘ, NOWY SYSTEM");
 
     const QFont podpis = czcionka(11, false);
-    zastrzezenie3 = nowa_etykieta(g, "zastrzezenie3", napis("Opracowanie: zespół Zorvan"), 33, 384,
-                                  13, podpis, zielony);
-    Label28 = nowa_etykieta(g, "Label28", napis("wydanie dla Qt 6"), 49, 400, 13, podpis, zielony);
+    zastrzezenie3 = nowa_etykieta(g, "zastrzezenie3", napis("Opracowanie: zespół Zorvan"),
+                                  {33, 384, 134, 13}, podpis, zielony);
+    Label28 =
+        nowa_etykieta(g, "Label28", napis("wydanie dla Qt 6"), {49, 400, 99, 13}, podpis, zielony);
     logo = new zorvan::TObrazek(g);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(192, 384, 81, 33);
@@ -226,14 +237,14 @@ void TForm1::zbuduj_wyniki() {
 
 void TForm1::zbuduj_siatke() {
     const QFont opis = czcionka(11, true);
-    Label1 = nowa_etykieta(this, "Label1", napis("Zmiana emerytury  \"na rękę\""), 730, 91, 13,
-                           opis, TKolor::tekst_okna);
-    Label24 = nowa_etykieta(this, "Label24", napis("w  okresie dalszej służby"), 738, 107, 13, opis,
-                            TKolor::tekst_okna);
-    Label2 = nowa_etykieta(this, "Label2", napis("STARY SYSTEM"), 690, 131, 13, opis,
-                           TKolor::tekst_okna);
-    Label3 =
-        nowa_etykieta(this, "Label3", napis("NOWY SYSTEM"), 834, 131, 13, opis, TKolor::tekst_okna);
+    const auto naglowek = [&](const char* nazwa, const char* tekst, QRect projekt) {
+        return nowa_etykieta(this, nazwa, napis(tekst), projekt, opis, TKolor::tekst_okna,
+                             TKotwica::srodek);
+    };
+    Label1 = naglowek("Label1", "Zmiana emerytury  \"na rękę\"", {730, 91, 163, 13});
+    Label24 = naglowek("Label24", "w  okresie dalszej służby", {738, 107, 143, 13});
+    Label2 = naglowek("Label2", "STARY SYSTEM", {690, 131, 96, 13});
+    Label3 = naglowek("Label3", "NOWY SYSTEM", {834, 131, 93, 13});
 
     QPlainTextEdit** const stare[] = {&stary1,  &stary2,  &stary3,  &stary4,  &stary5,
                                       &stary6,  &stary7,  &stary8,  &stary9,  &stary10,
@@ -259,8 +270,8 @@ void TForm1::zbuduj_siatke() {
         *stare[k - 1] =
             nowe_pole_wynikowe(this, nazwa_starego.constData(), {696, 152 + przesuniecie, 81, 17},
                                pole, TKolor::tekst_okna, "STARY SYSTEM, " + wiersz);
-        *podpisy[k - 1] = nowa_etykieta(this, nazwa_podpisu.constData(), wiersz, 794,
-                                        155 + przesuniecie, 13, opis, TKolor::tekst_okna);
+        *podpisy[k - 1] = nowa_etykieta(this, nazwa_podpisu.constData(), wiersz,
+                                        {794, 155 + przesuniecie, 0, 13}, opis, TKolor::tekst_okna);
         *nowe[k - 1] =
             nowe_pole_wynikowe(this, nazwa_nowego.constData(), {840, 152 + przesuniecie, 81, 17},
                                pole, TKolor::tekst_okna, "NOWY SYSTEM, " + wiersz);

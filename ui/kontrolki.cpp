@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
+#include <limits>
+
 namespace zorvan {
 
 namespace {
@@ -50,8 +52,8 @@ void ustaw_kolor_tekstu(QWidget* kontrolka, TKolor kolor) {
     kontrolka->setPalette(paleta);
 }
 
-QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, int lewo, int gora,
-                      int wysokosc, QFont czcionka_etykiety, TKolor kolor) {
+QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, QRect projekt,
+                      QFont czcionka_etykiety, TKolor kolor, TKotwica kotwica) {
     auto* etykieta = new QLabel(rodzic);
     etykieta->setObjectName(QString::fromLatin1(nazwa));
     // Plain text keeps the captions' runs of blanks and quotes exactly as they are.
@@ -60,7 +62,10 @@ QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, 
     etykieta->setFont(czcionka_etykiety);
     ustaw_kolor_tekstu(etykieta, kolor);
     // A label is as wide as its caption at its font, whatever font the family resolves to.
-    etykieta->setGeometry(lewo, gora, etykieta->sizeHint().width(), wysokosc);
+    const int szerokosc = etykieta->sizeHint().width();
+    const int lewo = kotwica == TKotwica::lewa ? projekt.left()
+                                               : projekt.left() + (projekt.width() - szerokosc) / 2;
+    etykieta->setGeometry(lewo, projekt.top(), szerokosc, projekt.height());
     return etykieta;
 }
 
@@ -68,6 +73,8 @@ QLineEdit* nowe_pole_wejsciowe(QWidget* rodzic, const char* nazwa, QRect polozen
                                const QString& nazwa_dostepna) {
     auto* pole = new TPoleWejsciowe(QStringLiteral("0"), rodzic);
     pole->setObjectName(QString::fromLatin1(nazwa));
+    // No length limit: Qt's default stops at 32767 characters.
+    pole->setMaxLength(std::numeric_limits<int>::max());
     pole->setFont(czcionka(11, true));
     ustaw_kolor_tekstu(pole, kolor);
     pole->setGeometry(polozenie);

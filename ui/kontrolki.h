@@ -38,9 +38,14 @@ QFont czcionka(int piksele, bool pogrubiona);
 // Sets the text colour of a label, box or button; `tekst_okna` leaves the palette's colour.
 void ustaw_kolor_tekstu(QWidget* kontrolka, TKolor kolor);
 
-// A label at `lewo`, `gora`, as wide as its caption and `wysokosc` high.
-QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, int lewo, int gora,
-                      int wysokosc, QFont czcionka_etykiety, TKolor kolor);
+// Which point of a label stays where the layout put it when its caption comes out wider or
+// narrower than drawn: the left edge, or the middle (captions centred over their boxes).
+enum class TKotwica { lewa, srodek };
+
+// A label as wide as its caption, as high as `projekt`, placed in `projekt` by `kotwica`. The
+// layout's widths are those of "MS Sans Serif"; the substitute font is a little narrower.
+QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, QRect projekt,
+                      QFont czcionka_etykiety, TKolor kolor, TKotwica kotwica = TKotwica::lewa);
 
 // An input box holding "0", 11 px bold.
 QLineEdit* nowe_pole_wejsciowe(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
