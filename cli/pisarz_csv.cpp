@@ -12,6 +12,8 @@ bool blank(char c) {
 
 TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
     : wyjscie_(wyjscie), separator_(std::move(separator)) {
+    for (const char c : {'"', '\r', '\n', separator_[0]})
+        szczegolny_[static_cast<unsigned char>(c)] = true;
     bufor_.reserve(PROG_OPROZNIANIA + 4096);
 }
 
@@ -20,9 +22,14 @@ bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
         return false;
     if (blank(tekst.front()) || blank(tekst.back()))
         return true;
-    if (tekst.find_first_of("\"\r\n") != std::string_view::npos)
-        return true;
-    return tekst.find(separator_) != std::string_view::npos;
+    // One pass over the bytes: most texts are short numbers that need no quotes.
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (!szczegolny_[static_cast<unsigned char>(tekst[i])])
+            continue;
+        if (tekst[i] != separator_[0] || tekst.substr(i).starts_with(separator_))
+            return true;
+    }
+    return false;
 }
 
 void TPisarzCsv::pole(std::string_view tekst) {

@@ -3,6 +3,7 @@
 // with a blank or a tab (so that no reader trims it).
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ private:
     std::FILE* wyjscie_;
     std::string separator_;
     std::string bufor_;
+    std::array<bool, 256> szczegolny_{}; // bytes that may call for quotes
     bool pierwsze_pole_ = true;
     bool blad_zapisu_ = false;
 };

@@ -7,6 +7,7 @@
 #include "zorvan/pola_formularza.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -80,15 +81,21 @@ TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparat
     // One field set serves every row. A run never writes an input, so the fields the header
     // does not name keep the "0" of a fresh window, and the named ones get each row's texts.
     TPolaFormularza pola;
+    std::array<const std::string*, LICZBA_POL_WYNIKOWYCH> wyniki;
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        wyniki[i] = &pole_wynikowe(pola, i);
+    std::vector<std::string*> wejscia;
+    for (const std::size_t k : kolumny)
+        wejscia.push_back(&pole_wejsciowe(pola, k));
     TWynikWsadu wynik;
     while (czytnik.nastepny(wiersz) && !czytnik.blad_odczytu()) {
         std::optional<std::string> blad = sprawdz_wiersz(wiersz, kolumny);
         if (!blad) {
-            for (std::size_t j = 0; j < kolumny.size(); ++j)
-                pole_wejsciowe(pola, kolumny[j]) = wiersz.pola[j];
+            for (std::size_t j = 0; j < wejscia.size(); ++j)
+                *wejscia[j] = wiersz.pola[j];
             blad = uruchom(pola, separatory);
-            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-                pisarz.pole(pole_wynikowe(pola, i));
+            for (const std::string* tekst : wyniki)
+                pisarz.pole(*tekst);
         } else {
             for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
                 pisarz.pole({});
