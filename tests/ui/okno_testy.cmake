@@ -10,3 +10,5 @@ function(zorvan_test_okna nazwa)
 endfunction()
 
 zorvan_test_okna(okno_uklad_test)
+zorvan_test_okna(okno_klawiatura_test)
+zorvan_test_okna(okno_obliczenia_test)
