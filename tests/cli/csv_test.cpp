@@ -85,6 +85,10 @@ struct TSeparatorCsv {
     std::string podstawa; // how the base amount of example (a) stands in the output row
 };
 
+void PrintTo(const TSeparatorCsv& p, std::ostream* os) {
+    *os << testing::PrintToString(p.argumenty) << " -> " << testing::PrintToString(p.separator);
+}
+
 class SeparatorCsv : public testing::TestWithParam<TSeparatorCsv> {};
 
 TEST_P(SeparatorCsv, ZaleznyOdPrzecinkaDziesietnegoAlboPodany) {
@@ -114,6 +118,10 @@ struct TZlyNaglowek {
     std::string wejscie;
     std::string komunikat;
 };
+
+void PrintTo(const TZlyNaglowek& p, std::ostream* os) {
+    *os << testing::PrintToString(p.wejscie);
+}
 
 class ZlyNaglowek : public testing::TestWithParam<TZlyNaglowek> {};
 

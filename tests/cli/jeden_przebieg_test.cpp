@@ -68,6 +68,10 @@ struct TPrzypadekBledu {
     std::string komunikat;
 };
 
+void PrintTo(const TPrzypadekBledu& p, std::ostream* os) {
+    *os << testing::PrintToString(p.argumenty);
+}
+
 class BladPrzebiegu : public testing::TestWithParam<TPrzypadekBledu> {};
 
 TEST_P(BladPrzebiegu, PustePolaKomunikatOknaIStatusJeden) {
@@ -166,6 +170,10 @@ struct TLokalizacja {
     std::string nazwa;
     std::string podstawa; // the base amount of example (a) in this locale's format
 };
+
+void PrintTo(const TLokalizacja& p, std::ostream* os) {
+    *os << p.nazwa;
+}
 
 class SeparatoryLokalizacji : public testing::TestWithParam<TLokalizacja> {};
 
