@@ -9,9 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 
-using zorvan::testy::nowe_okno;
-using zorvan::testy::TStrazDialogow;
-
 namespace {
 
 // The order in which Tab visits the controls, starting from the first.
@@ -101,23 +98,10 @@ bool wyniki_puste(const TForm1& okno) {
 
 } // namespace
 
-class OknoKlawiaturaTest : public QObject {
+class OknoKlawiaturaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
 
-    TStrazDialogow straz_;
-    std::unique_ptr<TForm1> okno_;
-
 private slots:
-    void init() {
-        okno_ = nowe_okno();
-        okno_->ustaw_separatory({",", " "});
-    }
-
-    void cleanup() {
-        okno_.reset();
-        QCOMPARE(straz_.zabierz_napotkane(), QStringList());
-    }
-
     void pierwszy_fokus_zaznacza_zero() {
         QCOMPARE(nazwa_fokusu(), QStringLiteral("dochod_brutto"));
         QCOMPARE(okno_->dochod_brutto->selectedText(), QStringLiteral("0"));

@@ -13,9 +13,6 @@
 
 #include <map>
 
-using zorvan::testy::nowe_okno;
-using zorvan::testy::TStrazDialogow;
-
 namespace {
 
 using Teksty = std::map<QString, QString>;
@@ -53,26 +50,12 @@ void wpisz_przyklad_a(TForm1& okno) {
 
 } // namespace
 
-class OknoObliczeniaTest : public QObject {
+class OknoObliczeniaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
-
-    TStrazDialogow straz_;
-    std::unique_ptr<TForm1> okno_;
 
     void start() { QTest::mouseClick(okno_->obliczenia, Qt::LeftButton); }
 
 private slots:
-    void init() {
-        okno_ = nowe_okno();
-        // A decimal comma and a blank between thousands, whatever this machine's settings say.
-        okno_->ustaw_separatory({",", " "});
-    }
-
-    void cleanup() {
-        okno_.reset();
-        QCOMPARE(straz_.zabierz_napotkane(), QStringList());
-    }
-
     void pierwszy_start_na_zerach() {
         start();
         QCOMPARE(teksty_wynikow(*okno_),

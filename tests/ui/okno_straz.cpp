@@ -35,4 +35,14 @@ std::unique_ptr<TForm1> nowe_okno() {
     return okno;
 }
 
+void TTestOkna::init() {
+    okno_ = nowe_okno();
+    okno_->ustaw_separatory({",", " "});
+}
+
+void TTestOkna::cleanup() {
+    okno_.reset();
+    QCOMPARE(straz_.zabierz_napotkane(), QStringList());
+}
+
 } // namespace zorvan::testy

@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <memory>
+#include "Program1.h"
 
-class TForm1;
+#include <memory>
 
 namespace zorvan::testy {
 
@@ -28,5 +28,19 @@ private:
 
 // A new window, shown and activated, as the user first sees it.
 std::unique_ptr<TForm1> nowe_okno();
+
+// Base of the tests that want a fresh window for every test function, set to a decimal comma
+// and a blank between thousands whatever this machine's settings say, and no modal dialog.
+class TTestOkna : public QObject {
+    Q_OBJECT
+
+protected:
+    TStrazDialogow straz_;
+    std::unique_ptr<TForm1> okno_;
+
+private slots:
+    void init();
+    void cleanup();
+};
 
 } // namespace zorvan::testy
