@@ -1,8 +1,10 @@
 #include "potegi_dziesieciu.h"
 #include "zorvan/liczby.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zorvan {
@@ -12,6 +14,17 @@ namespace {
 constexpr int CYFRY_ROZWINIECIA = 18;
 constexpr std::int64_t DZIESIEC_DO_17 = 100000000000000000LL;
 constexpr std::int64_t DZIESIEC_DO_18 = 1000000000000000000LL;
+
+// 10^0 ... 10^18 as integers.
+constexpr std::array<std::uint64_t, 19> POTEGI_CALKOWITE = [] {
+    std::array<std::uint64_t, 19> t{};
+    std::uint64_t p = 1;
+    for (auto& x : t) {
+        x = p;
+        p *= 10;
+    }
+    return t;
+}();
 
 // 10^k in extended precision; exact for |k| <= 27, which covers every single-precision value.
 long double potega_dziesieciu(int k, bool& dzielic) {
@@ -32,127 +45,162 @@ std::int64_t skaluj(long double a, int e) {
     return std::llrint(dzielic ? a / p : a * p);
 }
 
+// The decimal exponent estimated from the binary one: floor(log10(a)), or one less.
+int szacuj_wykladnik(long double a) {
+    // log10(2) = 0.30103...; a lies in [2^b, 2^(b+1)). The binary exponent is read straight
+    // from the extended format's sign-and-exponent word; a subnormal reads as the smallest.
+    unsigned char bajty[sizeof(long double)];
+    std::memcpy(bajty, &a, sizeof bajty);
+    const int pole_wykladnika = (bajty[8] | (bajty[9] << 8)) & 0x7FFF;
+    const int b = (pole_wykladnika == 0 ? 1 : pole_wykladnika) - 16383;
+    // 78913 / 2^18 = 0.3010292...; any error is caught by the digits' range below.
+    return (b * 78913) >> 18;
+}
+
 // The decimal expansion of a > 0 to 18 significant digits, and E, the number of digits before
 // the decimal point: a lies in [10^(E-1), 10^E).
 std::int64_t rozwiniecie(long double a, int& e) {
-    // log10(2) = 0.30103; the estimate is off by at most one, which the scaled digits show.
-    e = static_cast<int>(std::floor(static_cast<double>(std::ilogb(a) + 1) * 0.30102999566398120));
+    // The estimate is off by at most one, which the scaled digits show.
+    e = szacuj_wykladnik(a) + 1;
     std::int64_t d = skaluj(a, e);
-    if (d >= DZIESIEC_DO_18) {
-        ++e;
-        d = skaluj(a, e);
-    } else if (d < DZIESIEC_DO_17) {
+    while (d < DZIESIEC_DO_17) {
         --e;
         d = skaluj(a, e);
     }
-    if (d >= DZIESIEC_DO_18) { // a just below 10^E rounded up to it
+    while (d >= DZIESIEC_DO_18) {
         ++e;
-        d = DZIESIEC_DO_17;
+        d = skaluj(a, e);
+        if (d < DZIESIEC_DO_17) // a just below 10^E, scaled, rounded up to 10^18
+            d = DZIESIEC_DO_17;
     }
     return d;
 }
 
-void dopisz_zera(std::string& s, int ile) {
-    if (ile > 0)
-        s.append(static_cast<std::size_t>(ile), '0');
+// Writes the text into `bufor` (at least 128 bytes) and returns its length.
+std::size_t formatuj(long double v, int precyzja, int cyfry, const TSeparatory& sep, char* bufor) {
+    char* w = bufor;
+    const auto dopisz = [&w](std::string_view s) {
+        for (char ch : s)
+            *w++ = ch;
+    };
+    const auto zero = [&] {
+        *w++ = '0';
+        if (cyfry > 0) {
+            dopisz(sep.separator_dziesietny);
+            for (int j = 0; j < cyfry; ++j)
+                *w++ = '0';
+        }
+        return static_cast<std::size_t>(w - bufor);
+    };
+    if (std::isnan(v)) {
+        dopisz("NAN");
+        return 3;
+    }
+    if (std::isinf(v)) {
+        dopisz(v < 0 ? "-INF" : "INF");
+        return static_cast<std::size_t>(w - bufor);
+    }
+    if (v == 0)
+        return zero();
+
+    const bool ujemna = v < 0;
+    const long double a = ujemna ? -v : v;
+    // Below 10^-(cyfry+1) nothing can round up into the shown decimals; skip the expansion.
+    if (szacuj_wykladnik(a) + 2 + cyfry < 0)
+        return zero();
+    int e;
+    const std::int64_t rozw = rozwiniecie(a, e);
+
+    // Keep n digits: `cyfry` decimals, but never more than the precision. Rounding half away
+    // from zero looks at the first dropped digit alone.
+    const int n = std::min(e + cyfry, precyzja);
+    if (n < 0)
+        return zero();
+    const std::uint64_t n_plus_1 =
+        static_cast<std::uint64_t>(rozw) / POTEGI_CALKOWITE[CYFRY_ROZWINIECIA - 1 - n];
+    std::uint64_t zachowane = n_plus_1 / 10;
+    int ile = n;
+    if (n_plus_1 % 10 >= 5) {
+        ++zachowane;
+        if (zachowane == POTEGI_CALKOWITE[n]) { // the carry passed the first digit, or n = 0
+            zachowane = 1;
+            ile = 1;
+            ++e;
+        }
+    }
+    if (zachowane == 0)
+        return zero();
+    while (zachowane % 10 == 0) { // trailing zeros are dropped
+        zachowane /= 10;
+        --ile;
+    }
+    char c[CYFRY_ROZWINIECIA];
+    for (int i = ile - 1; i >= 0; --i) {
+        c[i] = static_cast<char>('0' + zachowane % 10);
+        zachowane /= 10;
+    }
+    const int zachowane_cyfry = ile;
+
+    if (ujemna)
+        *w++ = '-';
+    if (e > precyzja) {
+        // General form: d[,ddddd]E<e-1>, no grouping.
+        *w++ = c[0];
+        if (zachowane_cyfry > 1) {
+            dopisz(sep.separator_dziesietny);
+            for (int i = 1; i < zachowane_cyfry; ++i)
+                *w++ = c[i];
+        }
+        *w++ = 'E';
+        char wykladnik[8];
+        int dl = 0;
+        for (int x = e - 1; x > 0 || dl == 0; x /= 10)
+            wykladnik[dl++] = static_cast<char>('0' + x % 10);
+        while (dl > 0)
+            *w++ = wykladnik[--dl];
+        return static_cast<std::size_t>(w - bufor);
+    }
+
+    // Fixed form: integer part with groups of three, then exactly `cyfry` decimals.
+    if (e <= 0) {
+        *w++ = '0';
+    } else {
+        for (int i = 0; i < e; ++i) {
+            if (i > 0 && (e - i) % 3 == 0)
+                dopisz(sep.separator_tysiecy);
+            *w++ = i < zachowane_cyfry ? c[i] : '0';
+        }
+    }
+    if (cyfry > 0) {
+        dopisz(sep.separator_dziesietny);
+        for (int j = 0; j < cyfry; ++j) {
+            const int i = e + j; // position in the digits; negative before the first digit
+            *w++ = (i >= 0 && i < zachowane_cyfry) ? c[i] : '0';
+        }
+    }
+    return static_cast<std::size_t>(w - bufor);
+}
+
+void sprawdz_format(TFloatFormat format, int precyzja, int cyfry, const TSeparatory& sep) {
+    if (format != TFloatFormat::ffNumber || precyzja < 1 || precyzja >= CYFRY_ROZWINIECIA ||
+        cyfry < 0 || cyfry > CYFRY_ROZWINIECIA || sep.separator_dziesietny.size() > 4 ||
+        sep.separator_tysiecy.size() > 4)
+        throw std::invalid_argument("FloatToStrF: unsupported format");
 }
 
 } // namespace
 
 std::string FloatToStrF(long double v, TFloatFormat format, int precyzja, int cyfry,
                         const TSeparatory& sep) {
-    if (format != TFloatFormat::ffNumber || precyzja < 1 || precyzja > CYFRY_ROZWINIECIA ||
-        cyfry < 0 || cyfry > CYFRY_ROZWINIECIA)
-        throw std::invalid_argument("FloatToStrF: unsupported format");
-    if (std::isnan(v))
-        return "NAN";
-    if (std::isinf(v))
-        return v < 0 ? "-INF" : "INF";
+    sprawdz_format(format, precyzja, cyfry, sep);
+    char bufor[128];
+    return std::string(bufor, formatuj(v, precyzja, cyfry, sep, bufor));
+}
 
-    std::string tekst;
-    tekst.reserve(24);
-    const auto zero = [&] {
-        tekst = "0";
-        if (cyfry > 0) {
-            tekst += sep.separator_dziesietny;
-            dopisz_zera(tekst, cyfry);
-        }
-        return tekst;
-    };
-    if (v == 0)
-        return zero();
-
-    const bool ujemna = v < 0;
-    const long double a = ujemna ? -v : v;
-    int e;
-    // Below 10^-(cyfry+1) nothing can round up into the shown decimals; skip the expansion.
-    if (static_cast<int>(std::floor((std::ilogb(a) + 1) * 0.30102999566398120)) + 1 + cyfry < 0)
-        return zero();
-    const std::int64_t rozw = rozwiniecie(a, e);
-
-    char c[CYFRY_ROZWINIECIA];
-    {
-        std::int64_t d = rozw;
-        for (int i = CYFRY_ROZWINIECIA - 1; i >= 0; --i) {
-            c[i] = static_cast<char>('0' + d % 10);
-            d /= 10;
-        }
-    }
-
-    // Keep n digits: two decimals, but never more than the precision.
-    const int n = std::min(e + cyfry, precyzja);
-    if (n < 0)
-        return zero();
-    int zachowane = n;
-    if (n < CYFRY_ROZWINIECIA && c[n] >= '5') {
-        int i = n - 1;
-        while (i >= 0 && c[i] == '9')
-            c[i--] = '0';
-        if (i < 0) { // the carry passed the first digit, or nothing was kept
-            c[0] = '1';
-            zachowane = 1;
-            ++e;
-        } else {
-            ++c[i];
-        }
-    }
-    while (zachowane > 0 && c[zachowane - 1] == '0')
-        --zachowane;
-    if (zachowane == 0)
-        return zero();
-
-    if (ujemna)
-        tekst += '-';
-    if (e > precyzja) {
-        // General form: d[,ddddd]E<e-1>, no grouping.
-        tekst += c[0];
-        if (zachowane > 1) {
-            tekst += sep.separator_dziesietny;
-            tekst.append(c + 1, static_cast<std::size_t>(zachowane - 1));
-        }
-        tekst += 'E';
-        tekst += std::to_string(e - 1);
-        return tekst;
-    }
-
-    // Fixed form: integer part with groups of three, then exactly `cyfry` decimals.
-    if (e <= 0) {
-        tekst += '0';
-    } else {
-        for (int i = 0; i < e; ++i) {
-            if (i > 0 && (e - i) % 3 == 0)
-                tekst += sep.separator_tysiecy;
-            tekst += i < zachowane ? c[i] : '0';
-        }
-    }
-    if (cyfry > 0) {
-        tekst += sep.separator_dziesietny;
-        for (int j = 0; j < cyfry; ++j) {
-            const int i = e + j; // position in the digits; negative before the first digit
-            tekst += (i >= 0 && i < zachowane) ? c[i] : '0';
-        }
-    }
-    return tekst;
+void wpisz_liczbe(std::string& pole, float wartosc, const TSeparatory& separatory) {
+    sprawdz_format(TFloatFormat::ffNumber, 7, 2, separatory);
+    char bufor[128];
+    pole.assign(bufor, formatuj(static_cast<long double>(wartosc), 7, 2, separatory, bufor));
 }
 
 } // namespace zorvan

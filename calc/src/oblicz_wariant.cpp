@@ -5,6 +5,9 @@
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace zorvan {
 
 namespace {
@@ -54,14 +57,14 @@ float miesiace(float lata, float mies) {
 
 } // namespace
 
-TWynikWariantu oblicz_wariant(const TLiczbyFormularza& d, TSystem system, int lata_dalsze,
+TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
                               float wiek) {
-    const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
-    TWynikWariantu w;
+    return TWarianty(dane).oblicz(system, lata_dalsze, wiek);
+}
 
-    // 1. The base: monthly pay with a thirteenth salary and the expected raise.
-    w.podstawa =
-        do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * 13.0L) * JEDNA_DWUNASTA);
+TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
+    const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
+    const TLiczbyFormularza& d = dane_;
 
     // 2. Police service months beyond the system's threshold, k further years included.
     ext sluzba = e(d.lata_policja) * 12.0L + e(d.miesiace_policja);
@@ -73,47 +76,65 @@ TWynikWariantu oblicz_wariant(const TLiczbyFormularza& d, TSystem system, int la
     const float procent_podstawowy =
         do_pojedynczej(((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
 
-    // 4.-6. Special service: divers and anti-terrorist units 2 per year, flying and sea-going
-    // personnel 1, harmful conditions 0.5.
-    const float miesiace_at = miesiace(d.lata_at, d.miesiace_at);
-    const float procent_at = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_at)) * 2.0L);
-    const float miesiace_lotnik = miesiace(d.lata_lotnik, d.miesiace_lotnik);
-    const float procent_lotnik = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_lotnik)) * 1.0L);
-    const float miesiace_szkodliwe = miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe);
-    const float procent_szkodliwe = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkodliwe)) * 0.5L);
+    if (!stale_) {
+        TStale st;
+        // 1. The base: monthly pay with a thirteenth salary and the expected raise.
+        st.podstawa =
+            do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * 13.0L) * JEDNA_DWUNASTA);
+
+        // 4.-6. Special service: divers and anti-terrorist units 2 per year, flying and
+        // sea-going personnel 1, harmful conditions 0.5.
+        const float miesiace_at = miesiace(d.lata_at, d.miesiace_at);
+        st.procent_at = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_at)) * 2.0L);
+        const float miesiace_lotnik = miesiace(d.lata_lotnik, d.miesiace_lotnik);
+        st.procent_lotnik = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_lotnik)) * 1.0L);
+        const float miesiace_szkodliwe = miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe);
+        st.procent_szkodliwe = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkodliwe)) * 0.5L);
+
+        // 8. Civilian work: 2.6 per year for the first three years, 1.3 per year beyond them.
+        const float miesiace_cywil = miesiace(d.lata_cywil, d.miesiace_cywil);
+        st.procent_cywil =
+            miesiace_cywil > 36.0f
+                ? do_pojedynczej(((e(miesiace_cywil) - 36.0L) * JEDNA_DWUNASTA) *
+                                     STAWKA_CYWIL_PO_3_LATACH +
+                                 CYWIL_3_LATA)
+                : do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_cywil)) * STAWKA_CYWIL);
+
+        // 9. School, university and non-contributory years: 0.7 per year.
+        const float miesiace_szkola = miesiace(d.lata_szkola, d.miesiace_szkola);
+        st.procent_szkola = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkola)) * STAWKA_SZKOLA);
+        stale_ = st;
+    }
+    const TStale& st = *stale_;
 
     // 7. The service sum.
-    const float suma_sluzby = do_pojedynczej(
-        ((e(procent_podstawowy) + e(procent_at)) + e(procent_lotnik)) + e(procent_szkodliwe));
-
-    // 8. Civilian work: 2.6 per year for the first three years, 1.3 per year beyond them.
-    const float miesiace_cywil = miesiace(d.lata_cywil, d.miesiace_cywil);
-    const float procent_cywil =
-        miesiace_cywil > 36.0f
-            ? do_pojedynczej(((e(miesiace_cywil) - 36.0L) * JEDNA_DWUNASTA) *
-                                 STAWKA_CYWIL_PO_3_LATACH +
-                             CYWIL_3_LATA)
-            : do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_cywil)) * STAWKA_CYWIL);
-
-    // 9. School, university and non-contributory years: 0.7 per year.
-    const float miesiace_szkola = miesiace(d.lata_szkola, d.miesiace_szkola);
-    const float procent_szkola =
-        do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkola)) * STAWKA_SZKOLA);
+    const float suma_sluzby =
+        do_pojedynczej(((e(procent_podstawowy) + e(st.procent_at)) + e(st.procent_lotnik)) +
+                       e(st.procent_szkodliwe));
 
     // 10. The rate, capped at 75 before the health percentage.
-    w.wysluga = do_pojedynczej((e(suma_sluzby) + e(procent_cywil)) + e(procent_szkola));
-    if (w.wysluga > LIMIT_WYSLUGI)
-        w.wysluga = LIMIT_WYSLUGI;
+    float wysluga = do_pojedynczej((e(suma_sluzby) + e(st.procent_cywil)) + e(st.procent_szkola));
+    if (wysluga > LIMIT_WYSLUGI)
+        wysluga = LIMIT_WYSLUGI;
 
     // 11. The health percentage on top, the sum capped at 80.
-    w.wysluga = do_pojedynczej(e(w.wysluga) + e(d.procenty_zdrowie));
-    if (w.wysluga > LIMIT_Z_ZDROWIEM)
-        w.wysluga = LIMIT_Z_ZDROWIEM;
+    wysluga = do_pojedynczej(e(wysluga) + e(d.procenty_zdrowie));
+    if (wysluga > LIMIT_Z_ZDROWIEM)
+        wysluga = LIMIT_Z_ZDROWIEM;
 
     // 12. New system: past the age threshold, lowered by one for every further year, the
     // full 80 applies whatever the service gave.
     if (s.regula_wieku && wiek > static_cast<float>(54 - lata_dalsze))
-        w.wysluga = LIMIT_Z_ZDROWIEM;
+        wysluga = LIMIT_Z_ZDROWIEM;
+
+    // From here on the result depends on the base and the rate alone.
+    if (ostatni_ &&
+        std::bit_cast<std::uint32_t>(ostatni_->wysluga) == std::bit_cast<std::uint32_t>(wysluga))
+        return ostatni_->wynik;
+
+    TWynikWariantu w;
+    w.podstawa = st.podstawa;
+    w.wysluga = wysluga;
 
     // 13.-14. Gross pension and the health contribution with its deductible part.
     w.emerytura_brutto = do_pojedynczej((e(w.podstawa) * e(w.wysluga)) * PROCENT);
@@ -129,6 +150,7 @@ TWynikWariantu oblicz_wariant(const TLiczbyFormularza& d, TSystem system, int la
 
     // 16. Net: gross less contribution less tax.
     w.netto = do_pojedynczej((e(w.emerytura_brutto) - e(w.kasa_chorych)) - e(w.podatek_dochodowy));
+    ostatni_ = TOstatni{wysluga, w};
     return w;
 }
 

@@ -9,20 +9,20 @@ namespace {
 constexpr int LATA_PROGNOZY = 20;
 
 // The net pension of one scenario, or "BRAK" when the service does not reach it.
-void netto_lub_brak(std::string& pole, bool liczyc, const TLiczbyFormularza& dane, TSystem system,
-                    int k, float wiek, const TSeparatory& sep) {
+void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem system, int k,
+                    float wiek, const TSeparatory& sep) {
     if (liczyc)
-        wpisz_liczbe(pole, oblicz_wariant(dane, system, k, wiek).netto, sep);
+        wpisz_liczbe(pole, warianty.oblicz(system, k, wiek).netto, sep);
     else
         wpisz_tekst(pole, TEKST_BRAK);
 }
 
 } // namespace
 
-void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane,
-                      const TSeparatory& sep) {
+void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
+    const TLiczbyFormularza& dane = warianty.dane();
     if (dane.lata_policja >= 15.0f) {
-        const TWynikWariantu w = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
+        const TWynikWariantu w = warianty.oblicz(TSystem::stary, 0, dane.lata_wiek);
         wpisz_liczbe(pola.podstawa, w.podstawa, sep);
         wpisz_liczbe(pola.wysluga, w.wysluga, sep);
         wpisz_liczbe(pola.emerytura_brutto, w.emerytura_brutto, sep);
@@ -36,19 +36,20 @@ void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane,
     }
 }
 
-void prognozy_stary(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep) {
-    const float lata = dane.lata_policja;
+void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
+    const float lata = warianty.dane().lata_policja;
+    const float wiek = warianty.dane().lata_wiek;
 
     // Rows 1 to 5: each needs 15 - k years today.
     for (int k = 1; k <= 5; ++k)
-        netto_lub_brak(pola.stary[k - 1], lata >= static_cast<float>(15 - k), dane, TSystem::stary,
-                       k, dane.lata_wiek, sep);
+        netto_lub_brak(pola.stary[k - 1], lata >= static_cast<float>(15 - k), warianty,
+                       TSystem::stary, k, wiek, sep);
 
     // Rows 6 to 20 share one test of 9 years. When it fails only row 6 says so; rows 7 to 20
     // stay empty until the closing rule below.
     if (lata >= 9.0f) {
         for (int k = 6; k <= LATA_PROGNOZY; ++k)
-            netto_lub_brak(pola.stary[k - 1], true, dane, TSystem::stary, k, dane.lata_wiek, sep);
+            netto_lub_brak(pola.stary[k - 1], true, warianty, TSystem::stary, k, wiek, sep);
     } else {
         wpisz_tekst(pola.stary[5], TEKST_BRAK);
     }
@@ -59,13 +60,13 @@ void prognozy_stary(TPolaFormularza& pola, const TLiczbyFormularza& dane, const 
             wpisz_tekst(pole, TEKST_BRAK);
 }
 
-void prognozy_nowy(TPolaFormularza& pola, const TLiczbyFormularza& dane, float wiek,
-                   const TSeparatory& sep) {
+void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep) {
+    const float lata = warianty.dane().lata_policja;
     // The field of k needs 25 - k years of service today; k = 0 is today's result.
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         std::string& pole = k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
-        netto_lub_brak(pole, dane.lata_policja >= static_cast<float>(25 - k), dane, TSystem::nowy,
-                       k, wiek, sep);
+        netto_lub_brak(pole, lata >= static_cast<float>(25 - k), warianty, TSystem::nowy, k, wiek,
+                       sep);
     }
 }
 

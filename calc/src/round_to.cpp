@@ -1,7 +1,6 @@
 #include "zorvan/bledy.h"
 #include "zorvan/liczby.h"
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -13,14 +12,22 @@ double RoundTo(double x, int cyfra) {
     // The rounding goes through a signed 64-bit integer, so the nearest integer must lie in
     // [-2^63, 2^63 - 1]; NaN fails the comparisons as well.
     constexpr double DWA_DO_63 = 9223372036854775808.0;
-    double calkowita = std::floor(x);
-    const double reszta = x - calkowita; // exact for every double
-    if (reszta > 0.5 || (reszta == 0.5 && std::fmod(calkowita, 2.0) != 0.0))
-        calkowita += 1.0;
-    if (!(calkowita >= -DWA_DO_63 && calkowita < DWA_DO_63))
-        throw EInvalidOp();
+    constexpr double DWA_DO_52 = 4503599627370496.0;
+    if (!(x > -DWA_DO_52 && x < DWA_DO_52)) {
+        // Already a whole number (or NaN): only the range is left to check.
+        if (!(x >= -DWA_DO_63 && x < DWA_DO_63))
+            throw EInvalidOp();
+        return x;
+    }
+    // Below 2^52 in magnitude the floor fits an integer, and x - floor(x) is exact.
+    std::int64_t calkowita = static_cast<std::int64_t>(x);
+    if (static_cast<double>(calkowita) > x)
+        --calkowita; // truncation went up for a negative fraction
+    const double reszta = x - static_cast<double>(calkowita);
+    if (reszta > 0.5 || (reszta == 0.5 && (calkowita & 1) != 0))
+        ++calkowita;
     // Through the integer: -0.4 gives +0, not -0.
-    return static_cast<double>(static_cast<std::int64_t>(calkowita));
+    return static_cast<double>(calkowita);
 }
 
 } // namespace zorvan

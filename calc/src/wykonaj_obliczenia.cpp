@@ -3,8 +3,15 @@
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
-    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        pole_wynikowe(pola, i).clear();
+    for (auto pole :
+         {&TPolaFormularza::podstawa, &TPolaFormularza::wysluga, &TPolaFormularza::emerytura_brutto,
+          &TPolaFormularza::kasa_chorych, &TPolaFormularza::podatek_dochodowy,
+          &TPolaFormularza::emerytura_netto, &TPolaFormularza::emerytura_netto_nowa})
+        (pola.*pole).clear();
+    for (std::string& pole : pola.stary)
+        pole.clear();
+    for (std::string& pole : pola.nowy)
+        pole.clear();
 }
 
 void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
@@ -12,9 +19,10 @@ void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
     if (!dane)
         return;
-    wynik_stary_dzis(pola, *dane, sep);
-    prognozy_stary(pola, *dane, sep);
-    prognozy_nowy(pola, *dane, dane->lata_wiek, sep);
+    TWarianty warianty(*dane);
+    wynik_stary_dzis(pola, warianty, sep);
+    prognozy_stary(pola, warianty, sep);
+    prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
 }
 
 } // namespace zorvan

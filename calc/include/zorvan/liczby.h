@@ -26,6 +26,7 @@
 //   122.5 -> 122   123.5 -> 124   -2.5 -> -2   -1.95 -> -2   -0.4 -> +0   1e19 -> EInvalidOp
 #pragma once
 
+#include "zorvan/bledy.h"
 #include "zorvan/separatory.h"
 
 #include <cfloat>
@@ -44,7 +45,7 @@ bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long d
 
 enum class TFloatFormat { ffNumber };
 
-// Formats `wartosc` with at most `precyzja` significant digits (1 to 18) and `cyfry` decimals
+// Formats `wartosc` with at most `precyzja` significant digits (1 to 17) and `cyfry` decimals
 // (0 to 18). The program uses ffNumber, 7, 2. Infinities and NaN give "INF", "-INF", "NAN".
 std::string FloatToStrF(long double wartosc, TFloatFormat format, int precyzja, int cyfry,
                         const TSeparatory& separatory);
@@ -55,7 +56,12 @@ double RoundTo(double wartosc, int cyfra);
 
 // Stores an extended value in single precision, rounding to nearest with ties to even; throws
 // EOverflow when it rounds beyond the single range. Underflow gives zero or a tiny value.
-float do_pojedynczej(long double wartosc);
+inline float do_pojedynczej(long double wartosc) {
+    const float f = static_cast<float>(wartosc);
+    if (f - f != 0.0f) [[unlikely]] // only an infinity (or NaN) fails this
+        throw EOverflow();
+    return f;
+}
 
 // odczytaj_liczbe: a field's text read as a number held in single precision.
 // Throws EConvertError for a text that is not a number, EOverflow beyond the single range.

@@ -65,6 +65,36 @@ struct TWynikWariantu {
 TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
                               float wiek);
 
+// The scenarios of one run, evaluated by the same formula as `oblicz_wariant` and bit for bit
+// equal to it. The steps that depend on neither the system nor the further years (the base,
+// special service, civilian work, school) are evaluated once, at the first scenario, and
+// scenarios that arrive at the same rate share the steps from the gross pension on. Errors
+// arise in the scenario where a separate evaluation would raise them, with the same message.
+class TWarianty {
+public:
+    explicit TWarianty(const TLiczbyFormularza& dane) : dane_(dane) {}
+    TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
+    const TLiczbyFormularza& dane() const { return dane_; }
+
+private:
+    struct TStale {
+        float podstawa;
+        float procent_at;
+        float procent_lotnik;
+        float procent_szkodliwe;
+        float procent_cywil;
+        float procent_szkola;
+    };
+    struct TOstatni {
+        float wysluga;
+        TWynikWariantu wynik;
+    };
+
+    const TLiczbyFormularza& dane_;
+    std::optional<TStale> stale_;
+    std::optional<TOstatni> ostatni_; // the last scenario's rate and result
+};
+
 // Step 1: empties the forty-seven result fields in clearing order.
 void wyczysc_pola(TPolaFormularza& pola);
 
@@ -74,14 +104,13 @@ void wyczysc_pola(TPolaFormularza& pola);
 std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSeparatory& sep);
 
 // Step 3: today's old-system result in six fields, or the warning below 15 years of service.
-void wynik_stary_dzis(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep);
+void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
 // Step 4: stary1 ... stary20, including the closing rule below 9 years of service.
-void prognozy_stary(TPolaFormularza& pola, const TLiczbyFormularza& dane, const TSeparatory& sep);
+void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
 // Step 5: emerytura_netto_nowa and nowy1 ... nowy20; `wiek` is the age number of the checks.
-void prognozy_nowy(TPolaFormularza& pola, const TLiczbyFormularza& dane, float wiek,
-                   const TSeparatory& sep);
+void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep);
 
 // One press of START: steps 1 to 5 over the field set.
 void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep);

@@ -1,0 +1,107 @@
+// The calculation engine against its floor: one press of START, from sixteen input texts to
+// forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
+// no implementation can avoid.
+#include "zorvan/obliczenia.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zorvan;
+
+const TSeparatory POLSKI{",", "\u202F"};
+
+TPolaFormularza oficer(std::initializer_list<std::pair<const char*, const char*>> wejscia) {
+    TPolaFormularza pola;
+    for (const auto& [nazwa, tekst] : wejscia)
+        *pola.pole(nazwa) = tekst;
+    return pola;
+}
+
+// Every one of the 47 fields shows an amount.
+TPolaFormularza pelne_wyniki() {
+    return oficer({{"dochod_brutto", "5200"},
+                   {"podwyzka_brutto", "300"},
+                   {"procenty_zdrowie", "3"},
+                   {"lata_policja", "28"},
+                   {"miesiace_policja", "7"},
+                   {"lata_at", "2"},
+                   {"miesiace_at", "6"},
+                   {"lata_cywil", "5"},
+                   {"miesiace_cywil", "3"},
+                   {"lata_szkola", "4"},
+                   {"lata_wiek", "50"}});
+}
+
+// Today's result withheld; projections only.
+TPolaFormularza tylko_prognozy() {
+    return oficer({{"dochod_brutto", "3600"}, {"lata_policja", "12"}, {"lata_wiek", "35"}});
+}
+
+// The age check fails: five warning texts.
+TPolaFormularza nieudana_kontrola() {
+    return oficer({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
+}
+
+void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)()) {
+    TPolaFormularza pola = przyklad();
+    for (auto _ : stan) {
+        wykonaj_obliczenia(pola, POLSKI);
+        benchmark::DoNotOptimize(pola);
+    }
+}
+BENCHMARK_CAPTURE(silnik, pelne_wyniki, pelne_wyniki);
+BENCHMARK_CAPTURE(silnik, tylko_prognozy, tylko_prognozy);
+BENCHMARK_CAPTURE(silnik, nieudana_kontrola, nieudana_kontrola);
+
+// The floor for the full-results officer: the same 16 readings and the same 47 writings of the
+// values it shows, with no checks and no formula.
+void podloga(benchmark::State& stan) {
+    TPolaFormularza pola = pelne_wyniki();
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    const TWynikWariantu dzis = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
+    std::vector<float> wartosci = {dzis.podstawa,     dzis.wysluga,           dzis.emerytura_brutto,
+                                   dzis.kasa_chorych, dzis.podatek_dochodowy, dzis.netto};
+    for (TSystem system : {TSystem::nowy, TSystem::stary})
+        for (int k = system == TSystem::nowy ? 0 : 1; k <= 20; ++k)
+            wartosci.push_back(oblicz_wariant(dane, system, k, dane.lata_wiek).netto);
+    for (auto _ : stan) {
+        float suma = 0;
+        for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+            suma += odczytaj_liczbe(pole_wejsciowe(pola, i), POLSKI);
+        benchmark::DoNotOptimize(suma);
+        for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+            wpisz_liczbe(pole_wynikowe(pola, i), wartosci[i], POLSKI);
+        benchmark::DoNotOptimize(pola);
+    }
+}
+BENCHMARK(podloga);
+
+void str_to_float(benchmark::State& stan) {
+    const std::vector<std::string> teksty = {"4000", "5200,50", "28",    "0",         "11",
+                                             "-6",   "3,75",    "17760", "999,99999", "1E3"};
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        benchmark::DoNotOptimize(StrToFloat(teksty[i], POLSKI));
+        i = i + 1 == teksty.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(str_to_float);
+
+void float_to_str_f(benchmark::State& stan) {
+    const std::vector<float> wartosci = {
+        4333.33349609375f, 78.0f, 4647.5f, 418.274993896484375f, 430.0f, 3799.23f,
+        2408.75f,          0.0f,  -2.0f,   123456.789f};
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        benchmark::DoNotOptimize(FloatToStrF(wartosci[i], TFloatFormat::ffNumber, 7, 2, POLSKI));
+        i = i + 1 == wartosci.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(float_to_str_f);
+
+} // namespace
+
+BENCHMARK_MAIN();
