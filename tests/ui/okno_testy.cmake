@@ -13,3 +13,7 @@ zorvan_test_okna(okno_uklad_test)
 zorvan_test_okna(okno_klawiatura_test)
 zorvan_test_okna(okno_obliczenia_test)
 zorvan_test_okna(okno_obrazki_test)
+
+# Not a test: draws the window with a sample officer's results for script/screenshot.
+add_executable(okno_zrzut okno_zrzut.cpp)
+target_link_libraries(okno_zrzut PRIVATE zorvan_ui Qt6::Test zorvan_warnings)
