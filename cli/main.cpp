@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -84,9 +85,7 @@ int wsad(const TPolecenie& p) {
                 STATUS_ZLE_UZYCIE);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int wykonaj(int argc, char** argv) {
     const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
     const auto odczyt = czytaj_argumenty(argumenty);
     if (const auto* b = std::get_if<TBladUzycia>(&odczyt)) {
@@ -107,4 +106,16 @@ int main(int argc, char** argv) {
         break;
     }
     return pojedynczy(polecenie);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A run's own errors are reported where they happen; this only keeps anything else (running
+    // out of memory, say) from ending the program without a word.
+    try {
+        return wykonaj(argc, argv);
+    } catch (const std::exception& e) {
+        return blad(std::string("internal error: ") + e.what(), STATUS_ZLE_UZYCIE);
+    }
 }

@@ -204,6 +204,45 @@ TEST(Csv, PlikDajeToSamoCoStandardoweWejscie) {
     EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: cannot open ")) << w.bledy;
 }
 
+TEST(Csv, DlugieWejscieISeparatorNaGranicyBloku) {
+    // The reader takes its input in blocks of 64 KiB; the first data row is padded with blanks
+    // (which a number may carry) so that the two bytes of the delimiter straddle that boundary.
+    const std::string separator = "\u00A7";
+    const std::string naglowek =
+        "dochod_brutto" + separator + "lata_policja" + separator + "lata_wiek\n";
+    const std::size_t granica = std::size_t{1} << 16;
+    std::string wejscie = naglowek + std::string(granica - 1 - naglowek.size() - 4, ' ') + "4000";
+    ASSERT_EQ(wejscie.size(), granica - 1);
+    wejscie += separator + "15" + separator + "40\n";
+    for (int i = 0; i < 3000; ++i)
+        wejscie += "4000" + separator + "15" + separator + "40\n";
+    const auto w = uruchom_kalkulator(
+        {"--csv", "--decimal=,", "--thousands= ", "--delimiter=" + separator}, wejscie);
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    std::string wiersz_a;
+    for (const std::string_view tekst :
+         {"4 333,33", "40,00", "1 733,33", "156,00", "131,00", "1 446,33", "BRAK"})
+        (wiersz_a += tekst) += separator;
+    std::size_t wiersze = 0;
+    for (std::size_t p = w.wyjscie.find("\r\n"); p != std::string::npos;
+         p = w.wyjscie.find("\r\n", p + 2)) {
+        if (p + 2 < w.wyjscie.size()) {
+            EXPECT_EQ(w.wyjscie.compare(p + 2, wiersz_a.size(), wiersz_a), 0) << "row " << wiersze;
+            ++wiersze;
+        }
+    }
+    EXPECT_EQ(wiersze, 3001u);
+}
+
+TEST(Csv, KatalogZamiastPlikuToBladWejscia) {
+    auto argumenty = CSV_POLSKI;
+    argumenty.insert(argumenty.begin() + 1, testing::TempDir());
+    const auto w = uruchom_kalkulator(argumenty);
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_TRUE(w.bledy.ends_with(": the input cannot be read\n")) << w.bledy;
+}
+
 // Each row: the texts of all sixteen inputs, in declaration order.
 const std::vector<std::vector<std::string>> WIERSZE_ROWNOWAZNOSCI = {
     {"4000", "0", "0", "15", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "40"},
