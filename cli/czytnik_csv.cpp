@@ -10,7 +10,13 @@ constexpr std::string_view ZNACZNIK_KOLEJNOSCI_BAJTOW = "\xEF\xBB\xBF";
 } // namespace
 
 TCzytnikCsv::TCzytnikCsv(std::FILE* wejscie, std::string separator)
-    : wejscie_(wejscie), separator_(std::move(separator)), bufor_(ROZMIAR_BUFORA) {}
+    : wejscie_(wejscie), separator_(std::move(separator)), bufor_(ROZMIAR_BUFORA) {
+    for (const char c : {'"', '\r', '\n'}) {
+        specjalne_w_cudzyslowie_[static_cast<unsigned char>(c)] = true;
+        specjalne_poza_cudzyslowem_[static_cast<unsigned char>(c)] = true;
+    }
+    specjalne_poza_cudzyslowem_[static_cast<unsigned char>(separator_[0])] = true;
+}
 
 bool TCzytnikCsv::dobierz(std::size_t ile) {
     if (koniec_ - pozycja_ >= ile)
@@ -27,6 +33,19 @@ bool TCzytnikCsv::dobierz(std::size_t ile) {
         }
         koniec_ += n;
     }
+    return true;
+}
+
+bool TCzytnikCsv::przepisz_zwykle(std::string& pole, const std::array<bool, 256>& specjalne) {
+    const char* const poczatek = bufor_.data() + pozycja_;
+    const char* const koniec = bufor_.data() + koniec_;
+    const char* p = poczatek;
+    while (p != koniec && !specjalne[static_cast<unsigned char>(*p)])
+        ++p;
+    if (p == poczatek)
+        return false;
+    pole.append(poczatek, p);
+    pozycja_ += static_cast<std::size_t>(p - poczatek);
     return true;
 }
 
@@ -81,6 +100,8 @@ bool TCzytnikCsv::nastepny(TWierszCsv& wiersz) {
         if (w_cudzyslowie) {
             pomin();
             for (;;) {
+                if (przepisz_zwykle(pole, specjalne_w_cudzyslowie_))
+                    continue;
                 const int bajt = podejrzyj();
                 if (bajt == KONIEC) {
                     wiersz.problem = "a quoted field is not closed at the end of the input";
@@ -107,6 +128,9 @@ bool TCzytnikCsv::nastepny(TWierszCsv& wiersz) {
 
         // An unquoted field, or what follows a closing quote: up to a separator or a line end.
         for (;;) {
+            // After a closing quote every byte is checked, so that the problem is noticed.
+            if (!w_cudzyslowie && przepisz_zwykle(pole, specjalne_poza_cudzyslowem_))
+                continue;
             const int bajt = podejrzyj();
             if (bajt == KONIEC)
                 return true;

@@ -2,6 +2,7 @@
 // line ends, a byte order mark before the first row skipped, blanks kept as they are.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -42,9 +43,14 @@ private:
     bool separator_tutaj();        // whether the separator starts at the current byte
     bool dobierz(std::size_t ile); // at least `ile` bytes in the buffer, if the input has them
     bool koniec_linii(int bajt);   // takes a line end starting with `bajt` and counts it
+    // Appends the run of bytes at hand in the buffer up to the next one marked in `specjalne`;
+    // false when there is none (the next byte is special, or the buffer is used up).
+    bool przepisz_zwykle(std::string& pole, const std::array<bool, 256>& specjalne);
 
     std::FILE* wejscie_;
     std::string separator_;
+    std::array<bool, 256> specjalne_w_cudzyslowie_{};    // '"', CR, LF
+    std::array<bool, 256> specjalne_poza_cudzyslowem_{}; // those and the separator's first byte
     std::vector<char> bufor_;
     std::size_t pozycja_ = 0;
     std::size_t koniec_ = 0;
