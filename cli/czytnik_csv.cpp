@@ -56,6 +56,8 @@ int TCzytnikCsv::podejrzyj() {
 }
 
 bool TCzytnikCsv::separator_tutaj() {
+    if (separator_.size() == 1)
+        return true; // the caller has seen its only byte
     return dobierz(separator_.size()) &&
            std::memcmp(bufor_.data() + pozycja_, separator_.data(), separator_.size()) == 0;
 }

@@ -40,7 +40,8 @@ private:
 
     int podejrzyj(); // the next byte, or KONIEC
     void pomin() { ++pozycja_; }
-    bool separator_tutaj();        // whether the separator starts at the current byte
+    bool separator_tutaj();        // whether the separator starts at the current byte, whose value
+                                   // the caller has found equal to the separator's first byte
     bool dobierz(std::size_t ile); // at least `ile` bytes in the buffer, if the input has them
     bool koniec_linii(int bajt);   // takes a line end starting with `bajt` and counts it
     // Appends the run of bytes at hand in the buffer up to the next one marked in `specjalne`;

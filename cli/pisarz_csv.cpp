@@ -1,5 +1,7 @@
 #include "pisarz_csv.h"
 
+#include <cstring>
+
 namespace zorvan::cli {
 
 namespace {
@@ -11,10 +13,9 @@ bool blank(char c) {
 } // namespace
 
 TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
-    : wyjscie_(wyjscie), separator_(std::move(separator)) {
+    : wyjscie_(wyjscie), separator_(std::move(separator)), bufor_(PROG_OPROZNIANIA + 4096) {
     for (const char c : {'"', '\r', '\n', separator_[0]})
         szczegolny_[static_cast<unsigned char>(c)] = true;
-    bufor_.reserve(PROG_OPROZNIANIA + 4096);
 }
 
 bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
@@ -26,40 +27,57 @@ bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         if (!szczegolny_[static_cast<unsigned char>(tekst[i])])
             continue;
-        if (tekst[i] != separator_[0] || tekst.substr(i).starts_with(separator_))
+        if (separator_.size() == 1 || tekst[i] != separator_[0] ||
+            tekst.substr(i).starts_with(separator_))
             return true;
     }
     return false;
 }
 
+char* TPisarzCsv::miejsce(std::size_t najwiecej) {
+    if (bufor_.size() - uzyte_ < najwiecej)
+        bufor_.resize(uzyte_ + najwiecej);
+    return bufor_.data() + uzyte_;
+}
+
 void TPisarzCsv::pole(std::string_view tekst) {
-    if (!pierwsze_pole_)
-        bufor_ += separator_;
+    // At most: the separator, two quotes and every byte doubled.
+    char* p = miejsce(separator_.size() + 2 + 2 * tekst.size());
+    if (!pierwsze_pole_) {
+        std::memcpy(p, separator_.data(), separator_.size());
+        p += separator_.size();
+    }
     pierwsze_pole_ = false;
     if (!wymaga_cudzyslowu(tekst)) {
-        bufor_ += tekst;
-        return;
+        if (!tekst.empty())
+            std::memcpy(p, tekst.data(), tekst.size());
+        p += tekst.size();
+    } else {
+        *p++ = '"';
+        for (const char c : tekst) {
+            if (c == '"')
+                *p++ = '"';
+            *p++ = c;
+        }
+        *p++ = '"';
     }
-    bufor_ += '"';
-    for (const char c : tekst) {
-        if (c == '"')
-            bufor_ += '"';
-        bufor_ += c;
-    }
-    bufor_ += '"';
+    uzyte_ = static_cast<std::size_t>(p - bufor_.data());
 }
 
 void TPisarzCsv::koniec_wiersza() {
-    bufor_ += "\r\n";
+    char* p = miejsce(2);
+    p[0] = '\r';
+    p[1] = '\n';
+    uzyte_ += 2;
     pierwsze_pole_ = true;
-    if (bufor_.size() >= PROG_OPROZNIANIA)
+    if (uzyte_ >= PROG_OPROZNIANIA)
         oproznij();
 }
 
 bool TPisarzCsv::oproznij() {
-    if (!bufor_.empty() && std::fwrite(bufor_.data(), 1, bufor_.size(), wyjscie_) != bufor_.size())
+    if (uzyte_ != 0 && std::fwrite(bufor_.data(), 1, uzyte_, wyjscie_) != uzyte_)
         blad_zapisu_ = true;
-    bufor_.clear();
+    uzyte_ = 0;
     if (std::fflush(wyjscie_) != 0)
         blad_zapisu_ = true;
     return !blad_zapisu_;

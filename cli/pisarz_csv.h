@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan::cli {
 
@@ -23,10 +24,12 @@ public:
 
 private:
     bool wymaga_cudzyslowu(std::string_view tekst) const;
+    char* miejsce(std::size_t najwiecej); // room for `najwiecej` more bytes at the end
 
     std::FILE* wyjscie_;
     std::string separator_;
-    std::string bufor_;
+    std::vector<char> bufor_;
+    std::size_t uzyte_ = 0;              // bytes of bufor_ waiting to be written
     std::array<bool, 256> szczegolny_{}; // bytes that may call for quotes
     bool pierwsze_pole_ = true;
     bool blad_zapisu_ = false;
