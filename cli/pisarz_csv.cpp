@@ -34,21 +34,20 @@ bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
     return false;
 }
 
-char* TPisarzCsv::miejsce(std::size_t najwiecej) {
-    if (bufor_.size() - uzyte_ < najwiecej)
-        bufor_.resize(uzyte_ + najwiecej);
-    return bufor_.data() + uzyte_;
-}
-
 void TPisarzCsv::pole(std::string_view tekst) {
     // At most: the separator, two quotes and every byte doubled.
     char* p = miejsce(separator_.size() + 2 + 2 * tekst.size());
     if (!pierwsze_pole_) {
-        std::memcpy(p, separator_.data(), separator_.size());
-        p += separator_.size();
+        for (const char c : separator_)
+            *p++ = c;
     }
     pierwsze_pole_ = false;
-    if (!wymaga_cudzyslowu(tekst)) {
+    // Most texts are short numbers that need no quotes: a scan that only reads, then one copy.
+    const bool* const szczegolny = szczegolny_.data();
+    bool moze_wymagac = !tekst.empty() && (blank(tekst.front()) || blank(tekst.back()));
+    for (const char c : tekst)
+        moze_wymagac |= szczegolny[static_cast<unsigned char>(c)];
+    if (!moze_wymagac || !wymaga_cudzyslowu(tekst)) {
         if (!tekst.empty())
             std::memcpy(p, tekst.data(), tekst.size());
         p += tekst.size();

@@ -24,7 +24,12 @@ public:
 
 private:
     bool wymaga_cudzyslowu(std::string_view tekst) const;
-    char* miejsce(std::size_t najwiecej); // room for `najwiecej` more bytes at the end
+    // Room for `najwiecej` more bytes at the end of the buffer.
+    char* miejsce(std::size_t najwiecej) {
+        if (bufor_.size() - uzyte_ < najwiecej)
+            bufor_.resize(uzyte_ + najwiecej);
+        return bufor_.data() + uzyte_;
+    }
 
     std::FILE* wyjscie_;
     std::string separator_;

@@ -91,8 +91,9 @@ TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparat
     while (czytnik.nastepny(wiersz) && !czytnik.blad_odczytu()) {
         std::optional<std::string> blad = sprawdz_wiersz(wiersz, kolumny);
         if (!blad) {
+            // Swapped, not copied: the reader clears what it gets back and reuses the memory.
             for (std::size_t j = 0; j < wejscia.size(); ++j)
-                *wejscia[j] = wiersz.pola[j];
+                wejscia[j]->swap(wiersz.pola[j]);
             blad = uruchom(pola, separatory);
             for (const std::string* tekst : wyniki)
                 pisarz.pole(*tekst);
