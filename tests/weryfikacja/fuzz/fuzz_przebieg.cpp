@@ -1,0 +1,83 @@
+// A whole run (START) on sixteen fuzzed input texts: the bytes after the first, split at '\n'
+// into the inputs in declaration order (missing ones stay "0"). The first byte picks the
+// separators. Checked: every result text is empty, "BRAK", a warning text or a number in the
+// exact format; an error is one of the three messages (a conversion error quoting one of the
+// inputs) and leaves every result empty unless a formula step raised it; no input changes; a
+// second run on the same texts leaves the same results.
+
+#include "niezmienniki.h"
+#include "zorvan/obliczenia.h"
+#include "zorvan/pola_formularza.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using namespace zorvan;
+using namespace zorvan::weryfikacja;
+
+namespace {
+
+struct TPrzebieg {
+    std::array<std::string, LICZBA_POL_WYNIKOWYCH> wyniki;
+    std::string komunikat;
+    bool blad = false;
+};
+
+TPrzebieg przebieg(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
+                   const TSeparatory& sep) {
+    TPolaFormularza pola;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        *pola.pole(NAZWY_POL_WEJSCIOWYCH[i]) = wejscia[i];
+    TPrzebieg p;
+    try {
+        wykonaj_obliczenia(pola, sep);
+    } catch (const Exception& e) {
+        p.blad = true;
+        p.komunikat = e.Message();
+    }
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        if (*pola.pole(NAZWY_POL_WEJSCIOWYCH[i]) != wejscia[i])
+            naruszenie("an input changed", NAZWY_POL_WEJSCIOWYCH[i]);
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        p.wyniki[i] = *pola.pole(NAZWY_POL_WYNIKOWYCH[i]);
+    return p;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+    if (rozmiar == 0)
+        return 0;
+    const TSeparatory sep = separatory_z_bajtu(dane[0]);
+    std::array<std::string, LICZBA_POL_WEJSCIOWYCH> wejscia;
+    wejscia.fill("0");
+    std::size_t pole = 0;
+    std::string biezace;
+    for (std::size_t i = 1; i <= rozmiar && pole < LICZBA_POL_WEJSCIOWYCH; ++i) {
+        if (i == rozmiar || dane[i] == '\n') {
+            wejscia[pole++] = biezace;
+            biezace.clear();
+        } else {
+            biezace += static_cast<char>(dane[i]);
+        }
+    }
+
+    const TPrzebieg p = przebieg(wejscia, sep);
+    if (p.blad && !dozwolony_komunikat(p.komunikat, wejscia.data(), wejscia.size()))
+        naruszenie("unexpected error message", p.komunikat);
+    bool wszystkie_puste = true;
+    for (const auto& w : p.wyniki) {
+        if (!dozwolony_wynik(w, sep))
+            naruszenie("result text", w);
+        wszystkie_puste = wszystkie_puste && w.empty();
+    }
+    // A text that cannot be read is met by the checks, before anything is written.
+    if (p.blad && p.komunikat.ends_with("is not a valid floating point value") && !wszystkie_puste)
+        naruszenie("results written before a conversion error", p.komunikat);
+
+    const TPrzebieg drugi = przebieg(wejscia, sep);
+    if (drugi.wyniki != p.wyniki || drugi.komunikat != p.komunikat)
+        naruszenie("a second run differs", p.komunikat);
+    return 0;
+}
