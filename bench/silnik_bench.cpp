@@ -67,13 +67,18 @@ void podloga(benchmark::State& stan) {
     for (TSystem system : {TSystem::nowy, TSystem::stary})
         for (int k = system == TSystem::nowy ? 0 : 1; k <= 20; ++k)
             wartosci.push_back(oblicz_wariant(dane, system, k, dane.lata_wiek).netto);
+    std::vector<std::string*> wejscia, wyniki;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        wejscia.push_back(&pole_wejsciowe(pola, i));
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        wyniki.push_back(&pole_wynikowe(pola, i));
     for (auto _ : stan) {
         float suma = 0;
-        for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-            suma += odczytaj_liczbe(pole_wejsciowe(pola, i), POLSKI);
+        for (const std::string* tekst : wejscia)
+            suma += odczytaj_liczbe(*tekst, POLSKI);
         benchmark::DoNotOptimize(suma);
-        for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-            wpisz_liczbe(pole_wynikowe(pola, i), wartosci[i], POLSKI);
+        for (std::size_t i = 0; i < wyniki.size(); ++i)
+            wpisz_liczbe(*wyniki[i], wartosci[i], POLSKI);
         benchmark::DoNotOptimize(pola);
     }
 }

@@ -66,16 +66,6 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
     const TLiczbyFormularza& d = dane_;
 
-    // 2. Police service months beyond the system's threshold, k further years included.
-    ext sluzba = e(d.lata_policja) * 12.0L + e(d.miesiace_policja);
-    if (lata_dalsze != 0)
-        sluzba = sluzba + static_cast<ext>(12 * lata_dalsze);
-    const float ponad_prog = do_pojedynczej(sluzba - s.prog_miesiecy);
-
-    // 3. The basic rate; no floor below the threshold.
-    const float procent_podstawowy =
-        do_pojedynczej(((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
-
     if (!stale_) {
         TStale st;
         // 1. The base: monthly pay with a thirteenth salary and the expected raise.
@@ -107,15 +97,35 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     }
     const TStale& st = *stale_;
 
-    // 7. The service sum.
-    const float suma_sluzby =
-        do_pojedynczej(((e(procent_podstawowy) + e(st.procent_at)) + e(st.procent_lotnik)) +
-                       e(st.procent_szkodliwe));
+    // Steps 2 to 10 give the capped 75 whenever fewer further years already did: the months of
+    // service only grow with the years, every rounding keeps the order, and the rates per year
+    // are positive. Nor can those steps overflow there: every input that could make them grow
+    // has an upper limit in the checks.
+    int& limit_od_lat = limit_od_lat_[system == TSystem::stary ? 0 : 1];
+    float wysluga = LIMIT_WYSLUGI;
+    if (lata_dalsze < limit_od_lat) {
+        // 2. Police service months beyond the system's threshold, k further years included.
+        ext sluzba = e(d.lata_policja) * 12.0L + e(d.miesiace_policja);
+        if (lata_dalsze != 0)
+            sluzba = sluzba + static_cast<ext>(12 * lata_dalsze);
+        const float ponad_prog = do_pojedynczej(sluzba - s.prog_miesiecy);
 
-    // 10. The rate, capped at 75 before the health percentage.
-    float wysluga = do_pojedynczej((e(suma_sluzby) + e(st.procent_cywil)) + e(st.procent_szkola));
-    if (wysluga > LIMIT_WYSLUGI)
-        wysluga = LIMIT_WYSLUGI;
+        // 3. The basic rate; no floor below the threshold.
+        const float procent_podstawowy = do_pojedynczej(
+            ((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
+
+        // 7. The service sum.
+        const float suma_sluzby =
+            do_pojedynczej(((e(procent_podstawowy) + e(st.procent_at)) + e(st.procent_lotnik)) +
+                           e(st.procent_szkodliwe));
+
+        // 10. The rate, capped at 75 before the health percentage.
+        wysluga = do_pojedynczej((e(suma_sluzby) + e(st.procent_cywil)) + e(st.procent_szkola));
+        if (wysluga > LIMIT_WYSLUGI) {
+            wysluga = LIMIT_WYSLUGI;
+            limit_od_lat = lata_dalsze;
+        }
+    }
 
     // 11. The health percentage on top, the sum capped at 80.
     wysluga = do_pojedynczej(e(wysluga) + e(d.procenty_zdrowie));

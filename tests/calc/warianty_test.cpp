@@ -1,8 +1,10 @@
 #include "przebieg_wspolne.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace zorvan {
 namespace {
@@ -55,9 +57,20 @@ TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
         d.miesiace_szkola = wybierz({0, 6});
         d.lata_wiek = wybierz({0, 33, 45, 54, 54.5f, 55, 98});
 
+        // Ascending as in a run, but also descending and interleaved: nothing may depend on
+        // the order in which scenarios are asked for.
+        std::vector<std::pair<TSystem, int>> kolejnosc;
+        for (TSystem system : {TSystem::stary, TSystem::nowy})
+            for (int k = 0; k <= 20; ++k)
+                kolejnosc.push_back({system, k});
+        if (proba % 3 == 1)
+            std::reverse(kolejnosc.begin(), kolejnosc.end());
+        else if (proba % 3 == 2)
+            std::shuffle(kolejnosc.begin(), kolejnosc.end(), los);
+
         TWarianty warianty(d);
-        for (TSystem system : {TSystem::stary, TSystem::nowy}) {
-            for (int k = 0; k <= 20; ++k) {
+        {
+            for (const auto& [system, k] : kolejnosc) {
                 const Wynik razem =
                     sprobuj([&] { return warianty.oblicz(system, k, d.lata_wiek); });
                 const Wynik osobno =

@@ -19,6 +19,8 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/separatory.h"
 
+#include <array>
+#include <climits>
 #include <optional>
 
 namespace zorvan {
@@ -93,6 +95,9 @@ private:
     const TLiczbyFormularza& dane_;
     std::optional<TStale> stale_;
     std::optional<TOstatni> ostatni_; // the last scenario's rate and result
+    // Per system, the fewest further years known to push the rate over the cap of 75. The rate
+    // before the cap never falls as the years grow, so every later scenario is capped as well.
+    std::array<int, 2> limit_od_lat_{INT_MAX, INT_MAX};
 };
 
 // Step 1: empties the forty-seven result fields in clearing order.
