@@ -4,6 +4,7 @@
 #include "kontrolki.h"
 #include "obrazek.h"
 #include "obrazki.h"
+#include "pokaz_blad.h"
 
 #include "zorvan/obliczenia.h"
 
@@ -71,7 +72,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), separatory_(zorvan::odczytaj_
     // it must take them like Space. There is no default button: Enter elsewhere starts nothing.
     obliczenia->setAutoDefault(true);
     obliczenia->setDefault(false);
-    connect(obliczenia, &QPushButton::clicked, this, &TForm1::obliczeniaClick);
+    // An error of the run is shown here, at the slot: Qt's own frames between the slot and the
+    // event guard are not written for exceptions to pass through them.
+    connect(obliczenia, &QPushButton::clicked, this, [this] {
+        try {
+            obliczeniaClick();
+        } catch (...) {
+            zorvan::ShowException(std::current_exception());
+        }
+    });
 
     zbuduj_wyniki();
     zbuduj_siatke();

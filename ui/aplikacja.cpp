@@ -9,8 +9,10 @@
 namespace zorvan {
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("zorvan"));
-    setApplicationDisplayName(QStringLiteral("Zorvan"));
+    // The application's title, shown as the caption of every error box. It is set as the name,
+    // not the display name: under X11 Qt appends an explicit display name to every window
+    // title, which would spoil the main window's caption.
+    setApplicationName(QStringLiteral("Zorvan"));
     // Lets a Wayland compositor match the window to its menu entry and so to its icon.
     setDesktopFileName(QStringLiteral("pl.zorvan.Zorvan"));
 

@@ -29,4 +29,4 @@ set_target_properties(zorvan_ui PROPERTIES AUTOMOC ON)
 target_include_directories(zorvan_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zorvan_ui
     PUBLIC zorvan_calc Qt6::Widgets
-    PRIVATE JPEG::JPEG zorvan_warnings)
+    PRIVATE zorvan_aplikacja JPEG::JPEG zorvan_warnings)
