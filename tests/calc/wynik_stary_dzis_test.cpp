@@ -128,47 +128,25 @@ TEST_P(WynikStaryDzis, ShowsTheSixTexts) {
 INSTANTIATE_TEST_SUITE_P(Przyklady, WynikStaryDzis, ::testing::ValuesIn(PRZYKLADY),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Today's old-system scenario of a worked example, straight from the formula.
+TWynikWariantu dzis(std::size_t przyklad) {
+    const TLiczbyFormularza d = liczby(PRZYKLADY[przyklad].wejscia);
+    return oblicz_wariant(d, TSystem::stary, 0, d.lata_wiek);
+}
+
 // The stored single-precision values behind the texts, where the numeric model shows.
 TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
-    const TWynikWariantu a = oblicz_wariant(
-        liczby({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}}),
-        TSystem::stary, 0, 40);
+    const TWynikWariantu a = dzis(0);
     EXPECT_EQ(a.podstawa, 4333.33349609375f);
     EXPECT_EQ(a.wysluga, 40.0f);
 
-    const TWynikWariantu b = oblicz_wariant(liczby({{"dochod_brutto", "5200"},
-                                                    {"podwyzka_brutto", "300"},
-                                                    {"procenty_zdrowie", "3"},
-                                                    {"lata_policja", "28"},
-                                                    {"miesiace_policja", "7"},
-                                                    {"lata_at", "2"},
-                                                    {"miesiace_at", "6"},
-                                                    {"lata_wiek", "50"}}),
-                                            TSystem::stary, 0, 50);
+    const TWynikWariantu b = dzis(1);
     EXPECT_EQ(b.wysluga, 78.0f);
     EXPECT_EQ(b.kasa_chorych, 418.274993896484375f); // shown as 418,27, not 418,28
 
-    const TWynikWariantu c = oblicz_wariant(liczby({{"dochod_brutto", "3850"},
-                                                    {"podwyzka_brutto", "150"},
-                                                    {"lata_policja", "22"},
-                                                    {"miesiace_policja", "4"},
-                                                    {"lata_cywil", "5"},
-                                                    {"miesiace_cywil", "3"},
-                                                    {"lata_szkola", "4"},
-                                                    {"lata_wiek", "50"}}),
-                                            TSystem::stary, 0, 50);
-    EXPECT_EQ(c.wysluga, 72.59166717529296875f);
+    EXPECT_EQ(dzis(2).wysluga, 72.59166717529296875f);
 
-    const TWynikWariantu d = oblicz_wariant(liczby({{"dochod_brutto", "2844"},
-                                                    {"podwyzka_brutto", "300"},
-                                                    {"lata_policja", "29"},
-                                                    {"miesiace_policja", "4"},
-                                                    {"lata_at", "2"},
-                                                    {"miesiace_at", "5"},
-                                                    {"lata_cywil", "8"},
-                                                    {"miesiace_cywil", "2"},
-                                                    {"lata_wiek", "50"}}),
-                                            TSystem::stary, 0, 50);
+    const TWynikWariantu d = dzis(3);
     EXPECT_EQ(d.emerytura_brutto, 2554.5f);
     EXPECT_EQ(d.kasa_chorych, 229.904998779296875f);
     EXPECT_EQ(d.netto, 2109.594970703125f);
@@ -178,15 +156,7 @@ TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
 // 2109.595, which would show 229,91 and 2 109,60; the single-precision stores give 229,90 and
 // 2 109,59.
 TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
-    const TPolaFormularza pola = uruchom({{"dochod_brutto", "2844"},
-                                          {"podwyzka_brutto", "300"},
-                                          {"lata_policja", "29"},
-                                          {"miesiace_policja", "4"},
-                                          {"lata_at", "2"},
-                                          {"miesiace_at", "5"},
-                                          {"lata_cywil", "8"},
-                                          {"miesiace_cywil", "2"},
-                                          {"lata_wiek", "50"}});
+    const TPolaFormularza pola = uruchom(PRZYKLADY[3].wejscia);
     EXPECT_EQ(pola.kasa_chorych, "229,90");
     EXPECT_EQ(pola.emerytura_netto, "2 109,59");
 }
@@ -194,13 +164,8 @@ TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
 // In (g) and (h) the tax before rounding is exactly a half: 742.5 goes down to 742 and 209.5 up
 // to 210, the even neighbours.
 TEST(ObliczWariant, TaxHalvesGoToTheEvenNeighbour) {
-    const std::pair<const char*, float> przypadki[] = {{"17760", 742.0f}, {"5760", 210.0f}};
-    for (const auto& [dochod, podatek] : przypadki) {
-        const TWynikWariantu w = oblicz_wariant(
-            liczby({{"dochod_brutto", dochod}, {"lata_policja", "15"}, {"lata_wiek", "40"}}),
-            TSystem::stary, 0, 40);
-        EXPECT_EQ(w.podatek_dochodowy, podatek) << dochod;
-    }
+    EXPECT_EQ(dzis(6).podatek_dochodowy, 742.0f); // (g): 742.5 goes down
+    EXPECT_EQ(dzis(7).podatek_dochodowy, 210.0f); // (h): 209.5 goes up
 }
 
 // The first three civilian years count 2.6 per year, each month beyond them 1.3 per year; at
