@@ -25,6 +25,10 @@ if(TARGET zorvan_ui)
     zorvan_test_aplikacji(aplikacja_okno_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_okno_test.cpp)
     target_link_libraries(aplikacja_okno_test PRIVATE zorvan_ui)
     set_tests_properties(aplikacja_okno_test PROPERTIES ENVIRONMENT "${zorvan_bez_wyciekow}")
+    # Two thousand presses of START with random texts. Every error is shown at the START slot, so
+    # none unwinds through Qt's frames and the leak check stays on.
+    zorvan_test_aplikacji(aplikacja_soak_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_soak_test.cpp)
+    target_link_libraries(aplikacja_soak_test PRIVATE zorvan_ui)
 endif()
 
 if(TARGET zorvan)

@@ -1,0 +1,511 @@
+// The main window under the application's guard, pressed two thousand times: every press types
+// random texts into the sixteen input boxes (numbers within the limits, beyond them, texts that
+// cannot be read, extreme values) and clicks START with the mouse. Each press is checked against
+// the calculation run alone on the same texts: the forty-seven result boxes show what that run
+// leaves, and the error box appears exactly when that run fails, once, with its message.
+// Afterwards the window still takes the focus, the keyboard and the mouse, and computes the worked
+// example.
+//
+// The texts come from a fixed seed, printed at the start; ZORVAN_SOAK_ZIARNO=<number> replays
+// another sequence.
+
+#include "Program1.h"
+#include "aplikacja.h"
+#include "aplikacja_okno_bledu.h"
+#include "zorvan/obliczenia.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Decimal comma and a blank between thousands, as the Polish examples show numbers.
+const zorvan::TSeparatory SEPARATORY{",", " "};
+
+constexpr int LICZBA_NACISNIEC = 2000;
+constexpr std::uint64_t DOMYSLNE_ZIARNO = 20240908;
+
+const QString KONIEC_BLEDU_ODCZYTU = QStringLiteral("' is not a valid floating point value");
+const QString PRZEPELNIENIE = QStringLiteral("Floating point overflow");
+const QString BLEDNA_OPERACJA = QStringLiteral("Invalid floating point operation");
+
+// The position of an input box in the field set's order.
+std::size_t nr(std::string_view nazwa) {
+    for (std::size_t i = 0; i < zorvan::NAZWY_POL_WEJSCIOWYCH.size(); ++i)
+        if (zorvan::NAZWY_POL_WEJSCIOWYCH[i] == nazwa)
+            return i;
+    qFatal("no input box %s", std::string(nazwa).c_str());
+}
+
+bool miesiace(std::size_t pole) {
+    return zorvan::NAZWY_POL_WEJSCIOWYCH[pole].starts_with("miesiace_");
+}
+
+using TTeksty = std::array<QString, zorvan::LICZBA_POL_WEJSCIOWYCH>;
+
+// Draws the texts. Only the engine's raw output is used (its sequence is fixed by the standard),
+// never a distribution, whose results differ between standard libraries.
+class TLosowanie {
+public:
+    explicit TLosowanie(std::uint64_t ziarno) : silnik_(ziarno) {}
+
+    // 0 ... n - 1.
+    int do_(int n) { return static_cast<int>(silnik_() % static_cast<std::uint64_t>(n)); }
+    // a ... b, both included.
+    int z_przedzialu(int a, int b) { return a + do_(b - a + 1); }
+    bool szansa_procent(int procent) { return do_(100) < procent; }
+
+    // A number within [od, do_wlacznie] written one of the ways a user may write it: whole, with
+    // decimals, with blanks around it, with a plus sign or with an exponent.
+    QString liczba(int od, int do_wlacznie) {
+        const int calosc = z_przedzialu(od, do_wlacznie);
+        QString tekst;
+        switch (do_(6)) {
+        case 0:
+        case 1:
+            tekst = QString::number(calosc);
+            break;
+        case 2: // decimals that keep the value within the range
+            tekst = calosc >= 0 && calosc < do_wlacznie
+                        ? QStringLiteral("%1,%2").arg(calosc).arg(do_(100))
+                        : QString::number(calosc);
+            break;
+        case 3:
+            tekst = QStringLiteral(" %1 ").arg(calosc);
+            break;
+        case 4:
+            tekst = calosc >= 0 ? QStringLiteral("+%1").arg(calosc) : QString::number(calosc);
+            break;
+        default: { // 1234 as "1,234E3", -56 as "-5,6E1"
+            const QString cyfry = QString::number(std::abs(calosc));
+            tekst = QStringLiteral("%1%2,%3E%4")
+                        .arg(calosc < 0 ? QStringLiteral("-") : QString(), cyfry.left(1),
+                             cyfry.mid(1) + u'0', QString::number(cyfry.size() - 1));
+            break;
+        }
+        }
+        return tekst;
+    }
+
+    // A text that passes every check; the police years and the age keep 18 years apart.
+    TTeksty poprawne() {
+        TTeksty t;
+        const int policja = z_przedzialu(0, 60);
+        t[nr("dochod_brutto")] = liczba(1000, 20000);
+        t[nr("podwyzka_brutto")] = liczba(0, 10000);
+        t[nr("procenty_zdrowie")] = liczba(0, 100);
+        t[nr("lata_policja")] = QString::number(policja);
+        t[nr("lata_wiek")] = QString::number(z_przedzialu(policja + 18, 98));
+        // The other years, then the months, mostly left at "0".
+        for (const bool czy_miesiace : {false, true})
+            for (std::size_t pole = 0; pole < t.size(); ++pole)
+                if (t[pole].isNull() && miesiace(pole) == czy_miesiace)
+                    t[pole] = szansa_procent(60) ? QStringLiteral("0")
+                                                 : liczba(0, czy_miesiace ? 11 : 60);
+        return t;
+    }
+
+    // A number beyond the field's limit, or an age too close to the police years.
+    QString ponad_limit(std::size_t pole) {
+        if (pole == nr("dochod_brutto"))
+            return szansa_procent(50) ? liczba(-5000, 999) : liczba(20001, 99999);
+        if (pole == nr("podwyzka_brutto"))
+            return liczba(10001, 50000);
+        if (pole == nr("procenty_zdrowie"))
+            return liczba(101, 1000);
+        if (pole == nr("lata_wiek"))
+            return szansa_procent(50) ? liczba(99, 500) : liczba(0, 17);
+        return miesiace(pole) ? liczba(12, 100) : liczba(61, 300);
+    }
+
+    QString nieczytelny() {
+        static const std::array<QString, 22> stale{
+            QString(),
+            QStringLiteral(" "),
+            QStringLiteral("abc"),
+            QStringLiteral("1.5"),
+            QStringLiteral("4000.00"),
+            QStringLiteral("\t5"),
+            QStringLiteral("5\t"),
+            QStringLiteral("1 234"),
+            QStringLiteral("12zł"),
+            QStringLiteral("- 5"),
+            QStringLiteral("--5"),
+            QStringLiteral("E5"),
+            QStringLiteral("1E5000"),
+            QStringLiteral("1,5,5"),
+            QStringLiteral("<b>1</b>"),
+            QStringLiteral("'%s'"),
+            QStringLiteral("0x10"),
+            QStringLiteral("1e+"),
+            QStringLiteral("١٢٣"), // Arabic-Indic digits
+            QString::fromUtf8("\xff\xfe"
+                              "12"), // bytes that are not UTF-8
+            QString::fromUtf8("\xc3\x28"
+                              "5"),                       // a broken two-byte sequence
+            QString(QChar(0xD800)) + QStringLiteral("7"), // a lone surrogate
+        };
+        switch (do_(4)) {
+        case 0: // very long runs of digits, some beyond the single range
+            return QString(z_przedzialu(20, 400), QChar(u'0' + z_przedzialu(1, 9)));
+        case 1: // a valid number with one character too many
+            return liczba(0, 50) + QString(QChar(u"x.;_/\n"[do_(6)]));
+        default:
+            return stale[std::size_t(do_(int(stale.size())))];
+        }
+    }
+
+    QString skrajny() {
+        static const std::array<QString, 23> stale{
+            QStringLiteral("1E39"),          QStringLiteral("-1E20"),
+            QStringLiteral("-3E37"),         QStringLiteral("1E-45"),
+            QStringLiteral("99999,995"),     QStringLiteral("-1E38"),
+            QStringLiteral("3,4028235E38"),  QStringLiteral("-3,4028235E38"),
+            QStringLiteral("3,40282357E38"), QStringLiteral("1E-4950"),
+            QStringLiteral("1E499"),         QStringLiteral("-0"),
+            QStringLiteral("0,000000001"),   QStringLiteral("-1E10"),
+            QStringLiteral("-9E18"),         QStringLiteral("1,17549435E-38"),
+            QStringLiteral("19999,999"),     QStringLiteral("1000"),
+            QStringLiteral("20000"),         QStringLiteral("-60"),
+            QStringLiteral("-2E22"),         QStringLiteral("-1E25"),
+            QStringLiteral("-5E30"),
+        };
+        if (szansa_procent(20)) // a long but readable number
+            return QString(z_przedzialu(20, 45), u'9') + QStringLiteral(",5E-20");
+        return stale[std::size_t(do_(int(stale.size())))];
+    }
+
+    // The texts of one press: a correct set with one to three fields replaced from one category,
+    // and now and then any field from any category.
+    TTeksty nacisniecie() {
+        TTeksty t = poprawne();
+        const int rodzaj = do_(10); // 0-3 correct, 4-5 beyond a limit, 6-7 unreadable, 8-9 extreme
+        if (rodzaj >= 4) {
+            const int ile = z_przedzialu(1, 3);
+            for (int i = 0; i < ile; ++i) {
+                const auto pole = std::size_t(do_(int(zorvan::LICZBA_POL_WEJSCIOWYCH)));
+                t[pole] = rodzaj < 6 ? ponad_limit(pole) : rodzaj < 8 ? nieczytelny() : skrajny();
+            }
+        }
+        for (std::size_t pole = 0; pole < t.size(); ++pole)
+            if (szansa_procent(2)) {
+                const int kategoria = do_(3);
+                t[pole] = kategoria == 0   ? ponad_limit(pole)
+                          : kategoria == 1 ? nieczytelny()
+                                           : skrajny();
+            }
+        return t;
+    }
+
+private:
+    std::mt19937_64 silnik_;
+};
+
+std::uint64_t ziarno() {
+    if (const char* z = std::getenv("ZORVAN_SOAK_ZIARNO"))
+        return std::strtoull(z, nullptr, 10);
+    return DOMYSLNE_ZIARNO;
+}
+
+// What the calculation alone makes of the texts of one press.
+struct TPrzebiegBezOkna {
+    zorvan::TPolaFormularza pola;
+    std::optional<QString> komunikat; // the error's message, when the run failed
+};
+
+TPrzebiegBezOkna
+przebieg_bez_okna(const std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH>& wejscie) {
+    TPrzebiegBezOkna p;
+    for (std::size_t i = 0; i < wejscie.size(); ++i)
+        zorvan::pole_wejsciowe(p.pola, i) = wejscie[i];
+    try {
+        zorvan::wykonaj_obliczenia(p.pola, SEPARATORY);
+    } catch (const zorvan::Exception& e) {
+        p.komunikat = QString::fromStdString(e.Message());
+    }
+    return p;
+}
+
+// Whether a message is one the calculation may raise for these inputs: the conversion error
+// quoting one of the texts, or one of the two arithmetic errors.
+bool znany_komunikat(const QString& komunikat,
+                     const std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH>& wejscie) {
+    if (komunikat == PRZEPELNIENIE || komunikat == BLEDNA_OPERACJA)
+        return true;
+    for (const std::string& tekst : wejscie)
+        if (komunikat == u'\'' + QString::fromStdString(tekst) + KONIEC_BLEDU_ODCZYTU)
+            return true;
+    return false;
+}
+
+bool ostrzezenie(const zorvan::TPolaFormularza& pola) {
+    return pola.podstawa == zorvan::TEKST_UWAGA || pola.podstawa == "WPISZ SWÓJ WIEK";
+}
+
+// Qt's warnings and worse while the presses run: an exception that Qt met, a widget that
+// complained, a box that could not be shown.
+QStringList komunikaty_qt;
+bool zbieraj_komunikaty_qt = false;
+QtMessageHandler poprzedni_odbiorca = nullptr;
+
+void odbiorca_komunikatow(QtMsgType typ, const QMessageLogContext& kontekst, const QString& tekst) {
+    // The offscreen platform says this of every box it shows and of every window raised after
+    // one; on a desktop these are window-manager requests.
+    static const QStringList ZAPOWIEDZI_PLATFORMY{
+        QStringLiteral("This plugin does not support propagateSizeHints()"),
+        QStringLiteral("This plugin does not support raise()")};
+    if (zbieraj_komunikaty_qt && typ != QtDebugMsg && typ != QtInfoMsg &&
+        !ZAPOWIEDZI_PLATFORMY.contains(tekst))
+        komunikaty_qt << tekst;
+    poprzedni_odbiorca(typ, kontekst, tekst);
+}
+
+// Shown when the program ends through std::terminate, so the failing press can be replayed.
+int biezace_nacisniecie = -1;
+std::uint64_t biezace_ziarno = 0;
+
+QString opis_tekstow(const TTeksty& t) {
+    QStringList pary;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        pary << QString::fromUtf8(zorvan::NAZWY_POL_WEJSCIOWYCH[i].data(),
+                                  qsizetype(zorvan::NAZWY_POL_WEJSCIOWYCH[i].size())) +
+                    u'=' + u'"' + t[i].left(60) + u'"';
+    return pary.join(u' ');
+}
+
+} // namespace
+
+class TestSoakOkna : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> okno;
+    std::vector<TObrazOknaBledu> zapis;
+    std::unique_ptr<TObserwatorOknaBledu> obserwator;
+    std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> wejscia{};
+    std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> wyniki{};
+
+    // Compares the press's effect with the calculation run alone; empty when they agree.
+    QString porownaj(const TPrzebiegBezOkna& oczekiwany, const TTeksty& wpisane,
+                     const std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH>& wejscie,
+                     std::size_t okien_przed, qsizetype klikniec) {
+        if (klikniec != 1)
+            return QStringLiteral("START emitted clicked %1 times").arg(klikniec);
+        const std::size_t nowych = zapis.size() - okien_przed;
+        if (nowych != (oczekiwany.komunikat ? 1u : 0u))
+            return QStringLiteral("%1 error boxes, the run alone %2")
+                .arg(nowych)
+                .arg(oczekiwany.komunikat
+                         ? QStringLiteral("failed with \"%1\"").arg(*oczekiwany.komunikat)
+                         : QStringLiteral("computed"));
+        if (oczekiwany.komunikat) {
+            if (!znany_komunikat(*oczekiwany.komunikat, wejscie))
+                return QStringLiteral("unknown error \"%1\"").arg(*oczekiwany.komunikat);
+            const TObrazOknaBledu& obraz = zapis.back();
+            if (obraz.tytul != QStringLiteral("Zorvan") || obraz.ikona != QMessageBox::Critical ||
+                obraz.liczba_przyciskow != 1 || !obraz.ma_przycisk_ok ||
+                obraz.format_tekstu != Qt::PlainText || obraz.chwytajacy_mysz != nullptr)
+                return QStringLiteral("error box \"%1\" with icon %2, %3 buttons, OK %4, "
+                                      "format %5, mouse grab %6")
+                    .arg(obraz.tytul)
+                    .arg(int(obraz.ikona))
+                    .arg(obraz.liczba_przyciskow)
+                    .arg(int(obraz.ma_przycisk_ok))
+                    .arg(int(obraz.format_tekstu))
+                    .arg(int(obraz.chwytajacy_mysz != nullptr));
+            if (obraz.tekst != *oczekiwany.komunikat + u'.')
+                return QStringLiteral("error box says \"%1\", the run alone failed with \"%2\"")
+                    .arg(obraz.tekst, *oczekiwany.komunikat);
+        }
+        for (std::size_t i = 0; i < wyniki.size(); ++i) {
+            const QString jest = wyniki[i]->toPlainText();
+            const QString ma_byc =
+                QString::fromStdString(zorvan::pole_wynikowe(oczekiwany.pola, i));
+            if (jest != ma_byc)
+                return QStringLiteral("%1 shows \"%2\", the run alone wrote \"%3\"")
+                    .arg(wyniki[i]->objectName(), jest, ma_byc);
+        }
+        for (std::size_t i = 0; i < wejscia.size(); ++i)
+            if (wejscia[i]->text() != wpisane[i])
+                return QStringLiteral("%1 changed to \"%2\"")
+                    .arg(wejscia[i]->objectName(), wejscia[i]->text());
+        if (QApplication::activeWindow() != okno.get())
+            return QStringLiteral("the active window is %1")
+                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                  : QStringLiteral("none"));
+        if (QApplication::activeModalWidget() != nullptr)
+            return QStringLiteral("a modal window is still open");
+        if (okno->obliczenia->isDown())
+            return QStringLiteral("START stays pressed");
+        return {};
+    }
+
+private slots:
+    void initTestCase() {
+        okno = std::make_unique<TForm1>();
+        okno->ustaw_separatory(SEPARATORY);
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+        for (std::size_t i = 0; i < wejscia.size(); ++i) {
+            const std::string_view nazwa = zorvan::NAZWY_POL_WEJSCIOWYCH[i];
+            wejscia[i] = okno->findChild<QLineEdit*>(
+                QString::fromLatin1(nazwa.data(), qsizetype(nazwa.size())));
+            QVERIFY(wejscia[i] != nullptr);
+        }
+        for (std::size_t i = 0; i < wyniki.size(); ++i) {
+            const std::string_view nazwa = zorvan::NAZWY_POL_WYNIKOWYCH[i];
+            wyniki[i] = okno->findChild<QPlainTextEdit*>(
+                QString::fromLatin1(nazwa.data(), qsizetype(nazwa.size())));
+            QVERIFY(wyniki[i] != nullptr);
+        }
+        obserwator = std::make_unique<TObserwatorOknaBledu>(zapis);
+        poprzedni_odbiorca = qInstallMessageHandler(odbiorca_komunikatow);
+        std::set_terminate([] {
+            qCritical("terminated at press %d of seed %llu", biezace_nacisniecie,
+                      static_cast<unsigned long long>(biezace_ziarno));
+            std::abort();
+        });
+    }
+
+    void cleanupTestCase() {
+        qInstallMessageHandler(poprzedni_odbiorca);
+        obserwator.reset();
+        okno.reset();
+    }
+
+    void dwa_tysiace_nacisniec() {
+        biezace_ziarno = ziarno();
+        qInfo("seed %llu (ZORVAN_SOAK_ZIARNO=<number> for another)",
+              static_cast<unsigned long long>(biezace_ziarno));
+        TLosowanie losowanie(biezace_ziarno);
+        QSignalSpy klikniecia(okno->obliczenia, &QPushButton::clicked);
+        int policzone = 0, ostrzezone = 0;
+        // Error boxes by message: conversion, overflow, invalid operation.
+        int bledy_odczytu = 0, przepelnienia = 0, bledne_operacje = 0;
+        QElapsedTimer czas;
+        czas.start();
+        zbieraj_komunikaty_qt = true;
+
+        for (int n = 0; n < LICZBA_NACISNIEC; ++n) {
+            biezace_nacisniecie = n;
+            const TTeksty wpisane = losowanie.nacisniecie();
+            // The run reads what the boxes hold, which for a broken sequence is not what was
+            // given to them.
+            std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH> wejscie;
+            for (std::size_t i = 0; i < wpisane.size(); ++i) {
+                wejscia[i]->setText(wpisane[i]);
+                wejscie[i] = wejscia[i]->text().toStdString();
+            }
+            const TPrzebiegBezOkna oczekiwany = przebieg_bez_okna(wejscie);
+
+            const std::size_t okien_przed = zapis.size();
+            klikniecia.clear();
+            QTest::mouseClick(okno->obliczenia, Qt::LeftButton);
+            // The click came straight from the test; a user's next action waits behind what
+            // the press left queued (the window's activation after a box, say).
+            QCoreApplication::processEvents();
+
+            const QString roznica =
+                porownaj(oczekiwany, wpisane, wejscie, okien_przed, klikniecia.size());
+            QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("press %1 of seed %2: %3; %4")
+                                                       .arg(n)
+                                                       .arg(biezace_ziarno)
+                                                       .arg(roznica, opis_tekstow(wpisane))));
+            if (oczekiwany.komunikat == PRZEPELNIENIE)
+                ++przepelnienia;
+            else if (oczekiwany.komunikat == BLEDNA_OPERACJA)
+                ++bledne_operacje;
+            else if (oczekiwany.komunikat)
+                ++bledy_odczytu;
+            else if (ostrzezenie(oczekiwany.pola))
+                ++ostrzezone;
+            else
+                ++policzone;
+        }
+
+        zbieraj_komunikaty_qt = false;
+        biezace_nacisniecie = -1;
+        const int bledne = bledy_odczytu + przepelnienia + bledne_operacje;
+        qInfo("%d presses in %lld ms: %d computed, %d warned, %d error boxes (%d unreadable, "
+              "%d overflow, %d invalid operation)",
+              LICZBA_NACISNIEC, static_cast<long long>(czas.elapsed()), policzone, ostrzezone,
+              bledne, bledy_odczytu, przepelnienia, bledne_operacje);
+        QCOMPARE(komunikaty_qt, QStringList());
+        QCOMPARE(zapis.size(), std::size_t(bledne));
+        // The mix reaches every outcome often: otherwise the soak would test little.
+        QVERIFY2(policzone >= LICZBA_NACISNIEC / 5, qPrintable(QString::number(policzone)));
+        QVERIFY2(ostrzezone >= LICZBA_NACISNIEC / 10, qPrintable(QString::number(ostrzezone)));
+        QVERIFY2(bledy_odczytu >= LICZBA_NACISNIEC / 10,
+                 qPrintable(QString::number(bledy_odczytu)));
+        QVERIFY2(przepelnienia >= LICZBA_NACISNIEC / 40,
+                 qPrintable(QString::number(przepelnienia)));
+        QVERIFY2(bledne_operacje >= 10, qPrintable(QString::number(bledne_operacje)));
+    }
+
+    // After the soak the window is as the user left it: active, START enabled, the boxes take
+    // the focus and the keyboard, and example (a) comes out as always.
+    void okno_dziala_po_nacisnieciach() {
+        QTRY_COMPARE(QApplication::activeWindow(), okno.get());
+        QVERIFY(okno->obliczenia->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const std::size_t okien_przed = zapis.size();
+
+        const std::array<QString, zorvan::LICZBA_POL_WEJSCIOWYCH> przyklad_a = [] {
+            std::array<QString, zorvan::LICZBA_POL_WEJSCIOWYCH> t;
+            t.fill(QStringLiteral("0"));
+            t[nr("dochod_brutto")] = QStringLiteral("4000");
+            t[nr("lata_policja")] = QStringLiteral("15");
+            t[nr("lata_wiek")] = QStringLiteral("40");
+            return t;
+        }();
+        for (std::size_t i = 0; i < wejscia.size(); ++i) {
+            QTest::mouseClick(wejscia[i], Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), wejscia[i]);
+            QTest::keyClick(wejscia[i], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(wejscia[i], przyklad_a[i]);
+            QCOMPARE(wejscia[i]->text(), przyklad_a[i]);
+        }
+        QTest::mouseClick(okno->obliczenia, Qt::LeftButton);
+
+        QCOMPARE(zapis.size(), okien_przed);
+        QCOMPARE(okno->podstawa->toPlainText(), QStringLiteral("4 333,33"));
+        QCOMPARE(okno->wysluga->toPlainText(), QStringLiteral("40,00"));
+        QCOMPARE(okno->emerytura_brutto->toPlainText(), QStringLiteral("1 733,33"));
+        QCOMPARE(okno->kasa_chorych->toPlainText(), QStringLiteral("156,00"));
+        QCOMPARE(okno->podatek_dochodowy->toPlainText(), QStringLiteral("131,00"));
+        QCOMPARE(okno->emerytura_netto->toPlainText(), QStringLiteral("1 446,33"));
+        QCOMPARE(okno->emerytura_netto_nowa->toPlainText(), QStringLiteral("BRAK"));
+
+        // The keyboard's START: Space on the focused button computes the same.
+        for (QPlainTextEdit* w : wyniki)
+            w->clear();
+        okno->obliczenia->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), okno->obliczenia);
+        QTest::keyClick(okno->obliczenia, Qt::Key_Space);
+        QCOMPARE(okno->emerytura_netto->toPlainText(), QStringLiteral("1 446,33"));
+        QCOMPARE(zapis.size(), okien_przed);
+    }
+};
+
+int main(int argc, char** argv) {
+    zorvan::TAplikacja aplikacja(argc, argv);
+    TestSoakOkna test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "aplikacja_soak_test.moc"
