@@ -13,10 +13,11 @@ function(zorvan_test_aplikacji nazwa)
 endfunction()
 
 zorvan_test_aplikacji(aplikacja_straznik_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_straznik_test.cpp)
-# These two raise errors from mouse and key handlers, so the error unwinds through Qt's own event
-# dispatch (QApplication::notify and the widgets' handlers), which is built without exception
-# support: the copies of the event it holds on the way are never freed, a few hundred bytes per
-# error. The leak is Qt's and known; the sanitizers still check everything else.
+# This one raises errors from mouse and key handlers of a test window, so they unwind through
+# Qt's own event dispatch on their way to the guard in notify; Qt is built without exception
+# support and never frees the copies of the event it holds there, a few hundred bytes per error.
+# The leak is Qt's; the sanitizers still check everything else. (The main window shows a run's
+# error at the START slot, so its errors never take that path: the tests below keep the check.)
 set(zorvan_bez_wyciekow "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=detect_leaks=0")
 set_tests_properties(aplikacja_straznik_test PROPERTIES ENVIRONMENT "${zorvan_bez_wyciekow}")
 zorvan_test_aplikacji(aplikacja_start_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_start_test.cpp)
@@ -24,7 +25,6 @@ zorvan_test_aplikacji(aplikacja_start_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_star
 if(TARGET zorvan_ui)
     zorvan_test_aplikacji(aplikacja_okno_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_okno_test.cpp)
     target_link_libraries(aplikacja_okno_test PRIVATE zorvan_ui)
-    set_tests_properties(aplikacja_okno_test PROPERTIES ENVIRONMENT "${zorvan_bez_wyciekow}")
     # Two thousand presses of START with random texts. Every error is shown at the START slot, so
     # none unwinds through Qt's frames and the leak check stays on.
     zorvan_test_aplikacji(aplikacja_soak_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_soak_test.cpp)

@@ -62,9 +62,8 @@ private slots:
             << std::vector<unsigned char>(fotka.begin(), fotka.begin() + 100);
         QTest::newRow("data cut off halfway")
             << std::vector<unsigned char>(fotka.begin(), fotka.begin() + fotka.size() / 2);
-        std::vector<unsigned char> bez_konca = fotka;
-        bez_konca.resize(bez_konca.size() - 2); // no end-of-image marker
-        QTest::newRow("end marker missing") << bez_konca;
+        QTest::newRow("end marker missing") // the last two bytes are the end-of-image marker
+            << std::vector<unsigned char>(fotka.begin(), fotka.end() - 2);
         std::vector<unsigned char> zly_znacznik = fotka;
         zly_znacznik[2] = 0x00; // the marker after start-of-image is no marker
         QTest::newRow("corrupt marker") << zly_znacznik;
