@@ -29,6 +29,9 @@ if(TARGET zorvan_ui)
     # none unwinds through Qt's frames and the leak check stays on.
     zorvan_test_aplikacji(aplikacja_soak_test ${ZORVAN_TESTY_UI_DIR}/aplikacja_soak_test.cpp)
     target_link_libraries(aplikacja_soak_test PRIVATE zorvan_ui)
+    zorvan_test_aplikacji(aplikacja_blad_w_slocie_test
+        ${ZORVAN_TESTY_UI_DIR}/aplikacja_blad_w_slocie_test.cpp)
+    target_link_libraries(aplikacja_blad_w_slocie_test PRIVATE zorvan_ui)
 endif()
 
 if(TARGET zorvan)
