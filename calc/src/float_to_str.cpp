@@ -12,9 +12,6 @@ namespace zorvan {
 namespace {
 
 constexpr int CYFRY_ROZWINIECIA = 18;
-constexpr std::int64_t DZIESIEC_DO_17 = 100000000000000000LL;
-constexpr std::int64_t DZIESIEC_DO_18 = 1000000000000000000LL;
-
 // 10^0 ... 10^18 as integers.
 constexpr std::array<std::uint64_t, 19> POTEGI_CALKOWITE = [] {
     std::array<std::uint64_t, 19> t{};
@@ -25,6 +22,9 @@ constexpr std::array<std::uint64_t, 19> POTEGI_CALKOWITE = [] {
     }
     return t;
 }();
+
+constexpr auto DZIESIEC_DO_17 = static_cast<std::int64_t>(POTEGI_CALKOWITE[17]);
+constexpr auto DZIESIEC_DO_18 = static_cast<std::int64_t>(POTEGI_CALKOWITE[18]);
 
 // 10^k in extended precision; exact for |k| <= 27, which covers every single-precision value.
 long double potega_dziesieciu(int k, bool& dzielic) {
@@ -60,7 +60,7 @@ int szacuj_wykladnik(long double a) {
 // The decimal expansion of a > 0 to 18 significant digits, and E, the number of digits before
 // the decimal point: a lies in [10^(E-1), 10^E).
 std::int64_t rozwiniecie(long double a, int& e) {
-    // The estimate is off by at most one, which the scaled digits show.
+    // Start from the estimate; the scaled digits show when it is off.
     e = szacuj_wykladnik(a) + 1;
     std::int64_t d = skaluj(a, e);
     while (d < DZIESIEC_DO_17) {
