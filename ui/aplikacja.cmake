@@ -30,15 +30,7 @@ if(TARGET zorvan_ui)
     install(TARGETS zorvan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-if(TARGET zorvan-calc)
-    install(TARGETS zorvan-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-
-# Desktop integration: the menu entry, the icon in the hicolor theme, the software-centre record.
-install(FILES ${ZORVAN_UI_DIR}/pakiet/pl.zorvan.Zorvan.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZORVAN_UI_DIR}/pakiet/pl.zorvan.Zorvan.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icon in the hicolor theme, for the menu entry.
 foreach(rozmiar 32 64 96)
     install(FILES ${ZORVAN_UI_DIR}/ikona/zorvan-${rozmiar}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${rozmiar}x${rozmiar}/apps
