@@ -1,0 +1,64 @@
+// Puts the page together into one file: the HTML with its style, the module's script, the wasm
+// module itself (as base64, handed to the module's factory by the page's script), the page's
+// script and the icon written into it, and the Content-Security-Policy completed with the
+// hashes of exactly that script and style.
+//
+//   node sklej_strone.mjs SZABLON STYL SKRYPT MODUL WASM IKONA WYJSCIE
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+
+const [szablon, styl, skrypt, modul, wasm, ikona, wyjscie] = process.argv.slice(2);
+if (wyjscie === undefined) {
+    console.error("usage: node sklej_strone.mjs SZABLON STYL SKRYPT MODUL WASM IKONA WYJSCIE");
+    process.exit(2);
+}
+const czytaj = (plik) => readFileSync(plik, "utf8");
+
+// The projection rows, k = 1 to 20: old system, the row's caption, new system.
+function napisWiersza(k) {
+    if (k === 1)
+        return "1 rok";
+    return k <= 4 ? `${k} lata` : `${k} lat`;
+}
+const wiersze = [];
+for (let k = 1; k <= 20; ++k) {
+    const napis = napisWiersza(k);
+    wiersze.push(
+        `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}"></output></td>` +
+            `<th id="Label${k + 3}" scope="row">${napis}</th>` +
+            `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}"></output></td></tr>`
+    );
+}
+
+const tekstSkryptu = [
+    czytaj(modul).trim(),
+    `const ZORVAN_WASM = "${readFileSync(wasm).toString("base64")}";`,
+    czytaj(skrypt),
+].join("\n");
+const tekstStylu = czytaj(styl);
+for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
+    if (tekst.toLowerCase().includes(koniec)) {
+        console.error(`sklej_strone: "${koniec}" inside the inlined text would end it early`);
+        process.exit(1);
+    }
+}
+const skrot = (tekst) => `sha256-${createHash("sha256").update(tekst, "utf8").digest("base64")}`;
+
+const wstawki = {
+    "@SKRYPT_SHA256@": skrot(tekstSkryptu),
+    "@STYL_SHA256@": skrot(tekstStylu),
+    "@IKONA@": `data:image/svg+xml;base64,${readFileSync(ikona).toString("base64")}`,
+    "@STYL@": tekstStylu,
+    "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
+    "@SKRYPT@": tekstSkryptu,
+};
+let strona = czytaj(szablon);
+for (const [znacznik, tekst] of Object.entries(wstawki)) {
+    const kawalki = strona.split(znacznik);
+    if (kawalki.length !== 2) {
+        console.error(`sklej_strone: ${znacznik} must occur once in ${szablon}`);
+        process.exit(1);
+    }
+    strona = kawalki.join(tekst);
+}
+writeFileSync(wyjscie, strona);

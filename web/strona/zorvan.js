@@ -1,0 +1,144 @@
+// The page's own script: binds the boxes to the calculation compiled to WebAssembly.
+//
+// A press of START (a click, Space or Enter on the button, or Enter in an input box, as in any
+// web form) sends the sixteen input texts and the browser's separators to the module's
+// `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
+// ended with an error, the error box opens with its text. The page computes nothing itself.
+//
+// `zorvanModul` is the module factory and `ZORVAN_WASM` the module's bytes in base64, both placed
+// before this script by the build.
+
+const formularz = document.getElementById("formularz");
+const oknoBledu = document.getElementById("okno_bledu");
+const tekstBledu = document.getElementById("okno_bledu_tekst");
+const koder = new TextEncoder();
+const dekoder = new TextDecoder();
+
+// The separators of the browser's language: the decimal and group characters that Intl writes
+// in a large number. Each must be one character; a language that cannot be read gives "." and
+// ",", one whose group character is not a single character gives ",", and one that does not
+// group digits gives no thousands separator.
+function separatoryJezyka(jezyk) {
+    let czesci;
+    try {
+        czesci = new Intl.NumberFormat(jezyk).formatToParts(1234567.5);
+    } catch {
+        return { dziesietny: ".", tysiecy: "," };
+    }
+    const czesc = (rodzaj) => czesci.find((c) => c.type === rodzaj)?.value;
+    const jedenZnak = (tekst) => tekst !== undefined && [...tekst].length === 1;
+    const dziesietny = czesc("decimal");
+    const grupa = czesc("group");
+    return {
+        dziesietny: jedenZnak(dziesietny) ? dziesietny : ".",
+        tysiecy: grupa === undefined || grupa === "" ? "" : jedenZnak(grupa) ? grupa : ",",
+    };
+}
+
+// A packet: a 32-bit count, then each text as a 32-bit length and its UTF-8 bytes.
+function pakiet(teksty) {
+    const bajty = teksty.map((t) => koder.encode(t));
+    const wynik = new Uint8Array(4 + bajty.reduce((suma, b) => suma + 4 + b.length, 0));
+    const widok = new DataView(wynik.buffer);
+    widok.setUint32(0, bajty.length, true);
+    let p = 4;
+    for (const b of bajty) {
+        widok.setUint32(p, b.length, true);
+        wynik.set(b, p + 4);
+        p += 4 + b.length;
+    }
+    return wynik;
+}
+
+// The texts of the packet at `adres` in the module's memory; the packet is freed.
+function odbierzPakiet(modul, adres) {
+    if (adres === 0)
+        throw new Error("zorvan_start: the calculation refused its input");
+    const pamiec = modul.HEAPU8;
+    const widok = new DataView(pamiec.buffer);
+    const liczba = widok.getUint32(adres, true);
+    const teksty = [];
+    let p = adres + 4;
+    for (let i = 0; i < liczba; ++i) {
+        const dlugosc = widok.getUint32(p, true);
+        teksty.push(dekoder.decode(pamiec.subarray(p + 4, p + 4 + dlugosc)));
+        p += 4 + dlugosc;
+    }
+    modul._free(adres);
+    return teksty;
+}
+
+// The boxes bound to the field set, in the order of the module's packets.
+function powiazPola(modul) {
+    const nazwy = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    const pole = (nazwa) => {
+        const element = document.getElementById(nazwa);
+        if (element === null)
+            throw new Error(`no box for the field ${nazwa}`);
+        return element;
+    };
+    return {
+        wejscia: nazwy.slice(0, 16).map(pole),
+        wyniki: nazwy.slice(16).map(pole),
+    };
+}
+
+function pokazBlad(tekst) {
+    // The control that had the focus gets it back when the box closes, however it is closed.
+    const przedtem = document.activeElement;
+    tekstBledu.textContent = tekst;
+    oknoBledu.addEventListener("close", () => przedtem?.focus(), { once: true });
+    oknoBledu.showModal();
+    document.getElementById("okno_bledu_ok").focus();
+}
+
+function start(modul, pola) {
+    const separatory = separatoryJezyka(navigator.languages?.[0] ?? navigator.language);
+    const wejscie = pakiet([
+        ...pola.wejscia.map((pole) => pole.value),
+        separatory.dziesietny,
+        separatory.tysiecy,
+    ]);
+    const adres = modul._malloc(wejscie.length);
+    modul.HEAPU8.set(wejscie, adres);
+    let teksty;
+    try {
+        teksty = odbierzPakiet(modul, modul._zorvan_start(adres, wejscie.length));
+    } finally {
+        modul._free(adres);
+    }
+    pola.wyniki.forEach((pole, i) => {
+        // A box whose text stays the same is left alone: nothing to lay out again.
+        if (pole.textContent !== teksty[i])
+            pole.textContent = teksty[i];
+    });
+    if (teksty.length > pola.wyniki.length)
+        pokazBlad(teksty[pola.wyniki.length]);
+}
+
+// Until the module is ready (a few milliseconds after the page shows) a press waits for it.
+let gotowe = null;
+const ladowanie = zorvanModul({
+    wasmBinary: Uint8Array.from(atob(ZORVAN_WASM), (znak) => znak.charCodeAt(0)),
+}).then((modul) => {
+    gotowe = { modul, pola: powiazPola(modul) };
+    return gotowe;
+});
+
+formularz.addEventListener("submit", (zdarzenie) => {
+    zdarzenie.preventDefault();
+    if (gotowe !== null)
+        start(gotowe.modul, gotowe.pola);
+    else
+        ladowanie.then(({ modul, pola }) => start(modul, pola));
+});
+
+document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
+
+// The first input takes the focus with its "0" selected, so typing replaces it; unless the user
+// has already put the focus somewhere.
+const pierwsze = document.getElementById("dochod_brutto");
+if (document.activeElement === document.body) {
+    pierwsze.focus();
+    pierwsze.select();
+}
