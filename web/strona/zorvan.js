@@ -114,6 +114,16 @@ function start(modul, pola) {
     });
     if (teksty.length > pola.wyniki.length)
         pokazBlad(teksty[pola.wyniki.length]);
+    else
+        pokazWyniki();
+}
+
+// On a phone START stands at the foot of the inputs and today's results below it, out of sight:
+// they are brought into view, so that a press visibly answers.
+function pokazWyniki() {
+    const wyniki = document.getElementById("wyniki");
+    if (wyniki.getBoundingClientRect().top >= window.innerHeight)
+        wyniki.scrollIntoView({ block: "start" });
 }
 
 // Until the module is ready (a few milliseconds after the page shows) a press waits for it.
@@ -122,6 +132,7 @@ const ladowanie = zorvanModul({
     wasmBinary: Uint8Array.from(atob(ZORVAN_WASM), (znak) => znak.charCodeAt(0)),
 }).then((modul) => {
     gotowe = { modul, pola: powiazPola(modul) };
+    formularz.dataset.gotowy = "";
     return gotowe;
 });
 

@@ -1,0 +1,92 @@
+// Debian's Chromium, headless, driven by puppeteer-core: the browser every page test and the
+// screenshots use. The machine has no internet, so everything that would reach out (updates,
+// sync, QUIC, background networking) is off, and each browser gets a fresh profile.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+// The page under test: the argument or ZORVAN_STRONA.
+export function sciezkaStrony() {
+    const sciezka = process.env.ZORVAN_STRONA;
+    if (!sciezka)
+        throw new Error("ZORVAN_STRONA must name build-web/zorvan.html");
+    return sciezka;
+}
+
+export async function uruchomPrzegladarke() {
+    const profil = mkdtempSync(join(tmpdir(), "zorvan-chromium-"));
+    const przegladarka = await puppeteer.launch({
+        executablePath: CHROMIUM,
+        headless: true,
+        pipe: true,
+        ignoreDefaultArgs: true,
+        args: [
+            "--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--remote-debugging-pipe",
+            `--user-data-dir=${profil}`,
+            "about:blank",
+        ],
+    });
+    // Chromium may still be writing its profile when the connection drops; remove it at exit.
+    process.once("exit", () => {
+        try {
+            rmSync(profil, { recursive: true, force: true, maxRetries: 3 });
+        } catch {
+            // a profile left in the temporary directory harms nothing
+        }
+    });
+    return przegladarka;
+}
+
+// A new tab with the page loaded, for a browser whose language is `jezyk` (its
+// navigator.languages[0]) and a viewport of `szerokosc` × `wysokosc` CSS pixels, as a phone's
+// (touch, overlay scroll bars) with `telefon`. Resolves once the calculation's module is ready,
+// so a press of START is answered at once.
+export async function otworzStrone(
+    przegladarka,
+    { jezyk = "pl-PL", szerokosc = 1280, wysokosc = 800, telefon = false } = {}
+) {
+    const karta = await przegladarka.newPage();
+    const cdp = await karta.createCDPSession();
+    const agent = await przegladarka.userAgent();
+    await cdp.send("Emulation.setUserAgentOverride", { userAgent: agent, acceptLanguage: jezyk });
+    await karta.setViewport({
+        width: szerokosc,
+        height: wysokosc,
+        isMobile: telefon,
+        hasTouch: telefon,
+    });
+    await karta.goto(pathToFileURL(sciezkaStrony()).href, { waitUntil: "load" });
+    await czekajNaModul(karta);
+    return karta;
+}
+
+// The page marks its form once the calculation's module is ready.
+export async function czekajNaModul(karta) {
+    await karta.waitForSelector("#formularz[data-gotowy]", { timeout: 10000 });
+}
+
+// The 16 input and 47 result ids, in the order the calculation lists its fields.
+export const NAZWY_WEJSC = [
+    "dochod_brutto", "podwyzka_brutto", "procenty_zdrowie", "lata_policja", "miesiace_policja",
+    "lata_at", "miesiace_at", "lata_lotnik", "miesiace_lotnik", "lata_szkodliwe",
+    "miesiace_szkodliwe", "lata_cywil", "miesiace_cywil", "lata_szkola", "miesiace_szkola",
+    "lata_wiek",
+];
+export const NAZWY_WYNIKOW = [
+    "podstawa", "wysluga", "emerytura_brutto", "kasa_chorych", "podatek_dochodowy",
+    "emerytura_netto", "emerytura_netto_nowa",
+    ...Array.from({ length: 20 }, (_, i) => `stary${i + 1}`),
+    ...Array.from({ length: 20 }, (_, i) => `nowy${i + 1}`),
+];
