@@ -52,15 +52,23 @@ export async function uruchomPrzegladarke() {
 // A new tab with the page loaded, for a browser whose language is `jezyk` (its
 // navigator.languages[0]) and a viewport of `szerokosc` × `wysokosc` CSS pixels, as a phone's
 // (touch, overlay scroll bars) with `telefon`. Resolves once the calculation's module is ready,
-// so a press of START is answered at once.
+// so a press of START is answered at once. Chromium tidies the languages it is given; a
+// `jezykSurowy` is put into navigator.languages as it is, to see what the page makes of a
+// language tag that cannot be read. `przedZaladowaniem(karta)` runs before the page is loaded.
 export async function otworzStrone(
     przegladarka,
-    { jezyk = "pl-PL", szerokosc = 1280, wysokosc = 800, telefon = false } = {}
+    { jezyk = "pl-PL", jezykSurowy, szerokosc = 1280, wysokosc = 800, telefon = false, przedZaladowaniem } = {}
 ) {
     const karta = await przegladarka.newPage();
+    przedZaladowaniem?.(karta);
     const cdp = await karta.createCDPSession();
     const agent = await przegladarka.userAgent();
     await cdp.send("Emulation.setUserAgentOverride", { userAgent: agent, acceptLanguage: jezyk });
+    if (jezykSurowy !== undefined) {
+        await karta.evaluateOnNewDocument((tag) => {
+            Object.defineProperty(Navigator.prototype, "languages", { get: () => [tag] });
+        }, jezykSurowy);
+    }
     await karta.setViewport({
         width: szerokosc,
         height: wysokosc,
@@ -90,3 +98,29 @@ export const NAZWY_WYNIKOW = [
     ...Array.from({ length: 20 }, (_, i) => `stary${i + 1}`),
     ...Array.from({ length: 20 }, (_, i) => `nowy${i + 1}`),
 ];
+
+// Presses START on the page for each officer {field: text}, as a user would after typing the
+// texts, and reads what the page shows: {wyniki: the 47 result texts, blad: the error box's
+// text, or "" when it did not open}. An open error box is closed with its OK button.
+export async function obliczNaStronie(karta, oficerowie) {
+    return karta.evaluate(
+        (oficerowie, wejscia, wyniki) => {
+            const start = document.getElementById("start");
+            const okno = document.getElementById("okno_bledu");
+            return oficerowie.map((oficer) => {
+                for (const nazwa of wejscia)
+                    document.getElementById(nazwa).value = oficer[nazwa];
+                start.click();
+                let blad = "";
+                if (okno.open) {
+                    blad = document.getElementById("okno_bledu_tekst").textContent;
+                    document.getElementById("okno_bledu_ok").click();
+                }
+                return { wyniki: wyniki.map((n) => document.getElementById(n).textContent), blad };
+            });
+        },
+        oficerowie,
+        NAZWY_WEJSC,
+        NAZWY_WYNIKOW
+    );
+}

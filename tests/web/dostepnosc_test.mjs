@@ -1,0 +1,86 @@
+// Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results,
+// warnings and the error box open; every input and result box has its own name built from its
+// captions, as the window's boxes do; the error box is an alert dialog named "Zorvan".
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { readFileSync } from "node:fs";
+import { after, before, test } from "node:test";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+
+const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+let przegladarka;
+before(async () => {
+    przegladarka = await uruchomPrzegladarke();
+});
+after(async () => {
+    await przegladarka?.close();
+});
+
+async function naruszenia(karta) {
+    await karta.evaluate(axe);
+    const wynik = await karta.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+    return wynik.violations.map((n) => `${n.id}: ${n.help} (${n.nodes.map((w) => w.target.join(" ")).join(", ")})`);
+}
+
+// Officers that fill the boxes with amounts, with a warning, and with an unreadable text.
+const STANY = [
+    { opis: "fresh", pola: {} },
+    { opis: "results", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" } },
+    { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
+    { opis: "error box", pola: { dochod_brutto: "abc" } },
+];
+
+for (const szerokosc of [1280, 390]) {
+    for (const { opis, pola } of STANY) {
+        test(`axe finds no violations at ${szerokosc} px: ${opis}`, async () => {
+            const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
+            if (Object.keys(pola).length > 0) {
+                await karta.evaluate((pola) => {
+                    for (const [id, tekst] of Object.entries(pola))
+                        document.getElementById(id).value = tekst;
+                    document.getElementById("start").click();
+                }, pola);
+            }
+            assert.deepEqual(await naruszenia(karta), []);
+            await karta.close();
+        });
+    }
+}
+
+test("every input and result box has a name of its own, built from its captions", async () => {
+    const karta = await otworzStrone(przegladarka);
+    const nazwy = {};
+    for (const id of [...NAZWY_WEJSC, ...NAZWY_WYNIKOW]) {
+        const wezel = await karta.accessibility.snapshot({ root: await karta.$(`#${id}`), interestingOnly: false });
+        nazwy[id] = wezel?.name ?? "";
+    }
+    const bezNazwy = Object.keys(nazwy).filter((id) => nazwy[id].trim() === "");
+    assert.deepEqual(bezNazwy, []);
+    const powtorzone = Object.keys(nazwy).filter((id, i, ids) => ids.findIndex((j) => nazwy[j] === nazwy[id]) !== i);
+    assert.deepEqual(powtorzone, []);
+    // A pair of boxes is told apart by its unit, a projection box by its system and its row.
+    for (const [id, nazwa] of [
+        ["lata_policja", "OGÓŁEM W SŁUŻBIE, lat"],
+        ["miesiace_at", "w tym służba jako nurek lub AT, miesięcy"],
+        ["emerytura_netto_nowa", "EMERYTURA NA RĘKĘ, NOWY SYSTEM"],
+        ["stary1", "STARY SYSTEM, 1 rok"],
+        ["nowy20", "NOWY SYSTEM, 20 lat"],
+    ])
+        assert.equal(nazwy[id], nazwa, id);
+    await karta.close();
+});
+
+test("the error box is announced as an alert dialog named Zorvan, with the error as its text", async () => {
+    const karta = await otworzStrone(przegladarka);
+    await karta.evaluate(() => {
+        document.getElementById("dochod_brutto").value = "";
+        document.getElementById("start").click();
+    });
+    const okno = await karta.accessibility.snapshot({ root: await karta.$("#okno_bledu"), interestingOnly: false });
+    assert.equal(okno.role, "alertdialog");
+    assert.equal(okno.name, "Zorvan");
+    assert.equal(okno.description, "'' is not a valid floating point value.");
+    assert.equal(okno.modal, true);
+    await karta.close();
+});

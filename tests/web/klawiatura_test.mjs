@@ -1,0 +1,114 @@
+// The page by keyboard alone: the first input takes the focus with its "0" selected; Tab visits
+// the inputs in the window's order and then START; Enter in an input runs START, as in a web
+// form, and so do Enter and Space on the button; the error box takes the focus and gives it back
+// to the control that had it.
+import assert from "node:assert/strict";
+import { after, before, beforeEach, test } from "node:test";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { obliczWsadem } from "./zorvan_calc.mjs";
+
+let przegladarka;
+let karta;
+before(async () => {
+    przegladarka = await uruchomPrzegladarke();
+});
+after(async () => {
+    await przegladarka?.close();
+});
+beforeEach(async () => {
+    await karta?.close();
+    karta = await otworzStrone(przegladarka);
+});
+
+const aktywny = () => karta.evaluate(() => document.activeElement?.id ?? "");
+const wyniki = () => karta.evaluate((n) => n.map((id) => document.getElementById(id).textContent), NAZWY_WYNIKOW);
+const oknoBledu = () =>
+    karta.evaluate(() => {
+        const okno = document.getElementById("okno_bledu");
+        return { otwarte: okno.open, tekst: document.getElementById("okno_bledu_tekst").textContent };
+    });
+
+// Focuses a box by Tab from the first one and types `tekst` over its selected content.
+async function wpisz(pole, tekst) {
+    await karta.focus(`#${pole}`);
+    await karta.evaluate((id) => document.getElementById(id).select(), pole);
+    await karta.keyboard.type(tekst);
+}
+
+test("the first input has the focus and typing replaces its 0", async () => {
+    assert.equal(await aktywny(), "dochod_brutto");
+    await karta.keyboard.type("4000");
+    assert.equal(await karta.$eval("#dochod_brutto", (p) => p.value), "4000");
+});
+
+test("Tab visits the 16 inputs in the window's order, then START; Shift+Tab goes back", async () => {
+    const odwiedzone = [await aktywny()];
+    for (let i = 0; i < 16; ++i) {
+        await karta.keyboard.press("Tab");
+        odwiedzone.push(await aktywny());
+    }
+    assert.deepEqual(odwiedzone, [...NAZWY_WEJSC, "start"]);
+    await karta.keyboard.down("Shift");
+    await karta.keyboard.press("Tab");
+    await karta.keyboard.up("Shift");
+    assert.equal(await aktywny(), "lata_wiek");
+});
+
+test("Enter in an input, Enter on START and Space on START each run the calculation", async () => {
+    const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
+    Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
+    const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+    await karta.evaluate(() => (window.zanimNacisnieto = true));
+
+    await wpisz("dochod_brutto", "4000");
+    await wpisz("lata_policja", "15");
+    await wpisz("lata_wiek", "40");
+    await karta.keyboard.press("Enter");
+    assert.deepEqual(await wyniki(), oczekiwane.wyniki);
+    // The form is not sent anywhere: the same document is still there.
+    assert.equal(await karta.evaluate(() => window.zanimNacisnieto), true);
+
+    for (const klawisz of ["Enter", "Space"]) {
+        await karta.$eval("#podstawa", (o) => (o.textContent = "stale"));
+        await karta.focus("#start");
+        await karta.keyboard.press(klawisz);
+        assert.deepEqual(await wyniki(), oczekiwane.wyniki, klawisz);
+    }
+});
+
+for (const { jak, skad } of [
+    { jak: "Enter in the input", skad: "dochod_brutto" },
+    { jak: "Space on START", skad: "start" },
+]) {
+    test(`the error box takes the focus and returns it (${jak}; closed by OK and by Escape)`, async () => {
+        await wpisz("dochod_brutto", "abc");
+        for (const zamknij of ["Enter", "Escape"]) {
+            await karta.focus(`#${skad}`);
+            await karta.keyboard.press(skad === "start" ? "Space" : "Enter");
+            assert.deepEqual(await oknoBledu(), {
+                otwarte: true,
+                tekst: "'abc' is not a valid floating point value.",
+            });
+            assert.equal(await aktywny(), "okno_bledu_ok");
+            // The page behind the box takes no focus: Tab stays within the box.
+            await karta.keyboard.press("Tab");
+            assert.ok(
+                await karta.evaluate(() => !document.querySelector("main").contains(document.activeElement)),
+                "Tab left the error box"
+            );
+            await karta.focus("#okno_bledu_ok");
+            await karta.keyboard.press(zamknij);
+            assert.equal((await oknoBledu()).otwarte, false, zamknij);
+            assert.equal(await aktywny(), skad, zamknij);
+        }
+        // The page stays usable: a corrected input computes.
+        const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
+        Object.assign(oficer, { dochod_brutto: "4000", lata_wiek: "40" });
+        const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+        await wpisz("lata_wiek", "40");
+        await wpisz("dochod_brutto", "4000");
+        await karta.keyboard.press("Enter");
+        assert.equal((await oknoBledu()).otwarte, false);
+        assert.deepEqual(await wyniki(), oczekiwane.wyniki);
+    });
+}

@@ -1,0 +1,68 @@
+// The page gives exactly zorvan-calc's texts: for generated officers (realistic, warnings,
+// unreadable texts, extreme values), in browsers of several languages, every one of the 47
+// result texts and the error box's text equal the batch calculator's with the same separators.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { generujOficerow } from "./generator_oficerow.mjs";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { obliczWsadem } from "./zorvan_calc.mjs";
+
+// The separators each language must give the page (Intl's decimal and group characters); a
+// language tag that cannot be read gives "." and ",".
+const JEZYKI = [
+    { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0", oficerow: 600 },
+    { jezyk: "en-US", dziesietny: ".", tysiecy: ",", oficerow: 200 },
+    { jezyk: "de-CH", dziesietny: ".", tysiecy: "\u2019", oficerow: 200 },
+    { jezyk: "fr-FR", dziesietny: ",", tysiecy: "\u202f", oficerow: 200 },
+    { jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", oficerow: 100 },
+];
+
+let przegladarka;
+before(async () => {
+    przegladarka = await uruchomPrzegladarke();
+});
+after(async () => {
+    await przegladarka?.close();
+});
+
+for (const [i, { jezyk, jezykSurowy, dziesietny, tysiecy, oficerow }] of JEZYKI.entries()) {
+    test(`${jezykSurowy ?? jezyk}: ${oficerow} officers, the page equals zorvan-calc`, async () => {
+        const sep = { dziesietny, tysiecy };
+        const oficerowie = generujOficerow(1000 + i, oficerow, sep);
+        const oczekiwane = obliczWsadem(oficerowie, sep);
+        const karta = await otworzStrone(przegladarka, { jezyk, jezykSurowy });
+        const pokazane = await obliczNaStronie(karta, oficerowie);
+        await karta.close();
+
+        const rozne = [];
+        oficerowie.forEach((oficer, n) => {
+            const a = pokazane[n];
+            const b = oczekiwane[n];
+            NAZWY_WYNIKOW.forEach((pole, k) => {
+                if (a.wyniki[k] !== b.wyniki[k])
+                    rozne.push({ n, pole, strona: a.wyniki[k], calc: b.wyniki[k] });
+            });
+            if (a.blad !== b.blad)
+                rozne.push({ n, pole: "blad", strona: a.blad, calc: b.blad });
+        });
+        for (const r of rozne.slice(0, 10)) {
+            const wejscia = NAZWY_WEJSC.map((p) => `${p}=${JSON.stringify(oficerowie[r.n][p])}`).join(" ");
+            console.log(`officer ${r.n} (${wejscia}): ${r.pole} page ${JSON.stringify(r.strona)}, zorvan-calc ${JSON.stringify(r.calc)}`);
+        }
+        assert.equal(rozne.length, 0, `${rozne.length} texts differ`);
+
+        // The officers reach every kind of outcome, so equal texts mean something.
+        const ile = (warunek) => oczekiwane.filter(warunek).length;
+        const pokrycie = {
+            amounts: ile((w) => w.blad === "" && /\d/.test(w.wyniki[5])),
+            warnings: ile((w) => w.wyniki[0] === "U W A G A   ! ! !"),
+            withheld: ile((w) => w.wyniki.includes("BRAK")),
+            unreadable: ile((w) => w.blad.endsWith("is not a valid floating point value.")),
+            overflow: ile((w) => w.blad === "Floating point overflow."),
+            invalid: ile((w) => w.blad === "Invalid floating point operation."),
+        };
+        console.log(`${jezyk}: ${JSON.stringify(pokrycie)}`);
+        for (const [rodzaj, liczba] of Object.entries(pokrycie))
+            assert.ok(liczba >= (rodzaj === "amounts" ? oficerow / 4 : 1), `too few officers with ${rodzaj}: ${liczba}`);
+    });
+}

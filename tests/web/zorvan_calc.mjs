@@ -1,0 +1,75 @@
+// The reference for the page: zorvan-calc (ZORVAN_CALC) computes a batch of officers with
+// --csv, with the same separators as the page.
+import { spawnSync } from "node:child_process";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW } from "./przegladarka.mjs";
+
+function poleCsv(tekst) {
+    return `"${tekst.replaceAll('"', '""')}"`;
+}
+
+// The rows of an RFC 4180 text (quoted fields may hold the delimiter, quotes and line breaks).
+export function czytajCsv(tekst, ogranicznik) {
+    const wiersze = [];
+    let wiersz = [];
+    let pole = "";
+    let wCudzyslowie = false;
+    for (let i = 0; i < tekst.length; ++i) {
+        const z = tekst[i];
+        if (wCudzyslowie) {
+            if (z === '"' && tekst[i + 1] === '"') {
+                pole += '"';
+                ++i;
+            } else if (z === '"') {
+                wCudzyslowie = false;
+            } else {
+                pole += z;
+            }
+        } else if (z === '"') {
+            wCudzyslowie = true;
+        } else if (z === ogranicznik) {
+            wiersz.push(pole);
+            pole = "";
+        } else if (z === "\r" && tekst[i + 1] === "\n") {
+            // the CRLF is handled at its LF
+        } else if (z === "\n") {
+            wiersz.push(pole);
+            wiersze.push(wiersz);
+            wiersz = [];
+            pole = "";
+        } else {
+            pole += z;
+        }
+    }
+    if (pole !== "" || wiersz.length > 0) {
+        wiersz.push(pole);
+        wiersze.push(wiersz);
+    }
+    return wiersze;
+}
+
+// For each officer {field: text}: {wyniki: the 47 result texts, blad: the error text or ""}.
+export function obliczWsadem(oficerowie, { dziesietny, tysiecy }) {
+    const program = process.env.ZORVAN_CALC;
+    if (!program)
+        throw new Error("ZORVAN_CALC must name zorvan-calc");
+    const wejscie = [NAZWY_WEJSC.join(";")]
+        .concat(oficerowie.map((o) => NAZWY_WEJSC.map((n) => poleCsv(o[n])).join(";")))
+        .join("\r\n");
+    const wynik = spawnSync(
+        program,
+        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, "--delimiter=;", "--csv"],
+        { input: wejscie, encoding: "utf8", maxBuffer: 256 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } }
+    );
+    if (wynik.error)
+        throw wynik.error;
+    // Exit status 1 only says that some row ended with an error.
+    if (wynik.status !== 0 && wynik.status !== 1)
+        throw new Error(`zorvan-calc ended with ${wynik.status}: ${wynik.stderr}`);
+    const [naglowek, ...wiersze] = czytajCsv(wynik.stdout, ";");
+    const oczekiwany = [...NAZWY_WYNIKOW, "blad"];
+    if (naglowek.join(";") !== oczekiwany.join(";"))
+        throw new Error(`zorvan-calc's header: ${naglowek.join(";")}`);
+    if (wiersze.length !== oficerowie.length)
+        throw new Error(`zorvan-calc gave ${wiersze.length} rows for ${oficerowie.length} officers`);
+    return wiersze.map((w) => ({ wyniki: w.slice(0, NAZWY_WYNIKOW.length), blad: w[NAZWY_WYNIKOW.length] }));
+}
