@@ -1,0 +1,49 @@
+// Writes generated officers as zorvan-calc's CSV input:
+//   zorvan_generuj_oficerow COUNT SEED DECIMAL > officers.csv
+// DECIMAL is the decimal separator of the texts (',' or '.'); the delimiter is the one
+// zorvan-calc takes by default with it: ';' after a decimal comma, ',' otherwise. The same
+// arguments give the same bytes.
+#include "oficerowie.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 4 || (argv[3][0] != ',' && argv[3][0] != '.') || argv[3][1] != '\0') {
+        std::fprintf(stderr, "usage: zorvan_generuj_oficerow COUNT SEED ,|.\n");
+        return 2;
+    }
+    const unsigned long long ile = std::strtoull(argv[1], nullptr, 10);
+    const char dziesietny = argv[3][0];
+    const char rozdzielacz = dziesietny == ',' ? ';' : ',';
+    zorvan::testy::TLosowe los(std::strtoull(argv[2], nullptr, 10));
+
+    static const char* const NAZWY[16] = {
+        "dochod_brutto",    "podwyzka_brutto", "procenty_zdrowie",   "lata_policja",
+        "miesiace_policja", "lata_at",         "miesiace_at",        "lata_lotnik",
+        "miesiace_lotnik",  "lata_szkodliwe",  "miesiace_szkodliwe", "lata_cywil",
+        "miesiace_cywil",   "lata_szkola",     "miesiace_szkola",    "lata_wiek"};
+    std::string wiersz;
+    for (int i = 0; i < 16; ++i) {
+        if (i > 0)
+            wiersz += rozdzielacz;
+        wiersz += NAZWY[i];
+    }
+    std::printf("%s\r\n", wiersz.c_str());
+    for (unsigned long long n = 0; n < ile; ++n) {
+        const zorvan::testy::TOficer o = zorvan::testy::oficer(los, dziesietny);
+        wiersz.clear();
+        for (std::size_t i = 0; i < o.size(); ++i) {
+            if (i > 0)
+                wiersz += rozdzielacz;
+            // Quoted when the text holds the delimiter or starts or ends with a blank.
+            const std::string& t = o[i];
+            const bool cytat = t.find(rozdzielacz) != std::string::npos ||
+                               (!t.empty() && (t.front() == ' ' || t.back() == ' '));
+            wiersz += cytat ? "\"" + t + "\"" : t;
+        }
+        std::printf("%s\r\n", wiersz.c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,227 @@
+#include "oficerowie.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zorvan::testy {
+
+namespace {
+
+enum Pole {
+    dochod_brutto,
+    podwyzka_brutto,
+    procenty_zdrowie,
+    lata_policja,
+    miesiace_policja,
+    lata_at,
+    miesiace_at,
+    lata_lotnik,
+    miesiace_lotnik,
+    lata_szkodliwe,
+    miesiace_szkodliwe,
+    lata_cywil,
+    miesiace_cywil,
+    lata_szkola,
+    miesiace_szkola,
+    lata_wiek,
+};
+
+std::string liczba(double x, int miejsca, char dziesietny) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.*f", miejsca, x);
+    std::string s = t;
+    for (char& c : s)
+        if (c == '.')
+            c = dziesietny;
+    return s;
+}
+
+std::string calkowita(TLosowe& los, int od, int do_) {
+    return std::to_string(los.z_przedzialu(od, do_));
+}
+
+// An officer as a unit would type one in: pay with cents, whole years and months, most of the
+// special service empty, an age that fits the service.
+TOficer realistyczny(TLosowe& los, char d) {
+    TOficer o;
+    o.fill("0");
+    o[dochod_brutto] =
+        los.moneta() ? calkowita(los, 1000, 20000)
+                     : liczba(static_cast<double>(los.z_przedzialu(100000, 2000000)) / 100, 2, d);
+    o[podwyzka_brutto] = los.ponizej(3) == 0 ? "0" : calkowita(los, 0, 3000);
+    o[procenty_zdrowie] = los.ponizej(3) == 0 ? calkowita(los, 0, 15) : "0";
+    const auto sluzba = los.z_przedzialu(3, 42);
+    o[lata_policja] = std::to_string(sluzba);
+    o[miesiace_policja] = calkowita(los, 0, 11);
+    for (int p : {lata_at, lata_lotnik, lata_szkodliwe})
+        if (los.ponizej(5) == 0) {
+            o[p] = calkowita(los, 0, 10);
+            o[p + 1] = calkowita(los, 0, 11);
+        }
+    if (los.moneta()) {
+        o[lata_cywil] = calkowita(los, 0, 15);
+        o[miesiace_cywil] = calkowita(los, 0, 11);
+    }
+    if (los.moneta()) {
+        o[lata_szkola] = calkowita(los, 0, 6);
+        o[miesiace_szkola] = calkowita(los, 0, 11);
+    }
+    o[lata_wiek] = std::to_string(sluzba + los.z_przedzialu(18, 35));
+    return o;
+}
+
+// The first steps of the formula, evaluated with intermediate steps of type T: where the
+// extended format and binary64 store different floats, an evaluation that is not exactly 64
+// bits wide is likely to show another cent.
+template <class T> std::array<float, 6> kroki(float dochod, float podwyzka, float wysluga) {
+    const T dwunasta = T(1) / T(12);
+    const float podstawa = static_cast<float>(((T(dochod) + T(podwyzka)) * T(13)) * dwunasta);
+    const float brutto = static_cast<float>((T(podstawa) * T(wysluga)) * T(0.01));
+    const float kasa = static_cast<float>(T(brutto) * T(0.09));
+    const float odliczana = static_cast<float>(T(brutto) * T(0.0775));
+    const float podatek = static_cast<float>(((T(brutto) * T(0.18)) - T(46.34)) - T(odliczana));
+    const float netto = static_cast<float>((T(brutto) - T(kasa)) - T(std::nearbyint(podatek)));
+    return {podstawa, brutto, kasa, odliczana, podatek, netto};
+}
+
+// A realistic officer whose pay, at the rate of whole years of service, lands where the width
+// of the steps decides a stored float.
+TOficer na_granicy_zaokraglenia(TLosowe& los, char d) {
+    static_assert(LDBL_MANT_DIG == 64, "the search compares x87 steps with binary64 steps");
+    TOficer o = realistyczny(los, d);
+    for (int proba = 0; proba < 2000; ++proba) {
+        const double grosze = static_cast<double>(los.z_przedzialu(100000, 2000000));
+        const auto lata = los.z_przedzialu(15, 30);
+        const float wysluga = static_cast<float>(40 + (lata - 15) * 2.6);
+        const std::string tekst = liczba(grosze / 100, 2, '.');
+        const float dochod = std::strtof(tekst.c_str(), nullptr);
+        if (kroki<long double>(dochod, 0, wysluga) != kroki<double>(dochod, 0, wysluga)) {
+            o = TOficer{};
+            o.fill("0");
+            o[dochod_brutto] = liczba(grosze / 100, 2, d);
+            o[lata_policja] = std::to_string(lata);
+            o[lata_wiek] = std::to_string(lata + 25);
+            return o;
+        }
+    }
+    return o;
+}
+
+// Exactly between two neighbouring floats of a pay in [1024, 16384), written out in full (at
+// most 24 digits), then, at random, nudged by a unit far below: the extended reading must
+// round once, to 64 bits, before the float.
+std::string polowa_miedzy_floatami(TLosowe& los, char d) {
+    const auto ulp_wykladnik = static_cast<int>(los.z_przedzialu(-14, -10)); // 2^-14 .. 2^-10
+    const auto m = static_cast<long long>(los.z_przedzialu(1 << 23, (1 << 24) - 1));
+    // (2m + 1) * 2^(e - 1) with e = ulp_wykladnik: exact as (2m + 1) * 5^(1 - e) / 10^(1 - e).
+    const int miejsca = 1 - ulp_wykladnik;
+    unsigned long long licznik = static_cast<unsigned long long>(2 * m + 1);
+    for (int i = 0; i < miejsca; ++i)
+        licznik *= 5;
+    std::string cyfry = std::to_string(licznik);
+    while (static_cast<int>(cyfry.size()) <= miejsca)
+        cyfry.insert(cyfry.begin(), '0');
+    std::string t = cyfry.substr(0, cyfry.size() - static_cast<std::size_t>(miejsca)) + d +
+                    cyfry.substr(cyfry.size() - static_cast<std::size_t>(miejsca));
+    switch (los.ponizej(3)) {
+    case 0:
+        t += "00000001";
+        break;
+    case 1: // one unit less in the last place, then nines: just below the midpoint
+        t.back() = static_cast<char>(t.back() - 1);
+        t += "99999999";
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+// Texts at the edges: the checks' limits, negative and fractional values where only the upper
+// limit is checked, exponents, long digit strings, values that overflow or cannot be read.
+std::string skrajny_tekst(TLosowe& los, char d, const std::string& zwykly) {
+    const std::string sep(1, d);
+    switch (los.ponizej(16)) {
+    case 0:
+        return "-" + zwykly;
+    case 1:
+        return "1E" + calkowita(los, -45, 40);
+    case 2:
+        return "-1E" + calkowita(los, -45, 40);
+    case 3:
+        return zwykly + sep + "00000000000000000000" + calkowita(los, 1, 9);
+    case 4:
+        return "1E-19";
+    case 5:
+        return "-1E-19";
+    case 6:
+        return zwykly + "E500";
+    case 7:
+        return "  " + zwykly + " ";
+    case 8:
+        return sep + calkowita(los, 0, 99999);
+    case 9:
+        return zwykly + sep;
+    case 10:
+        return los.moneta() ? "abc" : "";
+    case 11:
+        return "99999" + sep + "995";
+    case 12:
+        return calkowita(los, 0, 60) + sep + "99999999999999999999999";
+    case 13:
+        return "1" + std::string(los.moneta() ? "" : "0") + sep + "5e" + calkowita(los, -3, 3);
+    default:
+        return zwykly;
+    }
+}
+
+TOficer skrajny(TLosowe& los, char d) {
+    TOficer o = realistyczny(los, d);
+    const auto ile = los.z_przedzialu(1, 4);
+    for (std::int64_t i = 0; i < ile; ++i) {
+        const auto p = static_cast<std::size_t>(los.ponizej(16));
+        o[p] = skrajny_tekst(los, d, o[p]);
+    }
+    // Limits exactly, and the age just 18 above the service (the check takes the unrounded
+    // extended difference).
+    switch (los.ponizej(6)) {
+    case 0:
+        o[dochod_brutto] = los.moneta() ? "1000" : "20000";
+        break;
+    case 1:
+        o[lata_wiek] = "18";
+        o[lata_policja] = los.moneta() ? "1E-19" : "-1E-19";
+        break;
+    case 2:
+        o[dochod_brutto] = polowa_miedzy_floatami(los, d);
+        break;
+    default:
+        break;
+    }
+    return o;
+}
+
+} // namespace
+
+TOficer oficer(TLosowe& los, char dziesietny) {
+    switch (los.ponizej(10)) {
+    case 0:
+    case 1:
+        return na_granicy_zaokraglenia(los, dziesietny);
+    case 2:
+        return [&] {
+            TOficer o = realistyczny(los, dziesietny);
+            o[dochod_brutto] = polowa_miedzy_floatami(los, dziesietny);
+            return o;
+        }();
+    case 3:
+    case 4:
+        return skrajny(los, dziesietny);
+    default:
+        return realistyczny(los, dziesietny);
+    }
+}
+
+} // namespace zorvan::testy
