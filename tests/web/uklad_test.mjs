@@ -1,0 +1,89 @@
+// The layout at the widths people use: nothing scrolls sideways, no two controls or captions
+// overlap, no text is cut off; from 960 px on the window's arrangement (inputs, then START over
+// today's results, then the 20 years, left to right), below it one column in that order.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+
+let przegladarka;
+before(async () => {
+    przegladarka = await uruchomPrzegladarke();
+});
+after(async () => {
+    await przegladarka?.close();
+});
+
+// Amounts in every box; the longest warning texts; long numbers typed into the inputs.
+const STANY = {
+    results: { dochod_brutto: "19999,99", podwyzka_brutto: "9999", lata_policja: "40", lata_at: "12", lata_wiek: "60" },
+    warning: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" },
+    "long inputs": { dochod_brutto: "1234567890123456789012345", lata_wiek: "12345678901234" },
+};
+
+// What the page shows, measured in the page: sideways scrolling, overlapping boxes, cut texts,
+// and where the four parts stand.
+function zmierz() {
+    const prostokat = (e) => e.getBoundingClientRect();
+    const widoczne = [...document.querySelectorAll("input, output, button, .opis, label, th, caption span, .przypis, #logo")]
+        .filter((e) => e.getClientRects().length > 0 && !e.closest("dialog"));
+    const nakladki = [];
+    for (let i = 0; i < widoczne.length; ++i) {
+        for (let j = i + 1; j < widoczne.length; ++j) {
+            const [a, b] = [widoczne[i], widoczne[j]];
+            if (a.contains(b) || b.contains(a))
+                continue;
+            const [p, q] = [prostokat(a), prostokat(b)];
+            const x = Math.min(p.right, q.right) - Math.max(p.left, q.left);
+            const y = Math.min(p.bottom, q.bottom) - Math.max(p.top, q.top);
+            // Neighbouring boxes of the table share a border; that is no overlap.
+            if (x > 2 && y > 2)
+                nakladki.push(`${a.id || a.textContent.trim()} / ${b.id || b.textContent.trim()}`);
+        }
+    }
+    const uciete = widoczne
+        .filter((e) => e.tagName === "OUTPUT" || e.tagName === "BUTTON" || e.classList.contains("opis"))
+        .filter((e) => e.scrollWidth > e.clientWidth + 1)
+        .map((e) => e.id || e.textContent);
+    const czesc = (s) => {
+        const r = prostokat(document.querySelector(s));
+        return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+    };
+    return {
+        naBok: document.documentElement.scrollWidth - window.innerWidth,
+        nakladki,
+        uciete,
+        dane: czesc(".dane"),
+        wiek: czesc("#lata_wiek"),
+        szkola: czesc("#miesiace_szkola"),
+        start: czesc("#start"),
+        wyniki: czesc("#wyniki"),
+        prognozy: czesc("#prognozy"),
+    };
+}
+
+for (const szerokosc of [360, 390, 430, 768, 960, 1280, 1920]) {
+    test(`${szerokosc} px: no sideways scrolling, no overlap, nothing cut, the parts in order`, async () => {
+        const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
+        for (const [stan, pola] of Object.entries(STANY)) {
+            await karta.evaluate((pola) => {
+                for (const [id, tekst] of Object.entries(pola))
+                    document.getElementById(id).value = tekst;
+                document.getElementById("start").click();
+            }, pola);
+            const m = await karta.evaluate(zmierz);
+            assert.ok(m.naBok <= 0, `${stan}: the page scrolls ${m.naBok} px sideways`);
+            assert.deepEqual(m.nakladki, [], `${stan}: overlapping`);
+            assert.deepEqual(m.uciete, [], `${stan}: cut off`);
+            if (szerokosc >= 960) {
+                assert.ok(m.dane.right <= m.start.left && m.dane.right <= m.wyniki.left, "inputs left of START and results");
+                assert.ok(m.start.bottom <= m.wyniki.top, "START above the results");
+                assert.ok(m.wyniki.right <= m.prognozy.left, "results left of the 20 years");
+                assert.ok(m.wiek.top < m.szkola.top && m.wiek.left > m.szkola.left, "the age beside the first inputs");
+            } else {
+                assert.ok(m.szkola.bottom <= m.wiek.top && m.wiek.bottom <= m.start.top, "inputs, the age, START");
+                assert.ok(m.start.bottom <= m.wyniki.top && m.wyniki.bottom <= m.prognozy.top, "START, results, 20 years");
+            }
+        }
+        await karta.close();
+    });
+}
