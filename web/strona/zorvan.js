@@ -92,8 +92,20 @@ function pokazBlad(tekst) {
     document.getElementById("okno_bledu_ok").focus();
 }
 
+// The separators are looked up again only when the browser's language has changed.
+let ostatniJezyk = null;
+let ostatnieSeparatory = null;
+function separatoryPrzegladarki() {
+    const jezyk = navigator.languages?.[0] ?? navigator.language;
+    if (ostatnieSeparatory === null || jezyk !== ostatniJezyk) {
+        ostatniJezyk = jezyk;
+        ostatnieSeparatory = separatoryJezyka(jezyk);
+    }
+    return ostatnieSeparatory;
+}
+
 function start(modul, pola) {
-    const separatory = separatoryJezyka(navigator.languages?.[0] ?? navigator.language);
+    const separatory = separatoryPrzegladarki();
     const wejscie = pakiet([
         ...pola.wejscia.map((pole) => pole.value),
         separatory.dziesietny,
@@ -119,22 +131,39 @@ function start(modul, pola) {
 }
 
 // On a phone START stands at the foot of the inputs and today's results below it, out of sight:
-// they are brought into view, so that a press visibly answers.
+// they are brought into view, so that a press visibly answers. (Only in the one-column layout:
+// asking where the results stand costs a layout.)
+const jednaKolumna = window.matchMedia("(max-width: 959.98px)");
 function pokazWyniki() {
     const wyniki = document.getElementById("wyniki");
-    if (wyniki.getBoundingClientRect().top >= window.innerHeight)
+    if (jednaKolumna.matches && wyniki.getBoundingClientRect().top >= window.innerHeight)
         wyniki.scrollIntoView({ block: "start" });
 }
 
-// Until the module is ready (a few milliseconds after the page shows) a press waits for it.
+// The module's bytes, from the base64 text the build wrote into the page.
+function zBase64(tekst) {
+    if (typeof Uint8Array.fromBase64 === "function")
+        return Uint8Array.fromBase64(tekst);
+    const znaki = atob(tekst);
+    const bajty = new Uint8Array(znaki.length);
+    for (let i = 0; i < znaki.length; ++i)
+        bajty[i] = znaki.charCodeAt(i);
+    return bajty;
+}
+
+// The module is made once the page has been shown, so that the inputs take keys at once; until it
+// is ready (a few milliseconds later) a press of START waits for it.
 let gotowe = null;
-const ladowanie = zorvanModul({
-    wasmBinary: Uint8Array.from(atob(ZORVAN_WASM), (znak) => znak.charCodeAt(0)),
-}).then((modul) => {
-    gotowe = { modul, pola: powiazPola(modul) };
-    formularz.dataset.gotowy = "";
-    return gotowe;
-});
+const ladowanie = new Promise((gotowy) => requestAnimationFrame(() => setTimeout(gotowy, 0)))
+    .then(() => zorvanModul({ wasmBinary: zBase64(ZORVAN_WASM) }))
+    .then((modul) => {
+        // Intl's first use loads its locale data, which takes long enough to be felt on the
+        // first press; it is done here instead.
+        separatoryPrzegladarki();
+        gotowe = { modul, pola: powiazPola(modul) };
+        formularz.dataset.gotowy = "";
+        return gotowe;
+    });
 
 formularz.addEventListener("submit", (zdarzenie) => {
     zdarzenie.preventDefault();

@@ -1,0 +1,135 @@
+// Measures the page side by side in one headless Chromium, and prints one table:
+//   START → all 47 texts    median time of a press that changes every box, in the page
+//   the file                 its size in bytes
+//   load → usable input      from navigation to the first input shown and the page free to take
+//                            a key, for the page and for a bare page with the same 63 fields
+//                            and no script, loads interleaved
+//
+//   node tests/web/pomiar_wydajnosci.mjs build-web/zorvan.html [LOADS]
+import { mkdtempSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+
+const [strona, ladowaniaArg] = process.argv.slice(2);
+if (strona === undefined) {
+    console.error("usage: node pomiar_wydajnosci.mjs ZORVAN_HTML [LOADS]");
+    process.exit(2);
+}
+process.env.ZORVAN_STRONA = resolve(strona);
+const LADOWANIA = Number(ladowaniaArg ?? 21);
+
+const mediana = (liczby) => {
+    const s = [...liczby].sort((a, b) => a - b);
+    return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// Two officers whose 47 texts all differ from each other's: each press rewrites every box.
+const OFICEROWIE = [
+    { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "26", miesiace_policja: "4", lata_at: "3", lata_wiek: "50" },
+    { dochod_brutto: "7400", podwyzka_brutto: "150", lata_policja: "27", miesiace_policja: "9", lata_szkola: "5", lata_wiek: "52" },
+].map((o) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...o }));
+
+// In the page: `partie` batches of `naPartie` presses, alternating the officers; the time of one
+// press from the click to its 47 texts in the boxes, and to the boxes laid out again.
+function mierzStart(oficerowie, partie, naPartie, wyniki) {
+    const start = document.getElementById("start");
+    const wpisz = (o) => {
+        for (const [id, tekst] of Object.entries(o))
+            document.getElementById(id).value = tekst;
+    };
+    const teksty = [];
+    const zUkladem = [];
+    let n = 0;
+    for (let p = 0; p < partie; ++p) {
+        let czas = 0;
+        let czasUkladu = 0;
+        for (let i = 0; i < naPartie; ++i, ++n) {
+            wpisz(oficerowie[n % 2]);
+            document.body.offsetHeight; // the typed texts laid out before the clock starts
+            const t0 = performance.now();
+            start.click();
+            const t1 = performance.now();
+            document.body.offsetHeight;
+            const t2 = performance.now();
+            czas += t1 - t0;
+            czasUkladu += t2 - t0;
+        }
+        teksty.push(czas / naPartie);
+        zUkladem.push(czasUkladu / naPartie);
+    }
+    const zmienione = wyniki.filter((id, i) => {
+        wpisz(oficerowie[0]);
+        start.click();
+        const a = document.getElementById(id).textContent;
+        wpisz(oficerowie[1]);
+        start.click();
+        return a !== document.getElementById(id).textContent;
+    }).length;
+    return { teksty, zUkladem, zmienione };
+}
+
+// Runs in every loaded document before its own script: the moment the first input has been
+// shown and a task queued after that frame runs, i.e. the page would take a key.
+function sondaUzywalnosci() {
+    const sprawdz = () => {
+        const pole = document.getElementById("dochod_brutto");
+        if (pole !== null && pole.getClientRects().length > 0)
+            requestAnimationFrame(() => setTimeout(() => (window.zorvanUzywalne = performance.now()), 0));
+        else
+            requestAnimationFrame(sprawdz);
+    };
+    requestAnimationFrame(sprawdz);
+}
+
+function golaStrona() {
+    const katalog = mkdtempSync(join(tmpdir(), "zorvan-gola-"));
+    const pola = [
+        ...NAZWY_WEJSC.map((n) => `<label>${n} <input id="${n}" value="0"></label>`),
+        ...NAZWY_WYNIKOW.map((n) => `<output id="${n}"></output>`),
+    ];
+    const sciezka = join(katalog, "gola.html");
+    writeFileSync(sciezka, `<!DOCTYPE html>\n<html lang="pl">\n<head><meta charset="utf-8"><title>Zorvan</title></head>\n<body>\n${pola.join("\n")}\n</body>\n</html>\n`);
+    return sciezka;
+}
+
+async function czasUzywalnosci(przegladarka, sciezka) {
+    const karta = await przegladarka.newPage();
+    await karta.setViewport({ width: 1280, height: 800 });
+    await karta.evaluateOnNewDocument(sondaUzywalnosci);
+    await karta.goto(pathToFileURL(sciezka).href, { waitUntil: "load" });
+    await karta.waitForFunction(() => window.zorvanUzywalne !== undefined, { polling: 10 });
+    const czas = await karta.evaluate(() => window.zorvanUzywalne);
+    await karta.close();
+    return czas;
+}
+
+const przegladarka = await uruchomPrzegladarke();
+try {
+    const karta = await otworzStrone(przegladarka);
+    const start = await karta.evaluate(mierzStart, OFICEROWIE, 41, 25, NAZWY_WYNIKOW);
+    await karta.close();
+
+    const gola = golaStrona();
+    const czasy = { strona: [], gola: [] };
+    await czasUzywalnosci(przegladarka, process.env.ZORVAN_STRONA); // the first load warms the disk cache
+    for (let i = 0; i < LADOWANIA; ++i) {
+        czasy.strona.push(await czasUzywalnosci(przegladarka, process.env.ZORVAN_STRONA));
+        czasy.gola.push(await czasUzywalnosci(przegladarka, gola));
+    }
+
+    const rozmiar = statSync(process.env.ZORVAN_STRONA).size;
+    const ms = (x) => `${x.toFixed(3)} ms`;
+    const [st, sg] = [mediana(czasy.strona), mediana(czasy.gola)];
+    console.log(`chromium: ${await przegladarka.version()}`);
+    console.log("| measurement | median | ratio / target |");
+    console.log("|---|---|---|");
+    console.log(`| START → 47 texts in the boxes (${start.zmienione} of 47 change) | ${ms(mediana(start.teksty))} | target ≤ 2 ms |`);
+    console.log(`| START → 47 texts, boxes laid out again | ${ms(mediana(start.zUkladem))} | target ≤ 2 ms |`);
+    console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 300 KB |`);
+    console.log(`| load → usable input, the page | ${ms(st)} | / bare = ${(st / sg).toFixed(2)} (target ≤ 1.5) |`);
+    console.log(`| load → usable input, bare page with the 63 fields | ${ms(sg)} |  |`);
+} finally {
+    await przegladarka.close();
+}
