@@ -1,7 +1,8 @@
 // The full comparison of the software extended arithmetic with the x87 unit:
 //   zorvan_pelne_porownanie_rozszerzonej [SAMPLES [THREADS [SEED]]]
-// SAMPLES of every operation (10^9 by default; the decimal texts a thousandth of that, since
-// each is a long division of big integers), split over THREADS. Prints one table row per
+// SAMPLES of every operation (10^9 by default; the formula chains, thirty operations each, a
+// tenth of that, and the decimal texts, each a long division of big integers, a thousandth),
+// split over THREADS. Prints one table row per
 // operation and the first mismatch, if any; exits 1 when anything differed.
 #include "porownanie_rozszerzonej.h"
 
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     bool zgodne = true;
     for (int d = 0; d <= static_cast<int>(TDzialanie::tekst_dziesietny); ++d) {
         const auto dzialanie = static_cast<TDzialanie>(d);
-        const std::uint64_t ile =
-            dzialanie == TDzialanie::tekst_dziesietny ? (proby + 999) / 1000 : proby;
+        const std::uint64_t ile = dzialanie == TDzialanie::tekst_dziesietny ? (proby + 999) / 1000
+                                  : dzialanie == TDzialanie::lancuchy_wzoru ? (proby + 9) / 10
+                                                                            : proby;
         const auto start = std::chrono::steady_clock::now();
         std::vector<TWynikPorownania> wyniki(watki);
         std::vector<std::thread> w;
