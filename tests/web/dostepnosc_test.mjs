@@ -4,18 +4,13 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-let przegladarka;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 
 async function naruszenia(karta) {
     await karta.evaluate(axe);

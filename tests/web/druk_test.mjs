@@ -1,16 +1,11 @@
 // Printing gives one A4 page with the inputs and every result, without the banner and the
 // button.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 
-let przegladarka;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 
 // The pages of a PDF that Chromium wrote: each page is an object of type /Page.
 function stronyPdf(pdf) {

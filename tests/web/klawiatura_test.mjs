@@ -3,18 +3,13 @@
 // form, and so do Enter and Space on the button; the error box takes the focus and gives it back
 // to the control that had it.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, test } from "node:test";
+import { after, beforeEach, test } from "node:test";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
-let przegladarka;
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 let karta;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
 beforeEach(async () => {
     await karta?.close();
     karta = await otworzStrone(przegladarka);

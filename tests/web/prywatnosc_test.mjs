@@ -2,17 +2,12 @@
 // itself and writes nothing to the console's errors; the page's policy refuses any connection
 // the page might attempt; no cookie and no storage is left behind.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 
-let przegladarka;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 
 // Every request the browser makes for any tab, and every console error or uncaught exception.
 function sluchaj(karta) {

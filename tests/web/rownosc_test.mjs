@@ -2,7 +2,7 @@
 // unreadable texts, extreme values), in browsers of several languages, every one of the 47
 // result texts and the error box's text equal the batch calculator's with the same separators.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
@@ -17,13 +17,8 @@ const JEZYKI = [
     { jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", oficerow: 100 },
 ];
 
-let przegladarka;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 
 for (const [i, { jezyk, jezykSurowy, dziesietny, tysiecy, oficerow }] of JEZYKI.entries()) {
     test(`${jezykSurowy ?? jezyk}: ${oficerow} officers, the page equals zorvan-calc`, async () => {

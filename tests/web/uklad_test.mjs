@@ -2,16 +2,11 @@
 // overlap, no text is cut off; from 960 px on the window's arrangement (inputs, then START over
 // today's results, then the 20 years, left to right), below it one column in that order.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 
-let przegladarka;
-before(async () => {
-    przegladarka = await uruchomPrzegladarke();
-});
-after(async () => {
-    await przegladarka?.close();
-});
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
 
 // Amounts in every box; the longest warning texts; long numbers typed into the inputs.
 const STANY = {
