@@ -1,6 +1,6 @@
 // The window's START press against its floor: 47 plain text updates of the same result boxes
 // with no calculation. Runs on Qt's offscreen platform.
-#include "Program1.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The program exactly as it starts, with the start-up measurement linked in.
-#include "Program1.h"
-#include "uruchom.h"
+#include "zorvan/aplikacja/uruchom_aplikacje.h"
+#include "zorvan/okno/Program1.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
-    return zorvan::uruchom(argc, argv, [] { return std::make_unique<TForm1>(); });
+    return zorvan::uruchom_aplikacje(argc, argv, [] { return std::make_unique<TForm1>(); });
 }

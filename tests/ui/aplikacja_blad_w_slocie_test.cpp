@@ -4,26 +4,29 @@
 // slot itself. This test has a plain QApplication, without any guard: the click must still end
 // in exactly one error box, and nothing may escape from it.
 
-#include "Program1.h"
-#include "aplikacja_okno_bledu.h"
+#include "straz_dialogow.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+using zorvan::testy::TObrazDialogu;
+using zorvan::testy::TStrazDialogow;
+
 class TestBleduWSlocie : public QObject {
     Q_OBJECT
 
 private slots:
-    void blad_startu_nie_przechodzi_przez_petle_zdarzen() {
+    void startErrorDoesNotUnwindThroughEventLoop() {
         TForm1 okno;
         okno.ustaw_separatory(zorvan::TSeparatory{",", " "});
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         okno.dochod_brutto->setText(QStringLiteral("abc"));
 
-        std::vector<TObrazOknaBledu> okna_bledow;
-        TObserwatorOknaBledu obserwator(okna_bledow);
+        std::vector<TObrazDialogu> okna_bledow;
+        TStrazDialogow straz(okna_bledow);
         bool uciekl = false;
         try {
             QTest::mouseClick(okno.obliczenia, Qt::LeftButton);

@@ -1,16 +1,20 @@
 // The main window under the application's guard: a run that fails on START shows the error box,
 // the result boxes keep what the run wrote, and the window goes on working.
 
-#include "Program1.h"
-#include "aplikacja.h"
-#include "aplikacja_okno_bledu.h"
+#include "straz_dialogow.h"
+#include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
+
+using zorvan::testy::TObrazDialogu;
+using zorvan::testy::TStrazDialogow;
 
 namespace {
 
@@ -61,14 +65,14 @@ class TestOknaZBledami : public QObject {
 
 private:
     std::unique_ptr<TForm1> okno;
-    std::vector<TObrazOknaBledu> zapis;
-    std::unique_ptr<TObserwatorOknaBledu> obserwator;
+    std::vector<TObrazDialogu> zapis;
+    std::unique_ptr<TStrazDialogow> straz;
 
     void kliknij_start() { QTest::mouseClick(okno->obliczenia, Qt::LeftButton); }
 
     void sprawdz_jedno_okno_bledu(const QString& tekst) {
         QCOMPARE(zapis.size(), 1u);
-        const TObrazOknaBledu& obraz = zapis.front();
+        const TObrazDialogu& obraz = zapis.front();
         QCOMPARE(obraz.tytul, QStringLiteral("Zorvan"));
         QCOMPARE(obraz.ikona, QMessageBox::Critical);
         QCOMPARE(obraz.liczba_przyciskow, 1);
@@ -97,7 +101,7 @@ private slots:
         okno->show();
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-        obserwator = std::make_unique<TObserwatorOknaBledu>(zapis);
+        straz = std::make_unique<TStrazDialogow>(zapis);
 
         // Every result box holds a text before the failing run, so blank boxes afterwards are
         // the failing run's doing.
@@ -109,13 +113,13 @@ private slots:
     }
 
     void cleanup() {
-        obserwator.reset();
+        straz.reset();
         okno.reset();
     }
 
     // A field that cannot be read (or holds a number beyond single precision) is met while
     // every earlier check has passed, before anything but the clearing is written.
-    void nieczytelne_pole_data() {
+    void unreadableField_data() {
         QTest::addColumn<QStringList>("dane");
         QTest::addColumn<QString>("tekst");
         QTest::newRow("abc w dochodzie") << QStringList{QStringLiteral("dochod_brutto=abc")}
@@ -135,7 +139,7 @@ private slots:
             << QStringLiteral("'x' is not a valid floating point value.");
     }
 
-    void nieczytelne_pole() {
+    void unreadableField() {
         QFETCH(QStringList, dane);
         QFETCH(QString, tekst);
         wpisz(*okno, dane);
@@ -153,7 +157,7 @@ private slots:
 
     // Extreme input that passes every check and fails in the formula, in the rounding of a tax
     // far beyond 64 bits: the boxes written before the failing scenario keep their texts.
-    void blad_w_formule_data() {
+    void errorInFormula_data() {
         QTest::addColumn<QString>("lata_policja");
         QTest::addColumn<QString>("ostatni_zapisany");
         QTest::addColumn<QString>("pierwszy_pusty");
@@ -166,7 +170,7 @@ private slots:
             << QStringLiteral("stary1");
     }
 
-    void blad_w_formule() {
+    void errorInFormula() {
         QFETCH(QString, lata_policja);
         QFETCH(QString, ostatni_zapisany);
         QFETCH(QString, pierwszy_pusty);
@@ -191,7 +195,7 @@ private slots:
 
     // A readable value that fails its check ends the run with warnings, before a later field
     // that cannot be read is reached: no box.
-    void ostrzezenie_przed_nieczytelnym_polem() {
+    void warningBeforeUnreadableField() {
         wpisz(*okno, {QStringLiteral("dochod_brutto=-5"), QStringLiteral("lata_policja=15"),
                       QStringLiteral("lata_wiek=abc")});
         kliknij_start();

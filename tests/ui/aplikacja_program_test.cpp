@@ -32,14 +32,14 @@ class TestProgramu : public QObject {
     Q_OBJECT
 
 private slots:
-    void konczy_sie_kodem_zero_data() {
+    void exitsWithZero_data() {
         QTest::addColumn<int>("sygnal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGHUP") << SIGHUP;
     }
 
-    void konczy_sie_kodem_zero() {
+    void exitsWithZero() {
         QFETCH(int, sygnal);
         QProcess program;
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();

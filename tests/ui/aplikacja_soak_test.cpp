@@ -9,10 +9,10 @@
 // The texts come from a fixed seed, printed at the start; ZORVAN_SOAK_ZIARNO=<number> replays
 // another sequence.
 
-#include "Program1.h"
-#include "aplikacja.h"
-#include "aplikacja_okno_bledu.h"
+#include "straz_dialogow.h"
+#include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -30,6 +30,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+using zorvan::testy::TObrazDialogu;
+using zorvan::testy::TStrazDialogow;
 
 namespace {
 
@@ -294,8 +297,8 @@ class TestSoakOkna : public QObject {
 
 private:
     std::unique_ptr<TForm1> okno;
-    std::vector<TObrazOknaBledu> zapis;
-    std::unique_ptr<TObserwatorOknaBledu> obserwator;
+    std::vector<TObrazDialogu> zapis;
+    std::unique_ptr<TStrazDialogow> straz;
     std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> wejscia{};
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> wyniki{};
 
@@ -315,7 +318,7 @@ private:
         if (oczekiwany.komunikat) {
             if (!znany_komunikat(*oczekiwany.komunikat, wejscie))
                 return QStringLiteral("unknown error \"%1\"").arg(*oczekiwany.komunikat);
-            const TObrazOknaBledu& obraz = zapis.back();
+            const TObrazDialogu& obraz = zapis.back();
             if (obraz.tytul != QStringLiteral("Zorvan") || obraz.ikona != QMessageBox::Critical ||
                 obraz.liczba_przyciskow != 1 || !obraz.ma_przycisk_ok ||
                 obraz.format_tekstu != Qt::PlainText || obraz.chwytajacy_mysz != nullptr)
@@ -373,7 +376,7 @@ private slots:
                 QString::fromLatin1(nazwa.data(), qsizetype(nazwa.size())));
             QVERIFY(wyniki[i] != nullptr);
         }
-        obserwator = std::make_unique<TObserwatorOknaBledu>(zapis);
+        straz = std::make_unique<TStrazDialogow>(zapis);
         poprzedni_odbiorca = qInstallMessageHandler(odbiorca_komunikatow);
         std::set_terminate([] {
             qCritical("terminated at press %d of seed %llu", biezace_nacisniecie,
@@ -384,11 +387,11 @@ private slots:
 
     void cleanupTestCase() {
         qInstallMessageHandler(poprzedni_odbiorca);
-        obserwator.reset();
+        straz.reset();
         okno.reset();
     }
 
-    void dwa_tysiace_nacisniec() {
+    void twoThousandPresses() {
         biezace_ziarno = ziarno();
         qInfo("seed %llu (ZORVAN_SOAK_ZIARNO=<number> for another)",
               static_cast<unsigned long long>(biezace_ziarno));
@@ -459,7 +462,7 @@ private slots:
 
     // After the soak the window is as the user left it: active, START enabled, the boxes take
     // the focus and the keyboard, and example (a) comes out as always.
-    void okno_dziala_po_nacisnieciach() {
+    void windowWorksAfterPresses() {
         QTRY_COMPARE(QApplication::activeWindow(), okno.get());
         QVERIFY(okno->obliczenia->isEnabled());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -1,8 +1,9 @@
-// The program from start to end: each case runs `uruchom` with its own application object and
-// a window (or a failure) of its own making, and looks at the exit code and the boxes shown.
+// The program from start to end: each case runs `uruchom_aplikacje` with its own application
+// object and a window (or a failure) of its own making, and looks at the exit code and the boxes
+// shown.
 
-#include "aplikacja_okno_bledu.h"
-#include "uruchom.h"
+#include "straz_dialogow.h"
+#include "zorvan/aplikacja/uruchom_aplikacje.h"
 #include "zorvan/bledy.h"
 
 #include <QTest>
@@ -11,20 +12,23 @@
 #include <functional>
 #include <stdexcept>
 
+using zorvan::testy::TObrazDialogu;
+using zorvan::testy::TStrazDialogow;
+
 using TAkcja = std::function<void()>;
 Q_DECLARE_METATYPE(TAkcja)
 
 namespace {
 
 // Runs the program with the given window maker; the boxes it shows land in `zapis`.
-int uruchom_z_obserwatorem(std::vector<TObrazOknaBledu>& zapis,
-                           const zorvan::TTworzenieOkna& utworz_okno) {
+int uruchom_ze_straza(std::vector<TObrazDialogu>& zapis,
+                      const zorvan::TTworzenieOkna& utworz_okno) {
     char nazwa[] = "zorvan";
     char* argumenty[] = {nazwa, nullptr};
     int liczba = 1;
-    return zorvan::uruchom(liczba, argumenty, [&] {
+    return zorvan::uruchom_aplikacje(liczba, argumenty, [&] {
         // Lives as long as the application object: it closes boxes until the very end.
-        new TObserwatorOknaBledu(zapis, QCoreApplication::instance());
+        new TStrazDialogow(zapis, QCoreApplication::instance());
         return utworz_okno();
     });
 }
@@ -42,12 +46,12 @@ class TestStartu : public QObject {
 private slots:
     // A window that is closed ends the loop and the program with 0; the application carries
     // its title and its icon in all three sizes meanwhile.
-    void zamkniecie_okna_konczy_program() {
-        std::vector<TObrazOknaBledu> zapis;
+    void closingWindowEndsProgram() {
+        std::vector<TObrazDialogu> zapis;
         QString tytul;
         QList<QSize> rozmiary_ikony;
         bool okno_zamkniete = false;
-        const int kod = uruchom_z_obserwatorem(zapis, [&] {
+        const int kod = uruchom_ze_straza(zapis, [&] {
             tytul = QGuiApplication::applicationDisplayName();
             rozmiary_ikony = QApplication::windowIcon().availableSizes();
             QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
@@ -65,7 +69,7 @@ private slots:
 
     // An error while the program starts, outside any event, is shown, and the program then
     // ends with 0.
-    void blad_przy_starcie_data() {
+    void errorAtStartUp_data() {
         QTest::addColumn<TAkcja>("blad");
         QTest::addColumn<int>("liczba_okien");
         QTest::addColumn<QString>("tekst");
@@ -78,12 +82,12 @@ private slots:
         QTest::newRow("EAbort") << TAkcja([] { throw zorvan::EAbort(); }) << 0 << QString();
     }
 
-    void blad_przy_starcie() {
+    void errorAtStartUp() {
         QFETCH(TAkcja, blad);
         QFETCH(int, liczba_okien);
         QFETCH(QString, tekst);
-        std::vector<TObrazOknaBledu> zapis;
-        const int kod = uruchom_z_obserwatorem(zapis, [&]() -> std::unique_ptr<QWidget> {
+        std::vector<TObrazDialogu> zapis;
+        const int kod = uruchom_ze_straza(zapis, [&]() -> std::unique_ptr<QWidget> {
             blad();
             return std::make_unique<QWidget>();
         });
@@ -98,10 +102,10 @@ private slots:
 
     // An error in the handling of an event is shown and the loop goes on: a later event still
     // runs and closes the window.
-    void blad_w_zdarzeniu_nie_konczy_petli() {
-        std::vector<TObrazOknaBledu> zapis;
+    void errorInEventDoesNotEndLoop() {
+        std::vector<TObrazDialogu> zapis;
         bool dalej = false;
-        const int kod = uruchom_z_obserwatorem(zapis, [&] {
+        const int kod = uruchom_ze_straza(zapis, [&] {
             QTimer::singleShot(0, [] { throw zorvan::EOverflow(); });
             QTimer::singleShot(50, [&] {
                 dalej = true;
@@ -117,18 +121,18 @@ private slots:
     }
 
     // A termination request closes the window through the loop instead of killing the program.
-    void sygnal_zamyka_okno_data() {
+    void signalClosesWindow_data() {
         QTest::addColumn<int>("sygnal");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGHUP") << SIGHUP;
     }
 
-    void sygnal_zamyka_okno() {
+    void signalClosesWindow() {
         QFETCH(int, sygnal);
-        std::vector<TObrazOknaBledu> zapis;
+        std::vector<TObrazDialogu> zapis;
         bool okno_zamkniete = false;
-        const int kod = uruchom_z_obserwatorem(zapis, [&] {
+        const int kod = uruchom_ze_straza(zapis, [&] {
             QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
                              [&] { okno_zamkniete = true; });
             QTimer::singleShot(0, [sygnal] { std::raise(sygnal); });

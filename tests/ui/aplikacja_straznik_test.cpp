@@ -1,8 +1,8 @@
 // The guard around every event and the error box it shows, driven through real clicks and key
 // presses on a small window whose button runs whatever error a case needs.
 
-#include "aplikacja.h"
-#include "aplikacja_okno_bledu.h"
+#include "straz_dialogow.h"
+#include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/bledy.h"
 
 #include <QLineEdit>
@@ -13,6 +13,9 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
+
+using zorvan::testy::TObrazDialogu;
+using zorvan::testy::TStrazDialogow;
 
 using TAkcja = std::function<void()>;
 Q_DECLARE_METATYPE(TAkcja)
@@ -60,10 +63,10 @@ class TestStraznika : public QObject {
 
 private:
     TOknoProby* okno = nullptr;
-    std::vector<TObrazOknaBledu> zapis;
-    TObserwatorOknaBledu* obserwator = nullptr;
+    std::vector<TObrazDialogu> zapis;
+    TStrazDialogow* straz = nullptr;
 
-    void sprawdz_okno_bledu(const TObrazOknaBledu& obraz, const QString& tekst) {
+    void sprawdz_okno_bledu(const TObrazDialogu& obraz, const QString& tekst) {
         QCOMPARE(obraz.tytul, QStringLiteral("Zorvan"));
         QCOMPARE(obraz.ikona, QMessageBox::Critical);
         QCOMPARE(obraz.liczba_przyciskow, 1);
@@ -79,19 +82,19 @@ private slots:
         okno->show();
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno));
-        obserwator = new TObserwatorOknaBledu(zapis);
+        straz = new TStrazDialogow(zapis);
     }
 
     void cleanup() {
-        delete obserwator;
+        delete straz;
         delete okno;
     }
 
-    void tytul_aplikacji() {
+    void applicationTitle() {
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zorvan"));
     }
 
-    void komunikat_w_oknie_data() {
+    void messageInBox_data() {
         QTest::addColumn<TAkcja>("akcja");
         QTest::addColumn<bool>("pokazuje_okno");
         QTest::addColumn<QString>("tekst");
@@ -130,7 +133,7 @@ private slots:
         wiersz("EAbort", rzuc(zorvan::EAbort()), false, "");
     }
 
-    void komunikat_w_oknie() {
+    void messageInBox() {
         QFETCH(TAkcja, akcja);
         QFETCH(bool, pokazuje_okno);
         QFETCH(QString, tekst);
@@ -158,7 +161,7 @@ private slots:
 
     // An error raised from the keyboard: the input line gets the focus back and takes the
     // next keys.
-    void fokus_wraca_do_pola() {
+    void focusReturnsToField() {
         okno->pole->setFocus();
         okno->akcja = rzuc(zorvan::EOverflow());
         QTest::keyClicks(okno->pole, QStringLiteral("1E39"));
@@ -175,14 +178,14 @@ private slots:
 
     // A widget that grabbed the mouse would keep the clicks away from the box: the grab is
     // released first, for a silent abort too.
-    void chwyt_myszy_zwolniony_data() {
+    void mouseGrabReleased_data() {
         QTest::addColumn<TAkcja>("blad");
         QTest::addColumn<bool>("pokazuje_okno");
         QTest::newRow("przepełnienie") << rzuc(zorvan::EOverflow()) << true;
         QTest::newRow("EAbort") << rzuc(zorvan::EAbort()) << false;
     }
 
-    void chwyt_myszy_zwolniony() {
+    void mouseGrabReleased() {
         QFETCH(TAkcja, blad);
         QFETCH(bool, pokazuje_okno);
         okno->akcja = [this, blad] {
@@ -200,7 +203,7 @@ private slots:
 
     // An error raised while the box of an earlier one is open gets a box of its own, and both
     // close in turn.
-    void blad_w_czasie_okna_bledu() {
+    void errorWhileErrorBoxOpen() {
         bool drugi_rzucony = false;
         okno->akcja = [&] {
             QTimer::singleShot(0, [&] {

@@ -1,7 +1,7 @@
 // The window from the keyboard: the first focus, the Tab order through all 64 boxes and the
 // button, and which keys start a calculation run.
-#include "Program1.h"
-#include "okno_straz.h"
+#include "test_okna.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -102,18 +102,18 @@ class OknoKlawiaturaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
 
 private slots:
-    void pierwszy_fokus_zaznacza_zero() {
+    void firstFocusSelectsZero() {
         QCOMPARE(nazwa_fokusu(), QStringLiteral("dochod_brutto"));
         QCOMPARE(okno_->dochod_brutto->selectedText(), QStringLiteral("0"));
     }
 
     // Typing straight after start-up replaces the "0".
-    void pisanie_po_starcie_zastepuje_zero() {
+    void typingAfterStartUpReplacesZero() {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4500"));
         QCOMPARE(okno_->dochod_brutto->text(), QStringLiteral("4500"));
     }
 
-    void kolejnosc_tab() {
+    void tabOrder() {
         QCOMPARE(nazwa_fokusu(), QString::fromLatin1(KOLEJNOSC_TAB[0]));
         for (std::size_t i = 1; i <= std::size(KOLEJNOSC_TAB); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(wyniki_puste(*okno_));
     }
 
-    void kolejnosc_shift_tab() {
+    void shiftTabOrder() {
         okno_->nowy20->setFocus(Qt::OtherFocusReason);
         for (std::size_t i = std::size(KOLEJNOSC_TAB) - 1; i > 0; --i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -134,7 +134,7 @@ private slots:
     }
 
     // Tab and Shift+Tab into an input box select its whole text; a mouse click does not.
-    void wejscie_klawiatura_zaznacza_mysz_nie() {
+    void keyboardEntrySelectsMouseDoesNot() {
         okno_->podwyzka_brutto->setText(QStringLiteral("1234"));
         QTest::keyClick(okno_->dochod_brutto, Qt::Key_Tab);
         QCOMPARE(nazwa_fokusu(), QStringLiteral("podwyzka_brutto"));
@@ -151,14 +151,14 @@ private slots:
         QCOMPARE(okno_->lata_policja->selectedText(), QString());
     }
 
-    void klawisz_na_start_uruchamia_obliczenia_data() {
+    void keyOnStartRunsCalculation_data() {
         QTest::addColumn<int>("klawisz");
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
         QTest::newRow("Space") << int(Qt::Key_Space);
     }
 
-    void klawisz_na_start_uruchamia_obliczenia() {
+    void keyOnStartRunsCalculation() {
         QFETCH(int, klawisz);
         wpisz_poprawne_dane(*okno_);
         okno_->obliczenia->setFocus(Qt::TabFocusReason);
@@ -167,14 +167,14 @@ private slots:
         QCOMPARE(nazwa_fokusu(), QStringLiteral("obliczenia"));
     }
 
-    void klikniecie_start_uruchamia_obliczenia() {
+    void clickOnStartRunsCalculation() {
         wpisz_poprawne_dane(*okno_);
         QTest::mouseClick(okno_->obliczenia, Qt::LeftButton);
         QCOMPARE(okno_->podstawa->toPlainText(), QStringLiteral("4 333,33"));
     }
 
     // Return or Enter in an input box starts nothing: the window has no default button.
-    void enter_w_polu_wejsciowym_nic_nie_uruchamia() {
+    void enterInInputBoxStartsNothing() {
         wpisz_poprawne_dane(*okno_);
         QVERIFY(!okno_->obliczenia->isDefault());
         for (QLineEdit* pole : okno_->findChildren<QLineEdit*>()) {
@@ -188,7 +188,7 @@ private slots:
     }
 
     // The button carries no keyboard accelerator; Alt with its letters starts nothing.
-    void start_bez_skrotu() {
+    void startHasNoShortcut() {
         wpisz_poprawne_dane(*okno_);
         for (const Qt::Key litera : {Qt::Key_S, Qt::Key_T, Qt::Key_A, Qt::Key_R})
             QTest::keyClick(okno_->dochod_brutto, litera, Qt::AltModifier);

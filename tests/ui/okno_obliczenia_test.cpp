@@ -1,7 +1,7 @@
 // START and the boxes: the window copies its inputs into the calculation and its results back,
 // box by box, by name.
-#include "Program1.h"
-#include "okno_straz.h"
+#include "test_okna.h"
+#include "zorvan/okno/Program1.h"
 
 #include "zorvan/obliczenia.h"
 
@@ -56,13 +56,13 @@ class OknoObliczeniaTest : public zorvan::testy::TTestOkna {
     void start() { QTest::mouseClick(okno_->obliczenia, Qt::LeftButton); }
 
 private slots:
-    void pierwszy_start_na_zerach() {
+    void firstStartOnZeros() {
         start();
         QCOMPARE(teksty_wynikow(*okno_),
                  tylko({{"podstawa", UWAGA}, {"wysluga", "WPISZ LOGICZNY DOCHÓD BRUTTO"}}));
     }
 
-    void przyklad_a() {
+    void exampleA() {
         wpisz_przyklad_a(*okno_);
         start();
         const Teksty wyniki = teksty_wynikow(*okno_);
@@ -88,7 +88,7 @@ private slots:
 
     // Each of the 47 boxes shows the field of its own name: the window's texts equal those of
     // the same run made directly on a field set.
-    void kazde_pole_pokazuje_swoje_pole() {
+    void eachBoxShowsItsField() {
         wpisz_przyklad_a(*okno_);
         wpisz(*okno_, "podwyzka_brutto", QStringLiteral("250,5"));
         wpisz(*okno_, "lata_cywil", QStringLiteral("3"));
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(oczekiwane.at("stary20") != oczekiwane.at("nowy20"));
     }
 
-    void pozniejsze_ostrzezenie_zostaje_samo_data() {
+    void laterWarningStandsAlone_data() {
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<Teksty>("oczekiwane");
@@ -135,7 +135,7 @@ private slots:
     }
 
     // A run whose check fails after a run that showed results leaves only the warning.
-    void pozniejsze_ostrzezenie_zostaje_samo() {
+    void laterWarningStandsAlone() {
         QFETCH(QString, pole);
         QFETCH(QString, tekst);
         QFETCH(Teksty, oczekiwane);
@@ -149,7 +149,7 @@ private slots:
 
     // Nothing reads the result boxes: text typed into them, even text that is not a number,
     // is replaced or cleared by the next run.
-    void tekst_wpisany_w_wynik_jest_pomijany() {
+    void textTypedIntoResultIsIgnored() {
         wpisz_przyklad_a(*okno_);
         for (QPlainTextEdit* pole : {okno_->podstawa, okno_->stary3, okno_->nowy20}) {
             pole->setFocus(Qt::MouseFocusReason);
@@ -171,7 +171,7 @@ private slots:
 
     // A box whose text the run does not change is left alone; one whose text changes is
     // rewritten once.
-    void niezmienione_pole_nie_jest_przepisywane() {
+    void unchangedBoxIsNotRewritten() {
         wpisz_przyklad_a(*okno_);
         start();
         QSignalSpy netto(okno_->emerytura_netto, &QPlainTextEdit::textChanged);
@@ -188,7 +188,7 @@ private slots:
 
     // An error of the run goes on to the caller, after the window shows what the run left:
     // here the cleared boxes, since an unreadable input is met during the checks.
-    void blad_przebiegu_zostawia_jego_teksty_i_idzie_dalej() {
+    void runErrorLeavesItsTextsAndPropagates() {
         wpisz_przyklad_a(*okno_);
         start();
         wpisz(*okno_, "lata_szkola", QStringLiteral("abc"));
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(okno_->emerytura_netto->toPlainText(), QStringLiteral("1 446,33"));
     }
 
-    void blad_przepelnienia_idzie_dalej() {
+    void overflowErrorPropagates() {
         wpisz_przyklad_a(*okno_);
         wpisz(*okno_, "podwyzka_brutto", QStringLiteral("1E39"));
         QVERIFY_THROWS_EXCEPTION(zorvan::EOverflow, okno_->obliczeniaClick());
@@ -209,7 +209,7 @@ private slots:
     }
 
     // The window reads the user's separators again when the platform announces a change.
-    void zmiana_ustawien_regionalnych() {
+    void regionalSettingsChange() {
         const QByteArray bylo = qgetenv("LC_ALL");
         qputenv("LC_ALL", "C");
         QEvent zmiana(QEvent::LocaleChange);

@@ -1,11 +1,11 @@
 // The two pictures: the embedded JPEGs decode to their sizes, a broken JPEG gives an empty
 // picture instead of ending the program, and a picture box draws its image unscaled from the
 // top-left corner, clipped to the box.
-#include "Program1.h"
-#include "dekoduj_jpeg.h"
-#include "obrazek.h"
-#include "obrazki.h"
-#include "okno_straz.h"
+#include "test_okna.h"
+#include "zorvan/okno/Program1.h"
+#include "zorvan/okno/dekoduj_jpeg.h"
+#include "zorvan/okno/osadzone_jpegi.h"
+#include "zorvan/okno/pole_obrazu.h"
 
 #include <QBuffer>
 #include <QGroupBox>
@@ -41,7 +41,7 @@ class OknoObrazkiTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
 
 private slots:
-    void wbudowane_obrazki() {
+    void embeddedPictures() {
         const QImage fotka = dekoduj_jpeg(zorvan::jpeg_fotka());
         QCOMPARE(fotka.size(), QSize(953, 65));
         QVERIFY(kolorowy(fotka));
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(okno_->logo->obraz().size(), QSize(64, 34));
     }
 
-    void zepsuty_jpeg_daje_pusty_obraz_data() {
+    void brokenJpegGivesNullImage_data() {
         QTest::addColumn<std::vector<unsigned char>>("dane");
         const std::vector<unsigned char> fotka = bajty(zorvan::jpeg_fotka());
         QTest::newRow("empty") << std::vector<unsigned char>{};
@@ -69,13 +69,13 @@ private slots:
         QTest::newRow("corrupt marker") << zly_znacznik;
     }
 
-    void zepsuty_jpeg_daje_pusty_obraz() {
+    void brokenJpegGivesNullImage() {
         QFETCH(std::vector<unsigned char>, dane);
         QVERIFY(dekoduj_jpeg(dane).isNull());
     }
 
     // A picture claiming huge dimensions is refused before anything is allocated.
-    void olbrzymi_naglowek_odrzucony() {
+    void hugeHeaderRejected() {
         QImage duzy(zorvan::NAJWIEKSZY_BOK_OBRAZU + 1, 8, QImage::Format_RGB32);
         duzy.fill(Qt::blue);
         QByteArray jpeg;
@@ -87,7 +87,7 @@ private slots:
     }
 
     // A grey JPEG decodes too, into the same RGB format.
-    void szary_jpeg() {
+    void greyJpeg() {
         QImage szary(20, 10, QImage::Format_Grayscale8);
         szary.fill(128);
         QByteArray jpeg;
@@ -102,7 +102,7 @@ private slots:
 
     // The logo (64 x 34) in its 81 x 33 box: drawn unscaled from the top-left corner, the rest
     // of the box showing the group's background, the picture's bottom row cut off.
-    void logo_rysowane_bez_skalowania() {
+    void logoDrawnUnscaled() {
         const QImage zrzut = okno_->logo->grab().toImage();
         QCOMPARE(zrzut.size(), QSize(81, 33));
         const QImage& logo = okno_->logo->obraz();
@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(zrzut.pixelColor(p), tlo);
     }
 
-    void fotka_rysowana_bez_skalowania() {
+    void bannerDrawnUnscaled() {
         const QImage zrzut = okno_->fotka->grab().toImage();
         QCOMPARE(zrzut.size(), QSize(953, 65));
         const QImage& fotka = okno_->fotka->obraz();
@@ -123,7 +123,7 @@ private slots:
     }
 
     // A box whose picture is broken shows its parent's background and nothing else.
-    void pusty_obrazek_nic_nie_rysuje() {
+    void emptyPictureDrawsNothing() {
         okno_->logo->ustaw_obraz(dekoduj_jpeg(std::vector<unsigned char>{0xFF, 0xD8, 0xFF}));
         const QImage zrzut = okno_->logo->grab().toImage();
         const QColor tlo = okno_->wyniki->palette().color(QPalette::Window);

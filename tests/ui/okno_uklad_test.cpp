@@ -1,8 +1,8 @@
 // The window as the user sees it: every one of its 130 controls, checked against one table of
 // name, kind, parent, position, size, caption, font and colour, and the window's own frame.
-#include "Program1.h"
-#include "obrazek.h"
-#include "okno_straz.h"
+#include "test_okna.h"
+#include "zorvan/okno/Program1.h"
+#include "zorvan/okno/pole_obrazu.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 using zorvan::testy::nowe_okno;
+using zorvan::testy::TObrazDialogu;
 using zorvan::testy::TStrazDialogow;
 
 namespace {
@@ -226,6 +227,7 @@ QString tekst(const char* utf8) {
 class OknoUkladTest : public QObject {
     Q_OBJECT
 
+    std::vector<TObrazDialogu> dialogi_;
     std::unique_ptr<TStrazDialogow> straz_;
     std::unique_ptr<TForm1> okno_;
 
@@ -239,19 +241,22 @@ private slots:
         for (const auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             paleta.setColor(rola, TEKST_SYSTEMU);
         QApplication::setPalette(paleta);
-        straz_ = std::make_unique<TStrazDialogow>();
+        straz_ = std::make_unique<TStrazDialogow>(dialogi_);
         okno_ = nowe_okno();
     }
 
-    void cleanup() { QCOMPARE(straz_->zabierz_napotkane(), QStringList()); }
+    void cleanup() {
+        straz_->sprawdz();
+        QCOMPARE(tytuly(std::exchange(dialogi_, {})), QStringList());
+    }
 
-    void kontrolki_data() {
+    void controls_data() {
         QTest::addColumn<int>("i");
         for (int i = 0; i < int(std::size(KONTROLKI)); ++i)
             QTest::newRow(KONTROLKI[i].nazwa) << i;
     }
 
-    void kontrolki() {
+    void controls() {
         QFETCH(int, i);
         const Kontrolka& k = KONTROLKI[i];
         QWidget* w = znajdz(k.nazwa);
@@ -290,7 +295,7 @@ private slots:
             napis = qobject_cast<QGroupBox*>(w)->title();
             break;
         case Rodzaj::obrazek:
-            QVERIFY(dynamic_cast<zorvan::TObrazek*>(w) != nullptr);
+            QVERIFY(dynamic_cast<zorvan::TPoleObrazu*>(w) != nullptr);
             break;
         }
         QCOMPARE(napis, tekst(k.napis));
@@ -318,7 +323,7 @@ private slots:
     }
 
     // The table holds every control of the window, and the window holds nothing else.
-    void tabela_obejmuje_wszystkie_kontrolki() {
+    void tableCoversEveryControl() {
         QSet<QString> z_tabeli;
         for (const Kontrolka& k : KONTROLKI)
             z_tabeli.insert(QString::fromLatin1(k.nazwa));
@@ -331,7 +336,7 @@ private slots:
         QCOMPARE(w_oknie, z_tabeli);
     }
 
-    void okno() {
+    void window() {
         QCOMPARE(okno_->objectName(), QStringLiteral("Form1"));
         QVERIFY(okno_->windowTitle().startsWith(QStringLiteral("Zorvan - ")));
         QVERIFY(okno_->windowTitle().size() > 12);
@@ -347,21 +352,21 @@ private slots:
         QCOMPARE(okno_->palette().color(QPalette::WindowText), TEKST_SYSTEMU);
     }
 
-    void proba_zmiany_rozmiaru_nic_nie_zmienia() {
+    void resizeChangesNothing() {
         okno_->resize(1200, 800);
         QCOMPARE(okno_->size(), QSize(953, 554));
         okno_->resize(400, 300);
         QCOMPARE(okno_->size(), QSize(953, 554));
     }
 
-    void grupa_wynikow() {
+    void resultsGroup() {
         QVERIFY(okno_->wyniki->autoFillBackground());
         QCOMPARE(okno_->wyniki->palette().color(QPalette::Window), QColor(212, 208, 200));
         QVERIFY(!okno_->wyniki->isCheckable());
         QCOMPARE(okno_->wyniki->focusPolicy(), Qt::NoFocus);
     }
 
-    void pola_wejsciowe_bez_ograniczen() {
+    void inputBoxesUnrestricted() {
         for (QLineEdit* pole : okno_->findChildren<QLineEdit*>()) {
             QCOMPARE(pole->text(), QStringLiteral("0"));
             QCOMPARE(pole->validator(), nullptr);
@@ -379,7 +384,7 @@ private slots:
         okno_->podwyzka_brutto->setText(QStringLiteral("0"));
     }
 
-    void pola_wynikowe() {
+    void resultBoxes() {
         const auto pola = okno_->findChildren<QPlainTextEdit*>();
         QCOMPARE(pola.size(), 47);
         for (QPlainTextEdit* pole : pola) {
@@ -397,7 +402,7 @@ private slots:
 
     // A long text wraps inside the box and is drawn centred: its first line starts right of the
     // box's left edge and the box does not scroll sideways.
-    void wynik_zawija_i_wysrodkowuje() {
+    void resultWrapsAndCentres() {
         QPlainTextEdit* pole = okno_->podstawa;
         pole->setPlainText(
             QStringLiteral("WPISZ LOGICZNE MIESIĄCE SŁUŻBY WPISZ LOGICZNE MIESIĄCE"));
@@ -414,7 +419,7 @@ private slots:
     }
 
     // Every control fits inside its parent and covers no other.
-    void nic_nie_jest_uciete_ani_nie_zachodzi() {
+    void nothingClippedOrOverlapping() {
         for (QWidget* rodzic :
              {static_cast<QWidget*>(okno_.get()), static_cast<QWidget*>(okno_->wyniki)}) {
             QList<QWidget*> dzieci;
@@ -435,7 +440,7 @@ private slots:
     }
 
     // The substitute font has every Polish letter of the captions.
-    void polskie_litery() {
+    void polishLetters() {
         const QString litery = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
         for (const int piksele : {10, 11, 13, 14, 16}) {
             QFont f(QStringLiteral("MS Sans Serif"));

@@ -20,7 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zorvan {
-class TObrazek;
+class TPoleObrazu;
 } // namespace zorvan
 
 class TForm1 : public QWidget {
@@ -41,7 +41,7 @@ public:
     const zorvan::TSeparatory& separatory() const { return separatory_; }
 
     // Banner.
-    zorvan::TObrazek* fotka;
+    zorvan::TPoleObrazu* fotka;
 
     // Input column.
     QLabel* opis_dochod_brutto;
@@ -112,7 +112,7 @@ public:
     QPlainTextEdit* emerytura_netto_nowa;
     QLabel* zastrzezenie3;
     QLabel* Label28;
-    zorvan::TObrazek* logo;
+    zorvan::TPoleObrazu* logo;
 
     // Projection grid: column headings, then per row k the old-system box, the caption
     // Label<k + 3> and the new-system box.
@@ -142,6 +142,6 @@ private:
 
     zorvan::TSeparatory separatory_;
     // The boxes bound to the field set, in the order of its name lists.
-    std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_wejsciowe_{};
+    std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_edycji_{};
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> pola_wynikowe_{};
 };

@@ -1,6 +1,6 @@
-#include "aplikacja.h"
+#include "zorvan/aplikacja/aplikacja.h"
 
-#include "pokaz_blad.h"
+#include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "pokaz_blad.h"
+#include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include "zorvan/bledy.h"
 

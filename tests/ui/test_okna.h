@@ -1,30 +1,17 @@
 // Shared by the window tests: the window under test, shown and active, and a watch for modal
-// dialogs. The window has no dialogs of its own, so any modal window that turns up is a fault;
-// the watch closes it at once (so the test does not hang) and remembers its title.
+// dialogs. The window has no dialogs of its own, so any modal window that turns up is a fault.
 #pragma once
 
-#include <QObject>
-#include <QStringList>
-#include <QTimer>
+#include "straz_dialogow.h"
 
-#include "Program1.h"
+#include "zorvan/okno/Program1.h"
+
+#include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace zorvan::testy {
-
-class TStrazDialogow : public QObject {
-public:
-    TStrazDialogow();
-    // The titles of the modal windows met since the last call; empties the list.
-    QStringList zabierz_napotkane();
-
-private:
-    void sprawdz();
-
-    QTimer zegar_;
-    QStringList napotkane_;
-};
 
 // A new window, shown and activated, as the user first sees it.
 std::unique_ptr<TForm1> nowe_okno();
@@ -35,7 +22,8 @@ class TTestOkna : public QObject {
     Q_OBJECT
 
 protected:
-    TStrazDialogow straz_;
+    std::vector<TObrazDialogu> dialogi_;
+    TStrazDialogow straz_{dialogi_};
     std::unique_ptr<TForm1> okno_;
 
 private slots:

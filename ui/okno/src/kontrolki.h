@@ -48,8 +48,8 @@ QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, 
                       QFont czcionka_etykiety, TKolor kolor, TKotwica kotwica = TKotwica::lewa);
 
 // An input box holding "0", 11 px bold.
-QLineEdit* nowe_pole_wejsciowe(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
-                               const QString& nazwa_dostepna);
+QLineEdit* nowe_pole_edycji(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
+                            const QString& nazwa_dostepna);
 
 // A result box: multi-line, centred, word-wrapped, without scroll bars, light grey, blank.
 QPlainTextEdit* nowe_pole_wynikowe(QWidget* rodzic, const char* nazwa, QRect polozenie,

@@ -1,7 +1,7 @@
 // Draws the window for the README: a sample officer's data typed in, START pressed, the whole
 // client area saved as a PNG. Run by script/screenshot under Xvfb, also at QT_SCALE_FACTOR=2.
 //   okno_zrzut <file.png>
-#include "Program1.h"
+#include "zorvan/okno/Program1.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -14,6 +14,6 @@ using TTworzenieOkna = std::function<std::unique_ptr<QWidget>()>;
 // it and runs the event loop until the window is closed. An error while the program starts
 // (creating or first showing the window), outside the handling of any event, is shown in the
 // error box, after which the program ends. Returns the exit code: 0 in every case.
-int uruchom(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept;
+int uruchom_aplikacje(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept;
 
 } // namespace zorvan

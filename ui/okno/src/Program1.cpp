@@ -1,10 +1,10 @@
-#include "Program1.h"
+#include "zorvan/okno/Program1.h"
 
-#include "dekoduj_jpeg.h"
 #include "kontrolki.h"
-#include "obrazek.h"
-#include "obrazki.h"
-#include "pokaz_blad.h"
+#include "zorvan/okno/dekoduj_jpeg.h"
+#include "zorvan/okno/osadzone_jpegi.h"
+#include "zorvan/okno/pole_obrazu.h"
+#include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include "zorvan/obliczenia.h"
 
@@ -17,7 +17,7 @@
 
 using zorvan::czcionka;
 using zorvan::nowa_etykieta;
-using zorvan::nowe_pole_wejsciowe;
+using zorvan::nowe_pole_edycji;
 using zorvan::nowe_pole_wynikowe;
 using zorvan::TKolor;
 using zorvan::TKotwica;
@@ -55,7 +55,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), separatory_(zorvan::odczytaj_
     setFixedSize(953, 554);
     move(216, 146);
 
-    fotka = new zorvan::TObrazek(this);
+    fotka = new zorvan::TPoleObrazu(this);
     fotka->setObjectName(QStringLiteral("fotka"));
     fotka->setGeometry(0, 0, 953, 65);
     fotka->ustaw_obraz(zorvan::dekoduj_jpeg(zorvan::jpeg_fotka()));
@@ -99,7 +99,7 @@ void TForm1::zbuduj_kolumne_danych() {
         return nowa_etykieta(this, nazwa, napis(tekst), projekt, opis, kolor);
     };
     const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor, const char* dostepna) {
-        return nowe_pole_wejsciowe(this, nazwa, polozenie, kolor, napis(dostepna));
+        return nowe_pole_edycji(this, nazwa, polozenie, kolor, napis(dostepna));
     };
     const TKolor okno = TKolor::tekst_okna;
     const TKolor niebieski = TKolor::niebieski;
@@ -238,7 +238,7 @@ void TForm1::zbuduj_wyniki() {
                                   {33, 384, 134, 13}, podpis, zielony);
     Label28 =
         nowa_etykieta(g, "Label28", napis("wydanie dla Qt 6"), {49, 400, 99, 13}, podpis, zielony);
-    logo = new zorvan::TObrazek(g);
+    logo = new zorvan::TPoleObrazu(g);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(192, 384, 81, 33);
     logo->ustaw_obraz(zorvan::dekoduj_jpeg(zorvan::jpeg_logo()));
@@ -330,9 +330,9 @@ void TForm1::powiaz_pola() {
     // Each box is bound to the field of the same name.
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
         const std::string_view nazwa = zorvan::NAZWY_POL_WEJSCIOWYCH[i];
-        pola_wejsciowe_[i] = findChild<QLineEdit*>(
+        pola_edycji_[i] = findChild<QLineEdit*>(
             QString::fromLatin1(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
-        Q_ASSERT(pola_wejsciowe_[i] != nullptr);
+        Q_ASSERT(pola_edycji_[i] != nullptr);
     }
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WYNIKOWYCH; ++i) {
         const std::string_view nazwa = zorvan::NAZWY_POL_WYNIKOWYCH[i];
@@ -347,7 +347,7 @@ void TForm1::obliczeniaClick() {
     // never read, and the run's own clearing decides what every box shows afterwards.
     zorvan::TPolaFormularza pola;
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
-        zorvan::pole_wejsciowe(pola, i) = pola_wejsciowe_[i]->text().toStdString();
+        zorvan::pole_wejsciowe(pola, i) = pola_edycji_[i]->text().toStdString();
     try {
         zorvan::wykonaj_obliczenia(pola, separatory_);
     } catch (...) {

@@ -1,6 +1,6 @@
 #include "kontrolki.h"
 
-#include "pole_wejsciowe.h"
+#include "pole_edycji.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -69,9 +69,9 @@ QLabel* nowa_etykieta(QWidget* rodzic, const char* nazwa, const QString& napis, 
     return etykieta;
 }
 
-QLineEdit* nowe_pole_wejsciowe(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
-                               const QString& nazwa_dostepna) {
-    auto* pole = new TPoleWejsciowe(QStringLiteral("0"), rodzic);
+QLineEdit* nowe_pole_edycji(QWidget* rodzic, const char* nazwa, QRect polozenie, TKolor kolor,
+                            const QString& nazwa_dostepna) {
+    auto* pole = new TPoleEdycji(QStringLiteral("0"), rodzic);
     pole->setObjectName(QString::fromLatin1(nazwa));
     // No length limit: Qt's default stops at 32767 characters.
     pole->setMaxLength(std::numeric_limits<int>::max());

@@ -1,15 +1,15 @@
-#include "uruchom.h"
+#include "zorvan/aplikacja/uruchom_aplikacje.h"
 
-#include "aplikacja.h"
-#include "pokaz_blad.h"
 #include "sygnaly_zamkniecia.h"
+#include "zorvan/aplikacja/aplikacja.h"
+#include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include <cstdio>
 #include <exception>
 
 namespace zorvan {
 
-int uruchom(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept {
+int uruchom_aplikacje(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept {
     try {
         TSygnalyZamkniecia sygnaly;
         TAplikacja aplikacja(argc, argv);

@@ -1,19 +1,19 @@
-#include "obrazek.h"
+#include "zorvan/okno/pole_obrazu.h"
 
 #include <QPainter>
 
 namespace zorvan {
 
-TObrazek::TObrazek(QWidget* rodzic) : QWidget(rodzic) {
+TPoleObrazu::TPoleObrazu(QWidget* rodzic) : QWidget(rodzic) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TObrazek::ustaw_obraz(QImage obraz) {
+void TPoleObrazu::ustaw_obraz(QImage obraz) {
     obraz_ = std::move(obraz);
     update();
 }
 
-void TObrazek::paintEvent(QPaintEvent*) {
+void TPoleObrazu::paintEvent(QPaintEvent*) {
     if (obraz_.isNull())
         return;
     QPainter malarz(this);

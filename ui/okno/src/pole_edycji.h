@@ -6,7 +6,7 @@
 
 namespace zorvan {
 
-class TPoleWejsciowe : public QLineEdit {
+class TPoleEdycji : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 

@@ -1,4 +1,4 @@
-// The window's two JPEG pictures, embedded in the program at build time from ui/obrazki/.
+// The window's two JPEG pictures, embedded in the program at build time from ui/okno/jpeg/.
 #pragma once
 
 #include <span>

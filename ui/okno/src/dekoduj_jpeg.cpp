@@ -1,4 +1,4 @@
-#include "dekoduj_jpeg.h"
+#include "zorvan/okno/dekoduj_jpeg.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first

@@ -1,10 +1,10 @@
-#include "pole_wejsciowe.h"
+#include "pole_edycji.h"
 
 #include <QFocusEvent>
 
 namespace zorvan {
 
-void TPoleWejsciowe::focusInEvent(QFocusEvent* zdarzenie) {
+void TPoleEdycji::focusInEvent(QFocusEvent* zdarzenie) {
     QLineEdit::focusInEvent(zdarzenie);
     if (zdarzenie->reason() != Qt::MouseFocusReason && zdarzenie->reason() != Qt::PopupFocusReason)
         selectAll();

@@ -8,9 +8,9 @@
 
 namespace zorvan {
 
-class TObrazek : public QWidget {
+class TPoleObrazu : public QWidget {
 public:
-    explicit TObrazek(QWidget* rodzic = nullptr);
+    explicit TPoleObrazu(QWidget* rodzic = nullptr);
 
     void ustaw_obraz(QImage obraz);
     const QImage& obraz() const { return obraz_; }
