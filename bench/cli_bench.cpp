@@ -1,7 +1,7 @@
 // Batch throughput of zorvan-calc's CSV mode: 100 000 generated officers, in memory, CSV in and
 // CSV out, through the same code as the program (reader, one run per row, buffered writer).
 
-#include "przebieg_csv.h"
+#include "zorvan/cli/wsad_csv.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
 
@@ -80,7 +80,7 @@ void BM_WsadCsv(benchmark::State& stan) {
         std::FILE* wy = otworz_ujscie(bajty);
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
-        const auto wynik = zorvan::cli::przetworz_csv(we, wy, SEPARATORY, ";");
+        const auto wynik = zorvan::cli::oblicz_wsad_csv(we, wy, SEPARATORY, ";");
         std::fclose(we);
         std::fclose(wy);
         if (wynik.stan != zorvan::cli::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {

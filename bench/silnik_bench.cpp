@@ -1,7 +1,7 @@
 // The calculation engine against its floor: one press of START, from sixteen input texts to
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

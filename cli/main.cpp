@@ -1,9 +1,9 @@
 // zorvan-calc: the pension calculation without a window, for one officer or a CSV batch.
 
-#include "argumenty.h"
-#include "jeden_przebieg.h"
-#include "pomoc.h"
-#include "przebieg_csv.h"
+#include "zorvan/cli/argumenty.h"
+#include "zorvan/cli/jeden_oficer.h"
+#include "zorvan/cli/pomoc.h"
+#include "zorvan/cli/wsad_csv.h"
 #include "zorvan/separatory.h"
 
 #include <cerrno>
@@ -47,7 +47,7 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
 }
 
 int pojedynczy(const TPolecenie& p) {
-    const TWynikPrzebiegu wynik = jeden_przebieg(p.teksty, separatory(p));
+    const TWynikJednegoOficera wynik = oblicz_jednego_oficera(p.teksty, separatory(p));
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
         return blad("the output cannot be written", STATUS_ZLE_UZYCIE);
@@ -69,7 +69,7 @@ int wsad(const TPolecenie& p) {
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
                         STATUS_ZLE_UZYCIE);
     }
-    const TWynikWsadu wynik = przetworz_csv(wejscie, stdout, sep, separator_csv);
+    const TWynikWsadu wynik = oblicz_wsad_csv(wejscie, stdout, sep, separator_csv);
     if (wejscie != stdin)
         std::fclose(wejscie);
 
@@ -100,9 +100,9 @@ int wykonaj(int argc, char** argv) {
         return na_stdout(tekst_pomocy()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
     case TTryb::wersja:
         return na_stdout(tekst_wersji()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
-    case TTryb::csv:
+    case TTryb::wsad_csv:
         return wsad(polecenie);
-    case TTryb::jeden_przebieg:
+    case TTryb::jeden_oficer:
         break;
     }
     return pojedynczy(polecenie);

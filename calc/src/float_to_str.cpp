@@ -1,3 +1,4 @@
+#include "float_to_str.h"
 #include "potegi_dziesieciu.h"
 #include "zorvan/liczby.h"
 
@@ -12,16 +13,9 @@ namespace zorvan {
 namespace {
 
 constexpr int CYFRY_ROZWINIECIA = 18;
-// 10^0 ... 10^18 as integers.
-constexpr std::array<std::uint64_t, 19> POTEGI_CALKOWITE = [] {
-    std::array<std::uint64_t, 19> t{};
-    std::uint64_t p = 1;
-    for (auto& x : t) {
-        x = p;
-        p *= 10;
-    }
-    return t;
-}();
+constexpr const auto& POTEGI_CALKOWITE = detail::POTEGI_DZIESIECIU<std::uint64_t>;
+constexpr const auto& POTEGI_ROZSZERZONE = detail::POTEGI_DZIESIECIU<long double>;
+constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = detail::NAJWIEKSZA_DOKLADNA_POTEGA<long double>;
 
 constexpr auto DZIESIEC_DO_17 = static_cast<std::int64_t>(POTEGI_CALKOWITE[17]);
 constexpr auto DZIESIEC_DO_18 = static_cast<std::int64_t>(POTEGI_CALKOWITE[18]);
@@ -30,10 +24,10 @@ constexpr auto DZIESIEC_DO_18 = static_cast<std::int64_t>(POTEGI_CALKOWITE[18]);
 long double potega_dziesieciu(int k, bool& dzielic) {
     dzielic = k < 0;
     int m = dzielic ? -k : k;
-    if (m <= detail::NAJWIEKSZA_DOKLADNA_POTEGA)
-        return detail::POTEGI_DZIESIECIU[m];
-    long double p = detail::POTEGI_DZIESIECIU[detail::NAJWIEKSZA_DOKLADNA_POTEGA];
-    for (m -= detail::NAJWIEKSZA_DOKLADNA_POTEGA; m > 0; --m)
+    if (m <= NAJWIEKSZA_DOKLADNA_POTEGA)
+        return POTEGI_ROZSZERZONE[m];
+    long double p = POTEGI_ROZSZERZONE[NAJWIEKSZA_DOKLADNA_POTEGA];
+    for (m -= NAJWIEKSZA_DOKLADNA_POTEGA; m > 0; --m)
         p *= 10.0L;
     return p;
 }
@@ -76,7 +70,7 @@ std::int64_t rozwiniecie(long double a, int& e) {
     return d;
 }
 
-// Writes the text into `bufor` (at least 128 bytes) and returns its length.
+// Writes the text into `bufor` and returns its length.
 std::size_t formatuj(long double v, int precyzja, int cyfry, const TSeparatory& sep, char* bufor) {
     char* w = bufor;
     const auto dopisz = [&w](std::string_view s) {
@@ -193,14 +187,15 @@ void sprawdz_format(TFloatFormat format, int precyzja, int cyfry, const TSeparat
 std::string FloatToStrF(long double v, TFloatFormat format, int precyzja, int cyfry,
                         const TSeparatory& sep) {
     sprawdz_format(format, precyzja, cyfry, sep);
-    char bufor[128];
+    char bufor[DLUGOSC_BUFORA_LICZBY];
     return std::string(bufor, formatuj(v, precyzja, cyfry, sep, bufor));
 }
 
-void wpisz_liczbe(std::string& pole, float wartosc, const TSeparatory& separatory) {
-    sprawdz_format(TFloatFormat::ffNumber, 7, 2, separatory);
-    char bufor[128];
-    pole.assign(bufor, formatuj(static_cast<long double>(wartosc), 7, 2, separatory, bufor));
+std::size_t formatuj_liczbe_pola(float wartosc, const TSeparatory& sep,
+                                 char (&bufor)[DLUGOSC_BUFORA_LICZBY]) {
+    // The constants let the compiler specialise the formatting for the fields' one format.
+    sprawdz_format(TFloatFormat::ffNumber, 7, 2, sep);
+    return formatuj(static_cast<long double>(wartosc), 7, 2, sep, bufor);
 }
 
 } // namespace zorvan

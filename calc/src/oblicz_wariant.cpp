@@ -2,8 +2,7 @@
 // (long double) in the order its parentheses show, then stored as a float; later steps see only
 // the stored float. The constants keep their own widths: 1/12 is the extended number nearest to
 // a twelfth, the decimal fractions are doubles, the rest are exact.
-#include "zorvan/liczby.h"
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 #include <bit>
 #include <cstdint>

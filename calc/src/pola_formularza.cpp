@@ -1,6 +1,7 @@
 #include "zorvan/pola_formularza.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace zorvan {
 
@@ -38,14 +39,14 @@ template <class Pola> auto& wynikowe(Pola& pola, std::size_t i) {
     return i < pola.stary.size() ? pola.stary[i] : pola.nowy[i - pola.stary.size()];
 }
 
-template <class Pola, class Tekst> Tekst* szukaj(Pola& pola, std::string_view nazwa) {
-    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        if (NAZWY_POL_WEJSCIOWYCH[i] == nazwa)
-            return &(pola.*WEJSCIA[i]);
-    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        if (NAZWY_POL_WYNIKOWYCH[i] == nazwa)
-            return &wynikowe(pola, i);
-    return nullptr;
+// The position of `nazwa` in a table of names: every lookup of a field by its name ends here.
+template <std::size_t N>
+std::optional<std::size_t> pozycja(const std::array<std::string_view, N>& nazwy,
+                                   std::string_view nazwa) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (nazwy[i] == nazwa)
+            return i;
+    return std::nullopt;
 }
 
 } // namespace
@@ -107,12 +108,24 @@ const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH =
     "nowy20",
 };
 
-std::string* TPolaFormularza::pole(std::string_view nazwa) {
-    return szukaj<TPolaFormularza, std::string>(*this, nazwa);
+std::optional<std::size_t> pozycja_pola_wejsciowego(std::string_view nazwa) {
+    return pozycja(NAZWY_POL_WEJSCIOWYCH, nazwa);
+}
+
+std::optional<std::size_t> pozycja_pola_wynikowego(std::string_view nazwa) {
+    return pozycja(NAZWY_POL_WYNIKOWYCH, nazwa);
 }
 
 const std::string* TPolaFormularza::pole(std::string_view nazwa) const {
-    return szukaj<const TPolaFormularza, const std::string>(*this, nazwa);
+    if (const auto i = pozycja_pola_wejsciowego(nazwa))
+        return &pole_wejsciowe(*this, *i);
+    if (const auto i = pozycja_pola_wynikowego(nazwa))
+        return &pole_wynikowe(*this, *i);
+    return nullptr;
+}
+
+std::string* TPolaFormularza::pole(std::string_view nazwa) {
+    return const_cast<std::string*>(std::as_const(*this).pole(nazwa));
 }
 
 std::string& pole_wejsciowe(TPolaFormularza& pola, std::size_t i) {

@@ -1,18 +1,25 @@
-// Powers of ten that the extended format holds exactly: 10^0 ... 10^27 (5^27 < 2^64).
+// The powers of ten the number services scale by: 10^0 ... 10^N in the type they compute in,
+// each exact. Reading multiplies in the extended format, which holds 10^27 exactly (5^27 < 2^64);
+// formatting cuts its 18 digits with 64-bit integers, which hold up to 10^19.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace zorvan::detail {
 
-inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = 27;
+// The largest k for which 10^k is exact in T.
+template <class T> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = 0;
+template <> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA<long double> = 27;
+template <> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA<std::uint64_t> = 19;
 
-inline constexpr std::array<long double, NAJWIEKSZA_DOKLADNA_POTEGA + 1> POTEGI_DZIESIECIU = [] {
-    std::array<long double, NAJWIEKSZA_DOKLADNA_POTEGA + 1> t{};
-    long double p = 1.0L;
+template <class T>
+inline constexpr std::array<T, NAJWIEKSZA_DOKLADNA_POTEGA<T> + 1> POTEGI_DZIESIECIU = [] {
+    std::array<T, NAJWIEKSZA_DOKLADNA_POTEGA<T> + 1> t{};
+    T p = 1;
     for (auto& x : t) {
         x = p;
-        p *= 10.0L;
+        p *= 10;
     }
     return t;
 }();

@@ -1,6 +1,6 @@
 // Which scenarios the result fields show. Each test compares the whole-year police service as
 // held in single precision (fraction included) with a bound; the months never enter a test.
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 namespace zorvan {
 

@@ -1,5 +1,7 @@
 #include "zorvan/separatory.h"
 
+#include "zorvan/utf8.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
@@ -35,41 +37,6 @@ std::string na_utf8(const char* tekst, const char* kodowanie) {
 }
 
 } // namespace
-
-bool jeden_znak_utf8(const std::string& s) {
-    if (s.empty())
-        return false;
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    std::size_t dlugosc;
-    char32_t kod;
-    if (b0 < 0x80) {
-        dlugosc = 1;
-        kod = b0;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-        dlugosc = 2;
-        kod = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        dlugosc = 3;
-        kod = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        dlugosc = 4;
-        kod = b0 & 0x07;
-    } else {
-        return false;
-    }
-    if (s.size() != dlugosc)
-        return false;
-    for (std::size_t i = 1; i < dlugosc; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80)
-            return false;
-        kod = (kod << 6) | (b & 0x3F);
-    }
-    // No overlong forms, no surrogates, nothing above U+10FFFF.
-    if ((dlugosc == 3 && kod < 0x800) || (dlugosc == 4 && (kod < 0x10000 || kod > 0x10FFFF)))
-        return false;
-    return !(kod >= 0xD800 && kod <= 0xDFFF);
-}
 
 TSeparatory separatory_lokalizacji(const char* nazwa) {
     TSeparatory wynik{".", ","};

@@ -2,7 +2,7 @@
 // whole-number limit; the first check that fails writes its warning, one line per result field,
 // and the run ends there, before any later field is read. Only the income has a lower limit;
 // negative numbers and fractions elsewhere pass and flow into the formula as they are.
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 #include <array>
 #include <span>

@@ -113,12 +113,13 @@ bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long d
         wartosc = 0.0L;
     } else {
         const std::int64_t p = z.wykladnik + wykladnik_tekstu;
-        if (z.cyfry_znaczace <= 19 && p >= -detail::NAJWIEKSZA_DOKLADNA_POTEGA &&
-            p <= detail::NAJWIEKSZA_DOKLADNA_POTEGA) {
+        constexpr int NAJWIEKSZA = detail::NAJWIEKSZA_DOKLADNA_POTEGA<long double>;
+        if (z.cyfry_znaczace <= 19 && p >= -NAJWIEKSZA && p <= NAJWIEKSZA) {
             // Up to 19 digits fit the 64-bit significand exactly and so does 10^|p|: one
             // multiplication or division rounds once, to the nearest extended value.
             const long double m = static_cast<long double>(z.mantysa);
-            wartosc = p >= 0 ? m * detail::POTEGI_DZIESIECIU[p] : m / detail::POTEGI_DZIESIECIU[-p];
+            const auto& potegi = detail::POTEGI_DZIESIECIU<long double>;
+            wartosc = p >= 0 ? m * potegi[p] : m / potegi[-p];
         } else {
             wartosc = konwersja_dokladna(
                 calkowita, ulamek, wykladnik_tekstu - static_cast<std::int64_t>(ulamek.size()));

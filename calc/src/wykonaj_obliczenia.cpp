@@ -1,4 +1,4 @@
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 namespace zorvan {
 

@@ -23,7 +23,7 @@ TEST(KomunikatDoWyswietlenia, AddsAFullStopAboveCode46) {
         EXPECT_EQ(komunikat_do_wyswietlenia(komunikat), wynik) << komunikat;
 }
 
-TEST(Bledy, MessagesAndKinds) {
+TEST(Exceptions, MessagesAndKinds) {
     EXPECT_EQ(EConvertError::dla_tekstu(" 1,5 ").Message(),
               "' 1,5 ' is not a valid floating point value");
     EXPECT_EQ(EOverflow().Message(), "Floating point overflow");

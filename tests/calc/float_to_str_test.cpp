@@ -75,7 +75,7 @@ TEST_P(FloatToStrFTest, WpiszLiczbeWidensTheSingleValue) {
     EXPECT_EQ(pole, w_formacie("2 109,59", s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formaty, FloatToStrFTest, ::testing::ValuesIn(testy::wszystkie_formaty()),
+INSTANTIATE_TEST_SUITE_P(Formats, FloatToStrFTest, ::testing::ValuesIn(testy::wszystkie_formaty()),
                          [](const auto& info) { return testy::nazwa_formatu(info.param); });
 
 TEST(FloatToStrF, WithoutThousandsSeparatorNothingIsInserted) {

@@ -1,6 +1,7 @@
 #include "zorvan/pola_formularza.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,12 +26,16 @@ TEST(TPolaFormularza, NamesIndexesAndMembersAgree) {
         ASSERT_NE(pola.pole(NAZWY_POL_WEJSCIOWYCH[i]), nullptr);
         EXPECT_EQ(*pola.pole(NAZWY_POL_WEJSCIOWYCH[i]), "we" + std::to_string(i));
         rozne.insert(pola.pole(NAZWY_POL_WEJSCIOWYCH[i]));
+        EXPECT_EQ(pozycja_pola_wejsciowego(NAZWY_POL_WEJSCIOWYCH[i]), i);
+        EXPECT_EQ(pozycja_pola_wynikowego(NAZWY_POL_WEJSCIOWYCH[i]), std::nullopt);
     }
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
         pole_wynikowe(pola, i) = "wy" + std::to_string(i);
         ASSERT_NE(pola.pole(NAZWY_POL_WYNIKOWYCH[i]), nullptr);
         EXPECT_EQ(*pola.pole(NAZWY_POL_WYNIKOWYCH[i]), "wy" + std::to_string(i));
         rozne.insert(pola.pole(NAZWY_POL_WYNIKOWYCH[i]));
+        EXPECT_EQ(pozycja_pola_wynikowego(NAZWY_POL_WYNIKOWYCH[i]), i);
+        EXPECT_EQ(pozycja_pola_wejsciowego(NAZWY_POL_WYNIKOWYCH[i]), std::nullopt);
     }
     EXPECT_EQ(rozne.size(), LICZBA_POL_WEJSCIOWYCH + LICZBA_POL_WYNIKOWYCH);
 
@@ -54,8 +59,11 @@ TEST(TPolaFormularza, ClearingOrderIsTheResultTable) {
 
 TEST(TPolaFormularza, UnknownNamesFindNothing) {
     TPolaFormularza pola;
-    for (const char* nazwa : {"", "stary0", "stary21", "nowy", "Dochod_brutto", "dochod_brutto "})
+    for (const char* nazwa : {"", "stary0", "stary21", "nowy", "Dochod_brutto", "dochod_brutto "}) {
         EXPECT_EQ(pola.pole(nazwa), nullptr) << nazwa;
+        EXPECT_EQ(pozycja_pola_wejsciowego(nazwa), std::nullopt) << nazwa;
+        EXPECT_EQ(pozycja_pola_wynikowego(nazwa), std::nullopt) << nazwa;
+    }
     EXPECT_THROW(pole_wynikowe(pola, LICZBA_POL_WYNIKOWYCH), std::out_of_range);
 }
 

@@ -1,4 +1,4 @@
-#include "przebieg_wspolne.h"
+#include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -7,7 +7,7 @@
 namespace zorvan {
 namespace {
 
-using testy::uruchom;
+using testy::wypelnij_i_oblicz;
 
 // Net pension under the old system for pay 3600 and nothing else, after 15, 16, ... years of
 // service: from 29 years on the rate 40 + 2.6 per year is cut to 75.
@@ -20,10 +20,10 @@ std::string stary_netto_po_latach(int lata) {
 
 // The shared inputs of the projection examples; `lata` is the police service.
 TPolaFormularza wspolne(const char* lata, const char* wiek, const char* miesiace = "0") {
-    return uruchom({{"dochod_brutto", "3600"},
-                    {"lata_policja", lata},
-                    {"miesiace_policja", miesiace},
-                    {"lata_wiek", wiek}});
+    return wypelnij_i_oblicz({{"dochod_brutto", "3600"},
+                              {"lata_policja", lata},
+                              {"miesiace_policja", miesiace},
+                              {"lata_wiek", wiek}});
 }
 
 TEST(PrognozyStary, FieldOfKShowsTheServiceOfLPlusK) {
@@ -117,7 +117,7 @@ const PrzypadekNowy PRZYPADKI_NOWY[] = {
     {"negative_service", "-3", "0", "90", powtorz("BRAK", 21)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, PrognozyNowy, ::testing::ValuesIn(PRZYPADKI_NOWY),
+INSTANTIATE_TEST_SUITE_P(Cases, PrognozyNowy, ::testing::ValuesIn(PRZYPADKI_NOWY),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(PrognozyNowyTesty, FieldOfKNeedsTwentyFiveMinusKYears) {
@@ -150,14 +150,14 @@ TEST(PrognozyNowyTesty, MonthsCountInTheRateButNotInTheTest) {
 TEST(PrognozyNowyTesty, AgeRuleHidesServiceAndHealth) {
     // Past the age threshold every field shows the same amount whatever the other inputs.
     const TPolaFormularza a =
-        uruchom({{"dochod_brutto", "3600"}, {"lata_policja", "37"}, {"lata_wiek", "55"}});
-    const TPolaFormularza b = uruchom({{"dochod_brutto", "3600"},
-                                       {"lata_policja", "37"},
-                                       {"miesiace_policja", "-11"},
-                                       {"procenty_zdrowie", "-40"},
-                                       {"lata_at", "3"},
-                                       {"lata_szkola", "5"},
-                                       {"lata_wiek", "55"}});
+        wypelnij_i_oblicz({{"dochod_brutto", "3600"}, {"lata_policja", "37"}, {"lata_wiek", "55"}});
+    const TPolaFormularza b = wypelnij_i_oblicz({{"dochod_brutto", "3600"},
+                                                 {"lata_policja", "37"},
+                                                 {"miesiace_policja", "-11"},
+                                                 {"procenty_zdrowie", "-40"},
+                                                 {"lata_at", "3"},
+                                                 {"lata_szkola", "5"},
+                                                 {"lata_wiek", "55"}});
     EXPECT_EQ(a.emerytura_netto_nowa, WIEK_80);
     EXPECT_EQ(b.emerytura_netto_nowa, WIEK_80);
     for (int k = 1; k <= 20; ++k) {

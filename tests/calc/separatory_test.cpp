@@ -96,26 +96,5 @@ TEST(OdczytajSeparatory, LeavesTheGlobalLocaleAlone) {
     EXPECT_EQ(setlocale(LC_ALL, nullptr), przed);
 }
 
-TEST(JedenZnakUtf8, AcceptsExactlyOneWellFormedCharacter) {
-    const std::pair<std::string, bool> przypadki[] = {
-        {",", true},
-        {" ", true},
-        {"\u00A0", true},
-        {"\u202F", true},
-        {"\U0001F600", true},
-        {"", false},
-        {",,", false},
-        {"\xC2", false}, // cut short
-        {"\xC0\xAC", false},
-        {"\xE0\x80\xAC", false},     // overlong commas
-        {"\xED\xA0\x80", false},     // a surrogate
-        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
-        {"\x80", false},
-        {"\u00A0,", false},
-    };
-    for (const auto& [tekst, wynik] : przypadki)
-        EXPECT_EQ(jeden_znak_utf8(tekst), wynik) << tekst;
-}
-
 } // namespace
 } // namespace zorvan

@@ -49,15 +49,15 @@ inline std::string wejscie_w_formacie(const std::string& wzor, const TSeparatory
 }
 
 inline std::string nazwa_formatu(const TSeparatory& s) {
-    std::string n = s.separator_dziesietny == "," ? "przecinek" : "kropka";
+    std::string n = s.separator_dziesietny == "," ? "comma" : "point";
     if (s.separator_tysiecy == " ")
-        n += "_spacja";
+        n += "_blank";
     else if (s.separator_tysiecy == NBSP)
         n += "_nbsp";
     else if (s.separator_tysiecy == WASKA_NBSP)
-        n += "_waska_nbsp";
+        n += "_narrow_nbsp";
     else
-        n += "_bez_grup";
+        n += "_no_grouping";
     return n;
 }
 

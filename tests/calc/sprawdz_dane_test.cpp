@@ -1,4 +1,4 @@
-#include "przebieg_wspolne.h"
+#include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -6,7 +6,7 @@
 namespace zorvan {
 namespace {
 
-using testy::uruchom;
+using testy::wypelnij_i_oblicz;
 
 const char* const UWAGA = "U W A G A   ! ! !";
 
@@ -123,11 +123,11 @@ TEST_P(SprawdzDane, WritesOnlyTheFailedChecksLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kontrole, SprawdzDane, ::testing::ValuesIn(PRZYPADKI),
+INSTANTIATE_TEST_SUITE_P(Checks, SprawdzDane, ::testing::ValuesIn(PRZYPADKI),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST(WykonajObliczenia, FreshWindowsFirstPressShowsTwoTexts) {
-    const TPolaFormularza pola = uruchom({});
+    const TPolaFormularza pola = wypelnij_i_oblicz({});
     EXPECT_EQ(niepuste(pola), uwaga("WPISZ LOGICZNY DOCHÓD BRUTTO"));
 }
 

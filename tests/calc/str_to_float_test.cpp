@@ -100,7 +100,7 @@ TEST_P(StrToFloatTest, RejectsTextsThatAreNotNumbers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formaty, StrToFloatTest, ::testing::ValuesIn(testy::wszystkie_formaty()),
+INSTANTIATE_TEST_SUITE_P(Formats, StrToFloatTest, ::testing::ValuesIn(testy::wszystkie_formaty()),
                          [](const auto& info) { return testy::nazwa_formatu(info.param); });
 
 TEST(StrToFloat, MessageQuotesTheWholeTextWithItsBlanks) {

@@ -1,4 +1,4 @@
-#include "przebieg_wspolne.h"
+#include "wypelnij_i_oblicz.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,19 +69,18 @@ TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
             std::shuffle(kolejnosc.begin(), kolejnosc.end(), los);
 
         TWarianty warianty(d);
-        {
-            for (const auto& [system, k] : kolejnosc) {
-                const Wynik razem =
-                    sprobuj([&] { return warianty.oblicz(system, k, d.lata_wiek); });
-                const Wynik osobno =
-                    sprobuj([&] { return oblicz_wariant(d, system, k, d.lata_wiek); });
-                ASSERT_EQ(razem.blad, osobno.blad) << "try " << proba << ", k = " << k;
-                ASSERT_TRUE(identyczne(razem.wynik, osobno.wynik))
-                    << "try " << proba << ", k = " << k << ": netto " << razem.wynik.netto << " vs "
-                    << osobno.wynik.netto;
-                if (!razem.blad.empty())
-                    break; // a run ends at its first error
-            }
+        for (const std::pair<TSystem, int>& scenariusz : kolejnosc) {
+            // Named copies, not a structured binding: clang before 16 cannot capture those.
+            const TSystem system = scenariusz.first;
+            const int k = scenariusz.second;
+            const Wynik razem = sprobuj([&] { return warianty.oblicz(system, k, d.lata_wiek); });
+            const Wynik osobno = sprobuj([&] { return oblicz_wariant(d, system, k, d.lata_wiek); });
+            ASSERT_EQ(razem.blad, osobno.blad) << "try " << proba << ", k = " << k;
+            ASSERT_TRUE(identyczne(razem.wynik, osobno.wynik))
+                << "try " << proba << ", k = " << k << ": netto " << razem.wynik.netto << " vs "
+                << osobno.wynik.netto;
+            if (!razem.blad.empty())
+                break; // a run ends at its first error
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "przebieg_wspolne.h"
+#include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace zorvan {
 namespace {
 
 using testy::liczby;
-using testy::uruchom;
+using testy::wypelnij_i_oblicz;
 
 struct PrzykladDzis {
     const char* nazwa;
@@ -116,7 +116,7 @@ class WynikStaryDzis : public ::testing::TestWithParam<PrzykladDzis> {};
 
 TEST_P(WynikStaryDzis, ShowsTheSixTexts) {
     const PrzykladDzis& p = GetParam();
-    const TPolaFormularza pola = uruchom(p.wejscia);
+    const TPolaFormularza pola = wypelnij_i_oblicz(p.wejscia);
     EXPECT_EQ(pola.podstawa, p.podstawa);
     EXPECT_EQ(pola.wysluga, p.wysluga);
     EXPECT_EQ(pola.emerytura_brutto, p.emerytura_brutto);
@@ -125,7 +125,7 @@ TEST_P(WynikStaryDzis, ShowsTheSixTexts) {
     EXPECT_EQ(pola.emerytura_netto, p.emerytura_netto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przyklady, WynikStaryDzis, ::testing::ValuesIn(PRZYKLADY),
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, WynikStaryDzis, ::testing::ValuesIn(PRZYKLADY),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Today's old-system scenario of a worked example, straight from the formula.
@@ -156,7 +156,7 @@ TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
 // 2109.595, which would show 229,91 and 2 109,60; the single-precision stores give 229,90 and
 // 2 109,59.
 TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
-    const TPolaFormularza pola = uruchom(PRZYKLADY[3].wejscia);
+    const TPolaFormularza pola = wypelnij_i_oblicz(PRZYKLADY[3].wejscia);
     EXPECT_EQ(pola.kasa_chorych, "229,90");
     EXPECT_EQ(pola.emerytura_netto, "2 109,59");
 }
@@ -187,10 +187,10 @@ TEST(ObliczWariant, CivilianMonthsAroundThreeYears) {
 
 // No floor below the threshold: six months short of 15 years lower the base rate to 38.7.
 TEST(ObliczWariant, NegativeMonthsLowerTheRate) {
-    const TPolaFormularza pola = uruchom({{"dochod_brutto", "4000"},
-                                          {"lata_policja", "15"},
-                                          {"miesiace_policja", "-6"},
-                                          {"lata_wiek", "40"}});
+    const TPolaFormularza pola = wypelnij_i_oblicz({{"dochod_brutto", "4000"},
+                                                    {"lata_policja", "15"},
+                                                    {"miesiace_policja", "-6"},
+                                                    {"lata_wiek", "40"}});
     EXPECT_EQ(pola.wysluga, "38,70");
     const TWynikWariantu w = oblicz_wariant(liczby({{"dochod_brutto", "4000"},
                                                     {"lata_policja", "15"},
@@ -232,10 +232,10 @@ TEST(ObliczWariant, SameScenarioTwiceIsBitForBitEqual) {
 
 TEST(WynikStaryDzis, BelowFifteenYearsShowsTheWarning) {
     for (const char* lata : {"14", "14,999999"}) {
-        const TPolaFormularza pola = uruchom({{"dochod_brutto", "4000"},
-                                              {"lata_policja", lata},
-                                              {"miesiace_policja", "11"},
-                                              {"lata_wiek", "40"}});
+        const TPolaFormularza pola = wypelnij_i_oblicz({{"dochod_brutto", "4000"},
+                                                        {"lata_policja", lata},
+                                                        {"miesiace_policja", "11"},
+                                                        {"lata_wiek", "40"}});
         EXPECT_EQ(pola.podstawa, "U W A G A   ! ! !") << lata;
         EXPECT_EQ(pola.wysluga, "NIE MASZ 15-STU LAT SŁUŻBY");
         EXPECT_EQ(pola.emerytura_brutto, "");
@@ -245,8 +245,8 @@ TEST(WynikStaryDzis, BelowFifteenYearsShowsTheWarning) {
         EXPECT_NE(pola.stary[0], ""); // the projections still follow
     }
     // Within half a single-precision step of 15 the service is held as 15 and passes.
-    const TPolaFormularza pola =
-        uruchom({{"dochod_brutto", "4000"}, {"lata_policja", "14,9999999"}, {"lata_wiek", "40"}});
+    const TPolaFormularza pola = wypelnij_i_oblicz(
+        {{"dochod_brutto", "4000"}, {"lata_policja", "14,9999999"}, {"lata_wiek", "40"}});
     EXPECT_EQ(pola.emerytura_netto, "1 446,33");
 }
 

@@ -1,12 +1,14 @@
 // zorvan-calc's batch mode (--csv), driven through the real executable.
 
-#include "uruchom_program.h"
 #include "wyniki.h"
+#include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace zorvan::testy {
 namespace {
@@ -25,7 +27,7 @@ std::string naglowek_wyniku(const std::string& separator) {
 }
 
 // The output rows after the header, each checked to have 48 fields.
-std::vector<std::vector<std::string>> wiersze_wyniku(const TWynikProgramu& w, char separator) {
+std::vector<std::vector<std::string>> wiersze_wyniku(const TWynikWywolania& w, char separator) {
     auto wiersze = czytaj_csv(w.wyjscie, separator);
     EXPECT_FALSE(wiersze.empty()) << "no header";
     if (wiersze.empty())
@@ -41,7 +43,7 @@ void oczekuj_pustych_wynikow(const std::vector<std::string>& wiersz) {
         EXPECT_EQ(wiersz[i], "") << NAZWY_POL_WYNIKOWYCH[i];
 }
 
-TEST(Csv, CudzyslowyKrotkiWierszIZnacznikKolejnosciBajtow) {
+TEST(Csv, QuotesShortRowAndByteOrderMark) {
     const std::string wejscie = "\xEF\xBB\xBF"
                                 "lata_wiek;dochod_brutto;lata_policja\r\n" // line 1
                                 "40;4000;15\r\n"                           // 2: example (a)
@@ -51,7 +53,7 @@ TEST(Csv, CudzyslowyKrotkiWierszIZnacznikKolejnosciBajtow) {
                                 "\r\n"                                     // 7: no row
                                 "40;\"4000;5\";15\n"                       // 8
                                 "40;4000;15";                              // 9: no line end
-    const auto w = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    const auto w = wywolaj_zorvan_calc(CSV_POLSKI, wejscie);
     EXPECT_EQ(w.status, 1) << "some rows had errors";
     EXPECT_EQ(w.bledy, "");
     EXPECT_TRUE(w.wyjscie.starts_with(naglowek_wyniku(";"))) << w.wyjscie.substr(0, 200);
@@ -89,15 +91,15 @@ void PrintTo(const TSeparatorCsv& p, std::ostream* os) {
     *os << testing::PrintToString(p.argumenty) << " -> " << testing::PrintToString(p.separator);
 }
 
-class SeparatorCsv : public testing::TestWithParam<TSeparatorCsv> {};
+class CsvDelimiter : public testing::TestWithParam<TSeparatorCsv> {};
 
-TEST_P(SeparatorCsv, ZaleznyOdPrzecinkaDziesietnegoAlboPodany) {
+TEST_P(CsvDelimiter, FollowsTheDecimalCommaUnlessGiven) {
     const auto& p = GetParam();
     const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
                                 "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
     std::vector<std::string> argumenty{"--csv"};
     argumenty.insert(argumenty.end(), p.argumenty.begin(), p.argumenty.end());
-    const auto w = uruchom_kalkulator(argumenty, wejscie, {{"LC_ALL", "C"}});
+    const auto w = wywolaj_zorvan_calc(argumenty, wejscie, {{"LC_ALL", "C"}});
     EXPECT_EQ(w.status, 0) << w.bledy;
     EXPECT_TRUE(w.wyjscie.starts_with(naglowek_wyniku(p.separator)));
     const std::string wiersz = w.wyjscie.substr(naglowek_wyniku(p.separator).size());
@@ -105,7 +107,7 @@ TEST_P(SeparatorCsv, ZaleznyOdPrzecinkaDziesietnegoAlboPodany) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Separatory, SeparatorCsv,
+    Delimiters, CsvDelimiter,
     testing::Values(TSeparatorCsv{{}, ",", "4333.33"}, // the "C" locale: decimal point, no grouping
                     TSeparatorCsv{{"--decimal=,", "--thousands="}, ";", "4333,33"},
                     TSeparatorCsv{
@@ -123,17 +125,17 @@ void PrintTo(const TZlyNaglowek& p, std::ostream* os) {
     *os << testing::PrintToString(p.wejscie);
 }
 
-class ZlyNaglowek : public testing::TestWithParam<TZlyNaglowek> {};
+class BadHeader : public testing::TestWithParam<TZlyNaglowek> {};
 
-TEST_P(ZlyNaglowek, NicNieJestLiczoneStatusDwa) {
-    const auto w = uruchom_kalkulator(CSV_POLSKI, GetParam().wejscie);
+TEST_P(BadHeader, NothingIsComputedAndStatusIsTwo) {
+    const auto w = wywolaj_zorvan_calc(CSV_POLSKI, GetParam().wejscie);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Naglowki, ZlyNaglowek,
+    BadHeaders, BadHeader,
     testing::Values(TZlyNaglowek{"", "the input is empty: no header row"},
                     TZlyNaglowek{"\xEF\xBB\xBF\r\n\r\n", "the input is empty: no header row"},
                     TZlyNaglowek{"dochod_brutto;pensja\n4000;1\n",
@@ -148,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "line 1: text after the closing quote of a field"},
                     TZlyNaglowek{"lata\xFF_wiek\n", "line 1: invalid UTF-8 in the header"}));
 
-TEST(Csv, SamNaglowekDajeSamNaglowek) {
-    const auto w = uruchom_kalkulator(CSV_POLSKI, "dochod_brutto\r\n");
+TEST(Csv, HeaderAloneGivesHeaderAlone) {
+    const auto w = wywolaj_zorvan_calc(CSV_POLSKI, "dochod_brutto\r\n");
     EXPECT_EQ(w.status, 0);
     EXPECT_EQ(w.wyjscie, naglowek_wyniku(";"));
 }
 
-TEST(Csv, ZlyWierszNieNaruszaInnych) {
+TEST(Csv, BadRowLeavesTheOtherRowsAlone) {
     const std::string wejscie = "dochod_brutto;lata_policja;lata_wiek\n"
                                 "4000;15;40\n"
                                 "4000;1\xC3;40\n"          // 3: a truncated character
@@ -162,7 +164,7 @@ TEST(Csv, ZlyWierszNieNaruszaInnych) {
                                 "40\"00;15;40\n"           // 5: a stray quote
                                 "4000;15;40\n"             // 6
                                 "4000;\"15\n;40\n";        // 7-8: the quote never closes
-    const auto w = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    const auto w = wywolaj_zorvan_calc(CSV_POLSKI, wejscie);
     EXPECT_EQ(w.status, 1);
     EXPECT_EQ(w.bledy, "");
     EXPECT_EQ(w.wyjscie.find("\xC3;"), std::string::npos) << "bad bytes copied to the output";
@@ -183,14 +185,17 @@ TEST(Csv, ZlyWierszNieNaruszaInnych) {
     }
 }
 
-TEST(Csv, PlikDajeToSamoCoStandardoweWejscie) {
+TEST(Csv, FileGivesTheSameAsStandardInput) {
     const std::string wejscie = "dochod_brutto;lata_policja;lata_wiek\n4000;15;40\n5000;20;45\n";
-    const auto sciezka = std::filesystem::path(testing::TempDir()) / "zorvan-calc-plik.csv";
+    // The process number keeps suites that run at the same time (other builds of the tree) from
+    // sharing, and removing, one another's file.
+    const auto sciezka = std::filesystem::path(testing::TempDir()) /
+                         ("zorvan-calc-plik-" + std::to_string(getpid()) + ".csv");
     std::ofstream(sciezka, std::ios::binary) << wejscie;
     auto argumenty = CSV_POLSKI;
     argumenty.insert(argumenty.begin() + 1, sciezka.string());
-    const auto z_pliku = uruchom_kalkulator(argumenty);
-    const auto ze_stdin = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    const auto z_pliku = wywolaj_zorvan_calc(argumenty);
+    const auto ze_stdin = wywolaj_zorvan_calc(CSV_POLSKI, wejscie);
     std::filesystem::remove(sciezka);
     EXPECT_EQ(z_pliku.status, 0) << z_pliku.bledy;
     EXPECT_EQ(z_pliku.wyjscie, ze_stdin.wyjscie);
@@ -198,13 +203,13 @@ TEST(Csv, PlikDajeToSamoCoStandardoweWejscie) {
 
     auto brak = CSV_POLSKI;
     brak.insert(brak.begin() + 1, (std::filesystem::path(testing::TempDir()) / "nie-ma.csv"));
-    const auto w = uruchom_kalkulator(brak);
+    const auto w = wywolaj_zorvan_calc(brak);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: cannot open ")) << w.bledy;
 }
 
-TEST(Csv, DlugieWejscieISeparatorNaGranicyBloku) {
+TEST(Csv, LongInputWithTheDelimiterAcrossABlockBoundary) {
     // The reader takes its input in blocks of 64 KiB; the first data row is padded with blanks
     // (which a number may carry) so that the two bytes of the delimiter straddle that boundary.
     const std::string separator = "\u00A7";
@@ -216,7 +221,7 @@ TEST(Csv, DlugieWejscieISeparatorNaGranicyBloku) {
     wejscie += separator + "15" + separator + "40\n";
     for (int i = 0; i < 3000; ++i)
         wejscie += "4000" + separator + "15" + separator + "40\n";
-    const auto w = uruchom_kalkulator(
+    const auto w = wywolaj_zorvan_calc(
         {"--csv", "--decimal=,", "--thousands= ", "--delimiter=" + separator}, wejscie);
     EXPECT_EQ(w.status, 0) << w.bledy;
     std::string wiersz_a;
@@ -234,10 +239,10 @@ TEST(Csv, DlugieWejscieISeparatorNaGranicyBloku) {
     EXPECT_EQ(wiersze, 3001u);
 }
 
-TEST(Csv, KatalogZamiastPlikuToBladWejscia) {
+TEST(Csv, DirectoryInsteadOfAFileIsAnInputError) {
     auto argumenty = CSV_POLSKI;
     argumenty.insert(argumenty.begin() + 1, testing::TempDir());
-    const auto w = uruchom_kalkulator(argumenty);
+    const auto w = wywolaj_zorvan_calc(argumenty);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_TRUE(w.bledy.ends_with(": the input cannot be read\n")) << w.bledy;
@@ -268,7 +273,7 @@ std::string pole_csv(const std::string& tekst) {
     return wynik + "\"";
 }
 
-TEST(Csv, WsadIPojedynczePrzebiegiDajaTeSameTeksty) {
+TEST(Csv, BatchAndSingleRunsGiveTheSameTexts) {
     std::string wejscie;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         (wejscie += i ? ";" : "") += NAZWY_POL_WEJSCIOWYCH[i];
@@ -278,7 +283,7 @@ TEST(Csv, WsadIPojedynczePrzebiegiDajaTeSameTeksty) {
             (wejscie += i ? ";" : "") += pole_csv(wiersz[i]);
         wejscie += "\n";
     }
-    const auto wsad = uruchom_kalkulator(CSV_POLSKI, wejscie);
+    const auto wsad = wywolaj_zorvan_calc(CSV_POLSKI, wejscie);
     EXPECT_EQ(wsad.status, 1) << "the table holds rows that end in an error";
     const auto wiersze = wiersze_wyniku(wsad, ';');
     ASSERT_EQ(wiersze.size(), WIERSZE_ROWNOWAZNOSCI.size());
@@ -289,7 +294,7 @@ TEST(Csv, WsadIPojedynczePrzebiegiDajaTeSameTeksty) {
         for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
             argumenty.push_back(std::string(NAZWY_POL_WEJSCIOWYCH[i]) + "=" +
                                 WIERSZE_ROWNOWAZNOSCI[r][i]);
-        const auto jeden = uruchom_kalkulator(argumenty);
+        const auto jeden = wywolaj_zorvan_calc(argumenty);
         // The single run's 47 texts and its stderr message are the row's 48 fields.
         auto oczekiwane = teksty_wynikow(jeden.wyjscie);
         std::string blad_jednego = jeden.bledy;

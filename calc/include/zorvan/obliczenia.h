@@ -1,126 +1,29 @@
 // Zorvan's calculation: one press of START, from sixteen input texts to forty-seven result texts.
 //
-// The data flows like this. `wykonaj_obliczenia` clears the result texts of the field set
-// (TPolaFormularza), then `sprawdz_dane` reads each input text with `odczytaj_liczbe`
-// (StrToFloat to extended precision, stored at once as a float) and compares it with its limit;
-// a failed check writes upper-case warning lines into result fields and ends the run. When all
-// checks pass, the sixteen floats (TLiczbyFormularza) go to `oblicz_wariant`, which evaluates the
-// pension formula for one system and a number of further years: every step is one expression in
-// x87 extended precision (long double), stored back as a float, so the cents come out exactly as
-// the numeric model gives them. The three steps `wynik_stary_dzis`, `prognozy_stary` and
-// `prognozy_nowy` decide which scenarios a field shows and write the floats with `wpisz_liczbe`
-// (FloatToStrF, ffNumber, 7, 2) or a fixed text ("BRAK") with `wpisz_tekst`. The front end copies
-// the result texts into its boxes. Errors (EConvertError, EOverflow, EInvalidOp) leave the run at
-// once; the texts written before stay.
+// A front end fills the input texts of a field set (TPolaFormularza), calls `wykonaj_obliczenia`
+// with the user's number format, and copies the result texts into its boxes. The run first
+// empties the results, then reads and checks the inputs: a failed check writes upper-case warning
+// lines into result fields and ends the run normally. When every check passes, the run writes
+// today's result under the old system, the old system's projections and the new system's result
+// and projections, each an amount or "BRAK". Errors (EConvertError for a text that is not a
+// number, EOverflow, EInvalidOp) leave the run at once; the texts written before stay.
+//
+// The steps of the run and the pension formula are internal to the calculation
+// (zorvan/wnetrze/kroki.h, for the calculation's own tests and benchmarks).
 #pragma once
 
 #include "zorvan/bledy.h"
-#include "zorvan/liczby.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/separatory.h"
 
-#include <array>
-#include <climits>
-#include <optional>
+#include <string_view>
 
 namespace zorvan {
 
-// The sixteen inputs as numbers held in single precision, read once by the checks.
-struct TLiczbyFormularza {
-    float dochod_brutto = 0;
-    float podwyzka_brutto = 0;
-    float procenty_zdrowie = 0;
-    float lata_policja = 0;
-    float miesiace_policja = 0;
-    float lata_at = 0;
-    float miesiace_at = 0;
-    float lata_lotnik = 0;
-    float miesiace_lotnik = 0;
-    float lata_szkodliwe = 0;
-    float miesiace_szkodliwe = 0;
-    float lata_cywil = 0;
-    float miesiace_cywil = 0;
-    float lata_szkola = 0;
-    float miesiace_szkola = 0;
-    float lata_wiek = 0; // the age number of the checks
-};
-
-enum class TSystem { stary, nowy };
-
-// One scenario's values, each stored in single precision; money is monthly.
-struct TWynikWariantu {
-    float podstawa = 0;          // (income + raise) * 13 * 1/12
-    float wysluga = 0;           // rate in percent, after the caps (and the new system's age rule)
-    float emerytura_brutto = 0;  // gross pension
-    float kasa_chorych = 0;      // health contribution, 9 % of gross
-    float skladka_odliczana = 0; // the deductible 7.75 % of gross; used for the tax only
-    float podatek_dochodowy = 0; // income tax, a whole number, possibly negative
-    float netto = 0;             // gross - contribution - tax
-
-    bool operator==(const TWynikWariantu&) const = default;
-};
-
-// The pension formula for `system` after `lata_dalsze` (0 to 20) further years of police
-// service. `wiek` is the age number, used only by the new system's age rule.
-// Throws EOverflow when a stored step leaves the single range, EInvalidOp when the tax is
-// beyond the rounding's range.
-TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
-                              float wiek);
-
-// The scenarios of one run, evaluated by the same formula as `oblicz_wariant` and bit for bit
-// equal to it. The steps that depend on neither the system nor the further years (the base,
-// special service, civilian work, school) are evaluated once, at the first scenario, and
-// scenarios that arrive at the same rate share the steps from the gross pension on. Errors
-// arise in the scenario where a separate evaluation would raise them, with the same message.
-class TWarianty {
-public:
-    explicit TWarianty(const TLiczbyFormularza& dane) : dane_(dane) {}
-    TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
-    const TLiczbyFormularza& dane() const { return dane_; }
-
-private:
-    struct TStale {
-        float podstawa;
-        float procent_at;
-        float procent_lotnik;
-        float procent_szkodliwe;
-        float procent_cywil;
-        float procent_szkola;
-    };
-    struct TOstatni {
-        float wysluga;
-        TWynikWariantu wynik;
-    };
-
-    const TLiczbyFormularza& dane_;
-    std::optional<TStale> stale_;
-    std::optional<TOstatni> ostatni_; // the last scenario's rate and result
-    // Per system, the fewest further years known to push the rate over the cap of 75. The rate
-    // before the cap never falls as the years grow, so every later scenario is capped as well.
-    std::array<int, 2> limit_od_lat_{INT_MAX, INT_MAX};
-};
-
-// Step 1: empties the forty-seven result fields in clearing order.
-void wyczysc_pola(TPolaFormularza& pola);
-
-// Step 2: the eighteen input checks, in order. Reads each input as it comes to it. Returns the
-// numbers when every check passes; otherwise writes the failed check's warning and returns
-// nothing. Throws the reading's error at the first unreadable or too large input.
-std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSeparatory& sep);
-
-// Step 3: today's old-system result in six fields, or the warning below 15 years of service.
-void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
-
-// Step 4: stary1 ... stary20, including the closing rule below 9 years of service.
-void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
-
-// Step 5: emerytura_netto_nowa and nowy1 ... nowy20; `wiek` is the age number of the checks.
-void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep);
-
-// One press of START: steps 1 to 5 over the field set.
+// One press of START over the field set.
 void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep);
 
-// The fixed texts of the run.
+// The fixed texts of the run: a withheld result, and the first line of every warning.
 inline constexpr std::string_view TEKST_BRAK = "BRAK";
 inline constexpr std::string_view TEKST_UWAGA = "U W A G A   ! ! !";
 

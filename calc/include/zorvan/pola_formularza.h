@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +57,14 @@ extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> NAZWY_POL_WEJS
 // Names of the result fields, in clearing order: podstawa ... emerytura_netto_nowa, stary1 ...
 // stary20, nowy1 ... nowy20.
 extern const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH;
+
+// The position of the input field named `nazwa` in declaration order, or nothing for a name
+// that is not an input field's.
+std::optional<std::size_t> pozycja_pola_wejsciowego(std::string_view nazwa);
+
+// The position of the result field named `nazwa` in clearing order, or nothing for a name that
+// is not a result field's.
+std::optional<std::size_t> pozycja_pola_wynikowego(std::string_view nazwa);
 
 // The input field at position `i` of declaration order.
 std::string& pole_wejsciowe(TPolaFormularza& pola, std::size_t i);

@@ -28,7 +28,4 @@ TSeparatory separatory_lokalizacji(const char* nazwa_lokalizacji);
 // LC_NUMERIC, then LANG, else "C".
 TSeparatory odczytaj_separatory();
 
-// Whether `tekst` is exactly one well-formed UTF-8 character.
-bool jeden_znak_utf8(const std::string& tekst);
-
 } // namespace zorvan

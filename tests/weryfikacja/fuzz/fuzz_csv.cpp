@@ -4,9 +4,9 @@
 // exactly the non-empty lines split at the separator. For the batch: its output reads back as
 // CSV whose rows all have the header's width, and every result cell obeys the run's rules.
 
-#include "czytnik_csv.h"
 #include "niezmienniki.h"
-#include "przebieg_csv.h"
+#include "zorvan/cli/czytnik_csv.h"
+#include "zorvan/cli/wsad_csv.h"
 #include "zorvan/pola_formularza.h"
 
 #include <cstdint>
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::FILE* out = open_memstream(&wyjscie, &dlugosc);
     std::FILE* in = fmemopen(const_cast<char*>(wejscie.data()), wejscie.size(), "rb");
     if (in != nullptr) {
-        const cli::TWynikWsadu w = cli::przetworz_csv(in, out, sep, separator);
+        const cli::TWynikWsadu w = cli::oblicz_wsad_csv(in, out, sep, separator);
         std::fclose(in);
         std::fclose(out);
         const TWiersze wynik = czytaj(std::string(wyjscie, dlugosc), separator, nullptr);

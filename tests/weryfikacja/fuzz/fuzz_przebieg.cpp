@@ -24,11 +24,11 @@ struct TPrzebieg {
     bool blad = false;
 };
 
-TPrzebieg przebieg(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
-                   const TSeparatory& sep) {
+TPrzebieg wykonaj_i_zbierz(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
+                           const TSeparatory& sep) {
     TPolaFormularza pola;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        *pola.pole(NAZWY_POL_WEJSCIOWYCH[i]) = wejscia[i];
+        pole_wejsciowe(pola, i) = wejscia[i];
     TPrzebieg p;
     try {
         wykonaj_obliczenia(pola, sep);
@@ -37,10 +37,10 @@ TPrzebieg przebieg(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejsci
         p.komunikat = e.Message();
     }
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        if (*pola.pole(NAZWY_POL_WEJSCIOWYCH[i]) != wejscia[i])
+        if (pole_wejsciowe(pola, i) != wejscia[i])
             naruszenie("an input changed", NAZWY_POL_WEJSCIOWYCH[i]);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        p.wyniki[i] = *pola.pole(NAZWY_POL_WYNIKOWYCH[i]);
+        p.wyniki[i] = pole_wynikowe(pola, i);
     return p;
 }
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         }
     }
 
-    const TPrzebieg p = przebieg(wejscia, sep);
+    const TPrzebieg p = wykonaj_i_zbierz(wejscia, sep);
     if (p.blad && !dozwolony_komunikat(p.komunikat, wejscia.data(), wejscia.size()))
         naruszenie("unexpected error message", p.komunikat);
     bool wszystkie_puste = true;
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (p.blad && p.komunikat.ends_with("is not a valid floating point value") && !wszystkie_puste)
         naruszenie("results written before a conversion error", p.komunikat);
 
-    const TPrzebieg drugi = przebieg(wejscia, sep);
+    const TPrzebieg drugi = wykonaj_i_zbierz(wejscia, sep);
     if (drugi.wyniki != p.wyniki || drugi.komunikat != p.komunikat)
         naruszenie("a second run differs", p.komunikat);
     return 0;

@@ -1,4 +1,4 @@
-#include "pisarz_csv.h"
+#include "zorvan/cli/pisarz_csv.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-// zorvan-calc's single run, driven through the real executable.
+// zorvan-calc's single mode (FIELD=TEXT), driven through the real executable.
 
-#include "uruchom_program.h"
 #include "wyniki.h"
+#include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,13 @@ std::vector<std::string> z_formatem(std::vector<std::string> argumenty) {
 const std::vector<std::string> PRZYKLAD_A = {"dochod_brutto=4000", "lata_policja=15",
                                              "lata_wiek=40"};
 
+// The line of the result field `nazwa` in the output.
 std::size_t pozycja(std::string_view nazwa) {
-    for (std::size_t i = 0; i < NAZWY_POL_WYNIKOWYCH.size(); ++i)
-        if (NAZWY_POL_WYNIKOWYCH[i] == nazwa)
-            return i;
-    throw std::out_of_range(std::string(nazwa));
+    return pozycja_pola_wynikowego(nazwa).value();
 }
 
-TEST(JedenPrzebieg, PrzykladPokazujeDzisiejszyWynikIPrognozy) {
-    const auto w = uruchom_kalkulator(z_formatem(PRZYKLAD_A));
+TEST(SingleRun, ExampleShowsTodaysResultAndProjections) {
+    const auto w = wywolaj_zorvan_calc(z_formatem(PRZYKLAD_A));
     EXPECT_EQ(w.status, 0);
     EXPECT_EQ(w.bledy, "");
     const auto t = teksty_wynikow(w.wyjscie);
@@ -50,9 +48,9 @@ TEST(JedenPrzebieg, PrzykladPokazujeDzisiejszyWynikIPrognozy) {
     }
 }
 
-TEST(JedenPrzebieg, OstrzezenieToZwyklyWynikZeStatusemZero) {
+TEST(SingleRun, WarningIsANormalResultWithStatusZero) {
     // Nothing named: every input holds "0", as in a freshly opened window.
-    const auto w = uruchom_kalkulator(FORMAT_POLSKI);
+    const auto w = wywolaj_zorvan_calc(FORMAT_POLSKI);
     EXPECT_EQ(w.status, 0);
     EXPECT_EQ(w.bledy, "");
     const auto t = teksty_wynikow(w.wyjscie);
@@ -72,10 +70,10 @@ void PrintTo(const TPrzypadekBledu& p, std::ostream* os) {
     *os << testing::PrintToString(p.argumenty);
 }
 
-class BladPrzebiegu : public testing::TestWithParam<TPrzypadekBledu> {};
+class RunError : public testing::TestWithParam<TPrzypadekBledu> {};
 
-TEST_P(BladPrzebiegu, PustePolaKomunikatOknaIStatusJeden) {
-    const auto w = uruchom_kalkulator(z_formatem(GetParam().argumenty));
+TEST_P(RunError, EmptyResultsWindowMessageAndStatusOne) {
+    const auto w = wywolaj_zorvan_calc(z_formatem(GetParam().argumenty));
     EXPECT_EQ(w.status, 1);
     EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
     const auto t = teksty_wynikow(w.wyjscie);
@@ -85,7 +83,7 @@ TEST_P(BladPrzebiegu, PustePolaKomunikatOknaIStatusJeden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bledy, BladPrzebiegu,
+    RunErrors, RunError,
     testing::Values(
         TPrzypadekBledu{{"dochod_brutto=abc"}, "'abc' is not a valid floating point value."},
         // Everything after the first '=' is the text, blanks and further '=' included.
@@ -99,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Bytes that are not UTF-8 never reach the calculation.
         TPrzypadekBledu{{"dochod_brutto=4000", "lata_wiek=4\xff"}, "invalid UTF-8 in lata_wiek"}));
 
-TEST(JedenPrzebieg, TekstZBlankamiJestCzytanyJakWOknie) {
-    const auto w = uruchom_kalkulator(
+TEST(SingleRun, TextWithBlanksIsReadAsInTheWindow) {
+    const auto w = wywolaj_zorvan_calc(
         z_formatem({"dochod_brutto= 4000 ", "lata_policja=15", "lata_wiek=40,0"}));
     EXPECT_EQ(w.status, 0);
     const auto t = teksty_wynikow(w.wyjscie);
@@ -108,10 +106,10 @@ TEST(JedenPrzebieg, TekstZBlankamiJestCzytanyJakWOknie) {
     EXPECT_EQ(t[pozycja("emerytura_netto")], "1 446,33");
 }
 
-class ZleUzycie : public testing::TestWithParam<std::vector<std::string>> {};
+class BadUsage : public testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(ZleUzycie, KomunikatUzyciaIStatusDwa) {
-    const auto w = uruchom_kalkulator(GetParam());
+TEST_P(BadUsage, UsageMessageAndStatusTwo) {
+    const auto w = wywolaj_zorvan_calc(GetParam());
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: ")) << w.bledy;
@@ -119,7 +117,7 @@ TEST_P(ZleUzycie, KomunikatUzyciaIStatusDwa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Argumenty, ZleUzycie,
+    BadArguments, BadUsage,
     testing::Values(std::vector<std::string>{"pensja=4000"},
                     std::vector<std::string>{"podstawa=1"}, // a result, not an input
                     std::vector<std::string>{"=4000"}, std::vector<std::string>{"dochod_brutto"},
@@ -136,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"--csv", "-", "--csv"},
                     std::vector<std::string>{"--bogus", "--help"}));
 
-TEST(JedenPrzebieg, PomocIWersja) {
-    const auto wersja = uruchom_kalkulator({"--version"});
+TEST(SingleRun, HelpAndVersion) {
+    const auto wersja = wywolaj_zorvan_calc({"--version"});
     EXPECT_EQ(wersja.status, 0);
     EXPECT_EQ(wersja.wyjscie, "zorvan-calc 2.0\n");
 
     // --help wins over whatever follows it.
-    const auto pomoc = uruchom_kalkulator({"--help", "--bogus"});
+    const auto pomoc = wywolaj_zorvan_calc({"--help", "--bogus"});
     EXPECT_EQ(pomoc.status, 0);
     EXPECT_EQ(pomoc.bledy, "");
     EXPECT_TRUE(pomoc.wyjscie.starts_with("Usage: zorvan-calc")) << pomoc.wyjscie;
@@ -150,16 +148,16 @@ TEST(JedenPrzebieg, PomocIWersja) {
         EXPECT_NE(pomoc.wyjscie.find(nazwa), std::string::npos) << nazwa;
 }
 
-TEST(JedenPrzebieg, SeparatoryZOpcjiZastepujaLokalizacje) {
-    const auto w = uruchom_kalkulator({"--decimal=.", "--thousands=\u00A0", "dochod_brutto=4000",
-                                       "lata_policja=15", "lata_wiek=40"},
-                                      {}, {{"LC_ALL", "C"}});
+TEST(SingleRun, SeparatorOptionsOverrideTheLocale) {
+    const auto w = wywolaj_zorvan_calc({"--decimal=.", "--thousands=\u00A0", "dochod_brutto=4000",
+                                        "lata_policja=15", "lata_wiek=40"},
+                                       {}, {{"LC_ALL", "C"}});
     EXPECT_EQ(w.status, 0);
     const auto t = teksty_wynikow(w.wyjscie);
     ASSERT_EQ(t.size(), 47u);
     EXPECT_EQ(t[0], "4\u00A0333.33");
     // --thousands= (empty) means none.
-    const auto bez_tysiecy = uruchom_kalkulator(
+    const auto bez_tysiecy = wywolaj_zorvan_calc(
         {"--decimal=,", "--thousands=", "dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"});
     const auto tb = teksty_wynikow(bez_tysiecy.wyjscie);
     ASSERT_EQ(tb.size(), 47u);
@@ -175,22 +173,22 @@ void PrintTo(const TLokalizacja& p, std::ostream* os) {
     *os << p.nazwa;
 }
 
-class SeparatoryLokalizacji : public testing::TestWithParam<TLokalizacja> {};
+class LocaleSeparators : public testing::TestWithParam<TLokalizacja> {};
 
-TEST_P(SeparatoryLokalizacji, BezOpcjiObowiazujeLokalizacjaUzytkownika) {
+TEST_P(LocaleSeparators, WithoutOptionsTheUsersLocaleApplies) {
     const locale_t l = newlocale(LC_ALL_MASK, GetParam().nazwa.c_str(), static_cast<locale_t>(0));
     if (l == static_cast<locale_t>(0))
         GTEST_SKIP() << GetParam().nazwa << " is not installed (script/bootstrap generates it)";
     freelocale(l);
-    const auto w = uruchom_kalkulator({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"}, {},
-                                      {{"LC_ALL", GetParam().nazwa}});
+    const auto w = wywolaj_zorvan_calc({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
+                                       {}, {{"LC_ALL", GetParam().nazwa}});
     EXPECT_EQ(w.status, 0) << w.bledy;
     const auto t = teksty_wynikow(w.wyjscie);
     ASSERT_EQ(t.size(), 47u);
     EXPECT_EQ(t[0], GetParam().podstawa);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lokalizacje, SeparatoryLokalizacji,
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleSeparators,
                          testing::Values(TLokalizacja{"C", "4333.33"},
                                          TLokalizacja{"pl_PL.UTF-8", "4\u202F333,33"},
                                          TLokalizacja{"en_US.UTF-8", "4,333.33"}));

@@ -1,4 +1,4 @@
-#include "uruchom_program.h"
+#include "wywolanie_zorvan_calc.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,9 +64,9 @@ std::vector<char*> wskazniki(std::vector<std::string>& teksty) {
 
 } // namespace
 
-TWynikProgramu
-uruchom_kalkulator(const std::vector<std::string>& argumenty, std::string_view wejscie,
-                   const std::vector<std::pair<std::string, std::string>>& srodowisko) {
+TWynikWywolania
+wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view wejscie,
+                    const std::vector<std::pair<std::string, std::string>>& srodowisko) {
     std::vector<std::string> argv_teksty{ZORVAN_CALC_PATH};
     argv_teksty.insert(argv_teksty.end(), argumenty.begin(), argumenty.end());
     std::vector<std::string> env_teksty = zbuduj_srodowisko(srodowisko);
@@ -92,7 +92,7 @@ uruchom_kalkulator(const std::vector<std::string>& argumenty, std::string_view w
     fcntl(we.pisanie, F_SETFL, O_NONBLOCK);
     if (wejscie.empty())
         zamknij(we.pisanie);
-    TWynikProgramu wynik;
+    TWynikWywolania wynik;
     std::size_t wyslane = 0;
     while (we.pisanie >= 0 || wy.czytanie >= 0 || bl.czytanie >= 0) {
         pollfd p[3] = {

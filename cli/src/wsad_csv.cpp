@@ -1,10 +1,10 @@
-#include "przebieg_csv.h"
+#include "zorvan/cli/wsad_csv.h"
 
-#include "czytnik_csv.h"
-#include "pisarz_csv.h"
-#include "przebieg.h"
-#include "utf8.h"
+#include "wykonaj_lapiac_blad.h"
+#include "zorvan/cli/czytnik_csv.h"
+#include "zorvan/cli/pisarz_csv.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -32,14 +32,12 @@ std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
         const std::string& nazwa = naglowek.pola[j];
         if (!poprawny_utf8(nazwa))
             return w_linii(naglowek.linia, "invalid UTF-8 in the header");
-        const auto it =
-            std::find(NAZWY_POL_WEJSCIOWYCH.begin(), NAZWY_POL_WEJSCIOWYCH.end(), nazwa);
-        if (it == NAZWY_POL_WEJSCIOWYCH.end())
+        const auto pozycja = pozycja_pola_wejsciowego(nazwa);
+        if (!pozycja)
             return w_linii(naglowek.linia, "'" + nazwa + "' in the header is not an input field");
-        const auto pozycja = static_cast<std::size_t>(it - NAZWY_POL_WEJSCIOWYCH.begin());
-        if (std::find(kolumny.begin(), kolumny.end(), pozycja) != kolumny.end())
+        if (std::find(kolumny.begin(), kolumny.end(), *pozycja) != kolumny.end())
             return w_linii(naglowek.linia, "'" + nazwa + "' stands twice in the header");
-        kolumny.push_back(pozycja);
+        kolumny.push_back(*pozycja);
     }
     return std::nullopt;
 }
@@ -61,8 +59,8 @@ std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
 
 } // namespace
 
-TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                          const std::string& separator_csv) {
+TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                            const std::string& separator_csv) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TWierszCsv wiersz;
     if (!czytnik.nastepny(wiersz) || czytnik.blad_odczytu())
@@ -94,7 +92,7 @@ TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparat
             // Swapped, not copied: the reader clears what it gets back and reuses the memory.
             for (std::size_t j = 0; j < wejscia.size(); ++j)
                 wejscia[j]->swap(wiersz.pola[j]);
-            blad = uruchom(pola, separatory);
+            blad = wykonaj_lapiac_blad(pola, separatory);
             for (const std::string* tekst : wyniki)
                 pisarz.pole(*tekst);
         } else {

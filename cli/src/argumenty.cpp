@@ -1,10 +1,7 @@
-#include "argumenty.h"
+#include "zorvan/cli/argumenty.h"
 
-#include "utf8.h"
 #include "zorvan/pola_formularza.h"
-#include "zorvan/separatory.h"
-
-#include <algorithm>
+#include "zorvan/utf8.h"
 
 namespace zorvan::cli {
 
@@ -15,17 +12,11 @@ std::string pokaz(std::string_view tekst) {
     return poprawny_utf8(tekst) ? "'" + std::string(tekst) + "'" : "an argument (not UTF-8)";
 }
 
-std::optional<std::size_t> pozycja_pola(std::string_view nazwa) {
-    const auto it = std::find(NAZWY_POL_WEJSCIOWYCH.begin(), NAZWY_POL_WEJSCIOWYCH.end(), nazwa);
-    if (it == NAZWY_POL_WEJSCIOWYCH.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(it - NAZWY_POL_WEJSCIOWYCH.begin());
-}
-
 // Whether `arg` has the form FIELD=TEXT with an input field's name.
 bool ma_postac_tekstu_pola(std::string_view arg) {
     const std::size_t rownosc = arg.find('=');
-    return rownosc != std::string_view::npos && pozycja_pola(arg.substr(0, rownosc)).has_value();
+    return rownosc != std::string_view::npos &&
+           pozycja_pola_wejsciowego(arg.substr(0, rownosc)).has_value();
 }
 
 // Stores the character of an option such as --decimal=C; returns the problem, or empty.
@@ -69,7 +60,7 @@ struct TCzytanie {
             return;
         }
         const std::string_view nazwa = arg.substr(0, rownosc);
-        const auto pozycja = pozycja_pola(nazwa);
+        const auto pozycja = pozycja_pola_wejsciowego(nazwa);
         if (!pozycja) {
             blad = pokaz(nazwa) + " is not an input field";
             return;
@@ -126,7 +117,7 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
     }
     if (!c.blad.empty())
         return TBladUzycia{std::move(c.blad)};
-    c.polecenie.tryb = csv ? TTryb::csv : TTryb::jeden_przebieg;
+    c.polecenie.tryb = csv ? TTryb::wsad_csv : TTryb::jeden_oficer;
     return std::move(c.polecenie);
 }
 

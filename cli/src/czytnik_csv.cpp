@@ -1,4 +1,4 @@
-#include "czytnik_csv.h"
+#include "zorvan/cli/czytnik_csv.h"
 
 #include <cstring>
 

@@ -1,8 +1,9 @@
-// Runs the whole calculation over a field set filled from a short list of inputs, in the Polish
-// format used by the examples: decimal comma, blank as thousands separator.
+// Field sets filled from a short list of inputs by name, run through the whole calculation or
+// its checks in the Polish format used by the examples: decimal comma, blank as thousands
+// separator.
 #pragma once
 
-#include "zorvan/obliczenia.h"
+#include "zorvan/wnetrze/kroki.h"
 
 #include <initializer_list>
 #include <string>
@@ -21,7 +22,7 @@ inline TPolaFormularza wypelnij(Wejscia wejscia) {
     return pola;
 }
 
-inline TPolaFormularza uruchom(Wejscia wejscia) {
+inline TPolaFormularza wypelnij_i_oblicz(Wejscia wejscia) {
     TPolaFormularza pola = wypelnij(wejscia);
     wykonaj_obliczenia(pola, POLSKI);
     return pola;

@@ -9,7 +9,7 @@
 
 namespace zorvan::testy {
 
-struct TWynikProgramu {
+struct TWynikWywolania {
     int status = -1; // the exit status; 128 + the signal's number when a signal ended it
     std::string wyjscie;
     std::string bledy;
@@ -17,8 +17,8 @@ struct TWynikProgramu {
 
 // Runs zorvan-calc with `argumenty` (without the program's name), feeding `wejscie` on stdin.
 // `srodowisko` sets (or replaces) variables of the inherited environment.
-TWynikProgramu
-uruchom_kalkulator(const std::vector<std::string>& argumenty, std::string_view wejscie = {},
-                   const std::vector<std::pair<std::string, std::string>>& srodowisko = {});
+TWynikWywolania
+wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view wejscie = {},
+                    const std::vector<std::pair<std::string, std::string>>& srodowisko = {});
 
 } // namespace zorvan::testy

@@ -13,10 +13,10 @@
 
 namespace zorvan::cli {
 
-enum class TTryb { jeden_przebieg, csv, pomoc, wersja };
+enum class TTryb { jeden_oficer, wsad_csv, pomoc, wersja };
 
 struct TPolecenie {
-    TTryb tryb = TTryb::jeden_przebieg;
+    TTryb tryb = TTryb::jeden_oficer;
     std::optional<std::string> separator_dziesietny; // --decimal=C
     std::optional<std::string> separator_tysiecy;    // --thousands=C, "" for none
     std::optional<std::string> separator_csv;        // --delimiter=C

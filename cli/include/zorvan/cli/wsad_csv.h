@@ -1,4 +1,5 @@
-// The batch: one run of the calculation per CSV row, results written as CSV.
+// The batch mode of the command line: one run of the calculation per CSV row, results written
+// as CSV.
 #pragma once
 
 #include "zorvan/separatory.h"
@@ -22,7 +23,7 @@ struct TWynikWsadu {
 
 // Reads the CSV from `wejscie` (a header naming input fields, then one row per officer) and
 // writes to `wyjscie` a header of the 47 result fields and `blad`, then one row per input row.
-TWynikWsadu przetworz_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                          const std::string& separator_csv);
+TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                            const std::string& separator_csv);
 
 } // namespace zorvan::cli

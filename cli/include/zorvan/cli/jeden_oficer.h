@@ -1,4 +1,4 @@
-// A single run from the command line: the texts given, the 47 result lines.
+// The single mode of the command line: one officer's texts from FIELD=TEXT, the 47 result lines.
 #pragma once
 
 #include "zorvan/separatory.h"
@@ -11,14 +11,15 @@
 
 namespace zorvan::cli {
 
-struct TWynikPrzebiegu {
+struct TWynikJednegoOficera {
     std::string wiersze;             // "FIELD\tTEXT\n" for each result field, in clearing order
     std::optional<std::string> blad; // the error text, when the run ended with an error
 };
 
 // Runs the calculation with the given input texts (position of the input field, text); every
 // other input holds "0". A text that is not UTF-8 is not run: the results stay empty.
-TWynikPrzebiegu jeden_przebieg(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                               const TSeparatory& separatory);
+TWynikJednegoOficera
+oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
+                       const TSeparatory& separatory);
 
 } // namespace zorvan::cli

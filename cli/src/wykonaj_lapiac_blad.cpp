@@ -1,4 +1,4 @@
-#include "przebieg.h"
+#include "wykonaj_lapiac_blad.h"
 
 #include "zorvan/bledy.h"
 #include "zorvan/obliczenia.h"
@@ -7,7 +7,8 @@
 
 namespace zorvan::cli {
 
-std::optional<std::string> uruchom(TPolaFormularza& pola, const TSeparatory& separatory) {
+std::optional<std::string> wykonaj_lapiac_blad(TPolaFormularza& pola,
+                                               const TSeparatory& separatory) {
     try {
         wykonaj_obliczenia(pola, separatory);
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "pomoc.h"
+#include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
 

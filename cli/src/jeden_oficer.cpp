@@ -1,14 +1,15 @@
-#include "jeden_przebieg.h"
+#include "zorvan/cli/jeden_oficer.h"
 
-#include "przebieg.h"
-#include "utf8.h"
+#include "wykonaj_lapiac_blad.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/utf8.h"
 
 namespace zorvan::cli {
 
-TWynikPrzebiegu jeden_przebieg(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                               const TSeparatory& separatory) {
-    TWynikPrzebiegu wynik;
+TWynikJednegoOficera
+oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
+                       const TSeparatory& separatory) {
+    TWynikJednegoOficera wynik;
     TPolaFormularza pola;
     for (const auto& [pozycja, tekst] : teksty) {
         if (!poprawny_utf8(tekst) && !wynik.blad)
@@ -16,7 +17,7 @@ TWynikPrzebiegu jeden_przebieg(const std::vector<std::pair<std::size_t, std::str
         pole_wejsciowe(pola, pozycja) = tekst;
     }
     if (!wynik.blad)
-        wynik.blad = uruchom(pola, separatory);
+        wynik.blad = wykonaj_lapiac_blad(pola, separatory);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
         wynik.wiersze += NAZWY_POL_WYNIKOWYCH[i];
         wynik.wiersze += '\t';
