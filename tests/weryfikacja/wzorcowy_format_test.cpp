@@ -107,24 +107,27 @@ void oczekuj_zgodnosci(const TWynikPorownaniaFormatu& wynik) {
                       << "\", FloatToStrF \"" << n.faktyczny << "\"";
 }
 
-class FormatZgodnyZWzorcem : public ::testing::TestWithParam<TSeparatory> {};
+class FloatToStrFAgainstReference : public ::testing::TestWithParam<TSeparatory> {};
 
-TEST_P(FormatZgodnyZWzorcem, AtEveryRoundingAndLayoutBoundary) {
+TEST_P(FloatToStrFAgainstReference, AtEveryRoundingAndLayoutBoundary) {
     const auto wzorce = wzorce_graniczne();
     const auto wynik = porownaj_format(wzorce, GetParam());
     EXPECT_GT(wynik.sprawdzone, 3000u);
     oczekuj_zgodnosci(wynik);
 }
 
-TEST_P(FormatZgodnyZWzorcem, OnSampledBitPatterns) {
+TEST_P(FloatToStrFAgainstReference, OnSampledBitPatterns) {
     // A prime stride visits about 300 000 patterns spread over every exponent and both signs.
     const auto wynik = porownaj_format(12345, std::uint64_t{1} << 32, 14327, GetParam());
     EXPECT_GT(wynik.sprawdzone, 290000u);
     oczekuj_zgodnosci(wynik);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separatory, FormatZgodnyZWzorcem,
-                         ::testing::Values(PRZECINEK_SPACJA, KROPKA_PRZECINEK));
+INSTANTIATE_TEST_SUITE_P(Separators, FloatToStrFAgainstReference,
+                         ::testing::Values(PRZECINEK_SPACJA, KROPKA_PRZECINEK),
+                         [](const auto& info) {
+                             return info.param == PRZECINEK_SPACJA ? "comma_blank" : "point_comma";
+                         });
 
 } // namespace
 } // namespace zorvan::weryfikacja

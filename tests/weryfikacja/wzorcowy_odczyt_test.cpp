@@ -11,7 +11,7 @@ namespace {
 const TSeparatory PRZECINEK{",", " "};
 const TSeparatory KROPKA{".", ","};
 
-TEST(RozbiorZapisu, AcceptsExactlyTheFormsOfANumber) {
+TEST(RozbierzZapis, AcceptsExactlyTheFormsOfANumber) {
     struct {
         const char* tekst;
         bool przyjety;
@@ -61,7 +61,7 @@ TEST(RozbiorZapisu, AcceptsExactlyTheFormsOfANumber) {
         EXPECT_EQ(rozbierz_zapis(p.tekst, ",").has_value(), p.przyjety) << '"' << p.tekst << '"';
 }
 
-TEST(RozbiorZapisu, CollectsDigitsAndExponent) {
+TEST(RozbierzZapis, CollectsDigitsAndExponent) {
     const auto z = rozbierz_zapis(" -012,340e-0499 ", ",");
     ASSERT_TRUE(z.has_value());
     EXPECT_TRUE(z->ujemna);
@@ -119,9 +119,9 @@ TEST(WzorcowyOdczyt, RoundsExactlyTwiceAndKnowsTheRanges) {
     }
 }
 
-class OdczytZgodnyZWzorcem : public ::testing::TestWithParam<TSeparatory> {};
+class StrToFloatAgainstReference : public ::testing::TestWithParam<TSeparatory> {};
 
-TEST_P(OdczytZgodnyZWzorcem, OnASampleOfTheCorpus) {
+TEST_P(StrToFloatAgainstReference, OnASampleOfTheCorpus) {
     const auto w = porownaj_odczyt(0, 20000, GetParam());
     // the sample reaches every kind of result
     EXPECT_GT(w.liczby, 5000u);
@@ -136,7 +136,10 @@ TEST_P(OdczytZgodnyZWzorcem, OnASampleOfTheCorpus) {
                       << n.faktyczny.bity;
 }
 
-INSTANTIATE_TEST_SUITE_P(Separatory, OdczytZgodnyZWzorcem, ::testing::Values(PRZECINEK, KROPKA));
+INSTANTIATE_TEST_SUITE_P(Separators, StrToFloatAgainstReference,
+                         ::testing::Values(PRZECINEK, KROPKA), [](const auto& info) {
+                             return info.param == PRZECINEK ? "comma_blank" : "point_comma";
+                         });
 
 } // namespace
 } // namespace zorvan::weryfikacja
