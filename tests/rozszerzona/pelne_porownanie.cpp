@@ -1,8 +1,9 @@
 // The full comparison of the software extended arithmetic with the x87 unit:
-//   zorvan_pelne_porownanie_rozszerzonej [SAMPLES [THREADS [SEED]]]
+//   zorvan_pelne_porownanie_rozszerzonej [SAMPLES [THREADS [SEED [OPERATIONS]]]]
 // SAMPLES of every operation (10^9 by default; the formula chains, thirty operations each, a
 // tenth of that, and the decimal texts, each a long division of big integers, a thousandth),
-// split over THREADS. Prints one table row per
+// split over THREADS; OPERATIONS, a comma-separated list of the table's names ("add,mul"),
+// limits the run to those. Prints one table row per
 // operation and the first mismatch, if any; exits 1 when anything differed.
 #include "porownanie_rozszerzonej.h"
 
@@ -19,12 +20,16 @@ int main(int argc, char** argv) {
     const std::uint64_t proby = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000000u;
     const unsigned watki = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 2;
     const std::uint64_t ziarno = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20261216u;
+    const std::string wybrane = argc > 4 ? "," + std::string(argv[4]) + "," : "";
 
     std::printf("| operation | samples | mismatches | time |\n|---|---|---|---|\n");
     std::fflush(stdout);
     bool zgodne = true;
     for (int d = 0; d <= static_cast<int>(TDzialanie::tekst_dziesietny); ++d) {
         const auto dzialanie = static_cast<TDzialanie>(d);
+        if (!wybrane.empty() &&
+            wybrane.find("," + std::string(nazwa(dzialanie)) + ",") == std::string::npos)
+            continue;
         const std::uint64_t ile = dzialanie == TDzialanie::tekst_dziesietny ? (proby + 999) / 1000
                                   : dzialanie == TDzialanie::lancuchy_wzoru ? (proby + 9) / 10
                                                                             : proby;
