@@ -1,0 +1,46 @@
+// The engine per officer, for comparing machines and backends where Google Benchmark is not at
+// hand (WebAssembly under node): one press of START for the officer whose every field shows an
+// amount (the engine benchmark's), repeated, timed in rounds.
+//   zorvan_pomiar_silnika [RUNS_PER_ROUND [ROUNDS]]
+// Prints the median of the rounds in nanoseconds per run, and the texts of the last run's first
+// six results, so that the work cannot be skipped.
+#include "zorvan/obliczenia.h"
+#include "zorvan/pola_formularza.h"
+#include "zorvan/separatory.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const long przebiegi = argc > 1 ? std::atol(argv[1]) : 20000;
+    const int rundy = argc > 2 ? std::atoi(argv[2]) : 9;
+    const zorvan::TSeparatory polski{",", "\u202F"};
+    zorvan::TPolaFormularza pola;
+    const std::pair<const char*, const char*> oficer[] = {
+        {"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"}, {"procenty_zdrowie", "3"},
+        {"lata_policja", "28"},    {"miesiace_policja", "7"},  {"lata_at", "2"},
+        {"miesiace_at", "6"},      {"lata_cywil", "5"},        {"miesiace_cywil", "3"},
+        {"lata_szkola", "4"},      {"lata_wiek", "50"}};
+    for (const auto& [nazwa, tekst] : oficer)
+        *pola.pole(nazwa) = tekst;
+
+    std::vector<double> czasy;
+    for (int r = 0; r < rundy; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long i = 0; i < przebiegi; ++i)
+            zorvan::wykonaj_obliczenia(pola, polski);
+        czasy.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count() /
+            static_cast<double>(przebiegi));
+    }
+    std::sort(czasy.begin(), czasy.end());
+    std::printf("%.1f ns per run; %s | %s | %s | %s | %s | %s\n", czasy[czasy.size() / 2],
+                pola.podstawa.c_str(), pola.wysluga.c_str(), pola.emerytura_brutto.c_str(),
+                pola.kasa_chorych.c_str(), pola.podatek_dochodowy.c_str(),
+                pola.emerytura_netto.c_str());
+    return 0;
+}
