@@ -1,59 +1,59 @@
 #include "float_to_str.h"
 #include "potegi_dziesieciu.h"
+#include "rozszerzona/long_double.h"
+#include "rozszerzona/rozszerzona.h"
 #include "zorvan/liczby.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace zorvan {
 
 namespace {
 
+using detail::TRozszerzona;
+
 constexpr int CYFRY_ROZWINIECIA = 18;
 constexpr const auto& POTEGI_CALKOWITE = detail::POTEGI_DZIESIECIU<std::uint64_t>;
-constexpr const auto& POTEGI_ROZSZERZONE = detail::POTEGI_DZIESIECIU<long double>;
-constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = detail::NAJWIEKSZA_DOKLADNA_POTEGA<long double>;
+constexpr const auto& POTEGI_ROZSZERZONE = detail::POTEGI_DZIESIECIU<TRozszerzona>;
+constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = detail::NAJWIEKSZA_DOKLADNA_POTEGA<TRozszerzona>;
 
 constexpr auto DZIESIEC_DO_17 = static_cast<std::int64_t>(POTEGI_CALKOWITE[17]);
 constexpr auto DZIESIEC_DO_18 = static_cast<std::int64_t>(POTEGI_CALKOWITE[18]);
 
 // 10^k in extended precision; exact for |k| <= 27, which covers every single-precision value.
-long double potega_dziesieciu(int k, bool& dzielic) {
+TRozszerzona potega_dziesieciu(int k, bool& dzielic) {
     dzielic = k < 0;
     int m = dzielic ? -k : k;
     if (m <= NAJWIEKSZA_DOKLADNA_POTEGA)
         return POTEGI_ROZSZERZONE[m];
-    long double p = POTEGI_ROZSZERZONE[NAJWIEKSZA_DOKLADNA_POTEGA];
+    TRozszerzona p = POTEGI_ROZSZERZONE[NAJWIEKSZA_DOKLADNA_POTEGA];
     for (m -= NAJWIEKSZA_DOKLADNA_POTEGA; m > 0; --m)
-        p *= 10.0L;
+        p = p * TRozszerzona(10);
     return p;
 }
 
 // |v| scaled by 10^(18 - E) in extended precision and rounded to an integer, ties to even.
-std::int64_t skaluj(long double a, int e) {
+std::int64_t skaluj(TRozszerzona a, int e) {
     bool dzielic;
-    const long double p = potega_dziesieciu(CYFRY_ROZWINIECIA - e, dzielic);
-    return std::llrint(dzielic ? a / p : a * p);
+    const TRozszerzona p = potega_dziesieciu(CYFRY_ROZWINIECIA - e, dzielic);
+    return (dzielic ? a / p : a * p).zaokraglij_do_int64();
 }
 
 // The decimal exponent estimated from the binary one: floor(log10(a)), or one less.
-int szacuj_wykladnik(long double a) {
+int szacuj_wykladnik(TRozszerzona a) {
     // log10(2) = 0.30103...; a lies in [2^b, 2^(b+1)). The binary exponent is read straight
-    // from the extended format's sign-and-exponent word; a subnormal reads as the smallest.
-    unsigned char bajty[sizeof(long double)];
-    std::memcpy(bajty, &a, sizeof bajty);
-    const int pole_wykladnika = (bajty[8] | (bajty[9] << 8)) & 0x7FFF;
-    const int b = (pole_wykladnika == 0 ? 1 : pole_wykladnika) - 16383;
+    // from the extended format's exponent field; a subnormal reads as the smallest.
+    const int pole_wykladnika = a.pola().wykladnik;
+    const int b = (pole_wykladnika == 0 ? 1 : pole_wykladnika) - detail::OBCIAZENIE_WYKLADNIKA;
     // 78913 / 2^18 = 0.3010292...; any error is caught by the digits' range below.
     return (b * 78913) >> 18;
 }
 
 // The decimal expansion of a > 0 to 18 significant digits, and E, the number of digits before
 // the decimal point: a lies in [10^(E-1), 10^E).
-std::int64_t rozwiniecie(long double a, int& e) {
+std::int64_t rozwiniecie(TRozszerzona a, int& e) {
     // Start from the estimate; the scaled digits show when it is off.
     e = szacuj_wykladnik(a) + 1;
     std::int64_t d = skaluj(a, e);
@@ -71,7 +71,7 @@ std::int64_t rozwiniecie(long double a, int& e) {
 }
 
 // Writes the text into `bufor` and returns its length.
-std::size_t formatuj(long double v, int precyzja, int cyfry, const TSeparatory& sep, char* bufor) {
+std::size_t formatuj(TRozszerzona v, int precyzja, int cyfry, const TSeparatory& sep, char* bufor) {
     char* w = bufor;
     const auto dopisz = [&w](std::string_view s) {
         for (char ch : s)
@@ -86,19 +86,20 @@ std::size_t formatuj(long double v, int precyzja, int cyfry, const TSeparatory& 
         }
         return static_cast<std::size_t>(w - bufor);
     };
-    if (std::isnan(v)) {
+    const TRozszerzona zero_rozszerzone(0);
+    if (v.jest_nan()) {
         dopisz("NAN");
         return 3;
     }
-    if (std::isinf(v)) {
-        dopisz(v < 0 ? "-INF" : "INF");
+    if (v.jest_nieskonczona()) {
+        dopisz(v < zero_rozszerzone ? "-INF" : "INF");
         return static_cast<std::size_t>(w - bufor);
     }
-    if (v == 0)
+    if (v == zero_rozszerzone)
         return zero();
 
-    const bool ujemna = v < 0;
-    const long double a = ujemna ? -v : v;
+    const bool ujemna = v < zero_rozszerzone;
+    const TRozszerzona a = ujemna ? -v : v;
     // Below 10^-(cyfry+1) nothing can round up into the shown decimals; skip the expansion.
     if (szacuj_wykladnik(a) + 2 + cyfry < 0)
         return zero();
@@ -188,14 +189,14 @@ std::string FloatToStrF(long double v, TFloatFormat format, int precyzja, int cy
                         const TSeparatory& sep) {
     sprawdz_format(format, precyzja, cyfry, sep);
     char bufor[DLUGOSC_BUFORA_LICZBY];
-    return std::string(bufor, formatuj(v, precyzja, cyfry, sep, bufor));
+    return std::string(bufor, formatuj(detail::z_long_double(v), precyzja, cyfry, sep, bufor));
 }
 
 std::size_t formatuj_liczbe_pola(float wartosc, const TSeparatory& sep,
                                  char (&bufor)[DLUGOSC_BUFORA_LICZBY]) {
     // The constants let the compiler specialise the formatting for the fields' one format.
     sprawdz_format(TFloatFormat::ffNumber, 7, 2, sep);
-    return formatuj(static_cast<long double>(wartosc), 7, 2, sep, bufor);
+    return formatuj(TRozszerzona(wartosc), 7, 2, sep, bufor);
 }
 
 } // namespace zorvan

@@ -1,24 +1,27 @@
-// The pension formula. Each numbered step is one expression evaluated in x87 extended precision
-// (long double) in the order its parentheses show, then stored as a float; later steps see only
-// the stored float. The constants keep their own widths: 1/12 is the extended number nearest to
-// a twelfth, the decimal fractions are doubles, the rest are exact.
+// The pension formula. Each numbered step is one expression evaluated in the extended format
+// (TRozszerzona: 64-bit significand, ties to even) in the order its parentheses show, then
+// stored as a float; later steps see only the stored float. The constants keep their own
+// widths: 1/12 is the x87 unit's value of a twelfth, the decimal fractions are doubles, the rest
+// are exact.
+#include "rozszerzona/bity.h"
+#include "rozszerzona/do_pojedynczej.h"
+#include "rozszerzona/rozszerzona.h"
 #include "zorvan/wnetrze/kroki.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace zorvan {
 
 namespace {
 
-using ext = long double;
-
-constexpr ext JEDNA_DWUNASTA = 1.0L / 12.0L;
+using ext = detail::TRozszerzona;
+using detail::do_pojedynczej;
+using detail::JEDNA_DWUNASTA;
 
 // Decimal constants enter the arithmetic as the doubles nearest to them (0.09 is really
 // 0.0899999999999999966693...), exactly as a double operand would.
 constexpr ext jako_double(double d) {
-    return static_cast<ext>(d);
+    return ext(d);
 }
 constexpr ext STAWKA_STARA = jako_double(2.6);
 constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3);
@@ -39,19 +42,21 @@ struct TParametrySystemu {
     bool regula_wieku;  // the new system's age rule
 };
 
-constexpr TParametrySystemu STARY{180.0L, 40.0L, STAWKA_STARA, false};
-constexpr TParametrySystemu NOWY{300.0L, 65.0L, 3.0L, true};
+constexpr TParametrySystemu STARY{ext(180), ext(40), STAWKA_STARA, false};
+constexpr TParametrySystemu NOWY{ext(300), ext(65), ext(3), true};
 
 constexpr float LIMIT_WYSLUGI = 75.0f;
 constexpr float LIMIT_Z_ZDROWIEM = 80.0f;
 
 ext e(float f) {
-    return static_cast<ext>(f);
+    return ext(f);
 }
+
+constexpr ext DWANASCIE(12);
 
 // Months from a pair of years and months: years * 12 + months.
 float miesiace(float lata, float mies) {
-    return do_pojedynczej(e(lata) * 12.0L + e(mies));
+    return do_pojedynczej(e(lata) * DWANASCIE + e(mies));
 }
 
 } // namespace
@@ -68,23 +73,23 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     if (!stale_) {
         TStale st;
         // 1. The base: monthly pay with a thirteenth salary and the expected raise.
-        st.podstawa =
-            do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * 13.0L) * JEDNA_DWUNASTA);
+        st.podstawa = do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * ext(13)) *
+                                     JEDNA_DWUNASTA);
 
         // 4.-6. Special service: divers and anti-terrorist units 2 per year, flying and
         // sea-going personnel 1, harmful conditions 0.5.
         const float miesiace_at = miesiace(d.lata_at, d.miesiace_at);
-        st.procent_at = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_at)) * 2.0L);
+        st.procent_at = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_at)) * ext(2));
         const float miesiace_lotnik = miesiace(d.lata_lotnik, d.miesiace_lotnik);
-        st.procent_lotnik = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_lotnik)) * 1.0L);
+        st.procent_lotnik = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_lotnik)) * ext(1));
         const float miesiace_szkodliwe = miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe);
-        st.procent_szkodliwe = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkodliwe)) * 0.5L);
+        st.procent_szkodliwe = do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_szkodliwe)) * ext(0.5));
 
         // 8. Civilian work: 2.6 per year for the first three years, 1.3 per year beyond them.
         const float miesiace_cywil = miesiace(d.lata_cywil, d.miesiace_cywil);
         st.procent_cywil =
             miesiace_cywil > 36.0f
-                ? do_pojedynczej(((e(miesiace_cywil) - 36.0L) * JEDNA_DWUNASTA) *
+                ? do_pojedynczej(((e(miesiace_cywil) - ext(36)) * JEDNA_DWUNASTA) *
                                      STAWKA_CYWIL_PO_3_LATACH +
                                  CYWIL_3_LATA)
                 : do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_cywil)) * STAWKA_CYWIL);
@@ -104,9 +109,9 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     float wysluga = LIMIT_WYSLUGI;
     if (lata_dalsze < limit_od_lat) {
         // 2. Police service months beyond the system's threshold, k further years included.
-        ext sluzba = e(d.lata_policja) * 12.0L + e(d.miesiace_policja);
+        ext sluzba = e(d.lata_policja) * DWANASCIE + e(d.miesiace_policja);
         if (lata_dalsze != 0)
-            sluzba = sluzba + static_cast<ext>(12 * lata_dalsze);
+            sluzba = sluzba + ext(12 * lata_dalsze);
         const float ponad_prog = do_pojedynczej(sluzba - s.prog_miesiecy);
 
         // 3. The basic rate; no floor below the threshold.
@@ -137,8 +142,8 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
         wysluga = LIMIT_Z_ZDROWIEM;
 
     // From here on the result depends on the base and the rate alone.
-    if (ostatni_ &&
-        std::bit_cast<std::uint32_t>(ostatni_->wysluga) == std::bit_cast<std::uint32_t>(wysluga))
+    if (ostatni_ && detail::przepisz_bity<std::uint32_t>(ostatni_->wysluga) ==
+                        detail::przepisz_bity<std::uint32_t>(wysluga))
         return ostatni_->wynik;
 
     TWynikWariantu w;
@@ -155,7 +160,7 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     const float podatek_przed_zaokragleniem = do_pojedynczej(
         ((e(w.emerytura_brutto) * STAWKA_PODATKU) - KWOTA_ZMNIEJSZAJACA) - e(w.skladka_odliczana));
     w.podatek_dochodowy =
-        do_pojedynczej(RoundTo(static_cast<double>(podatek_przed_zaokragleniem), 0));
+        do_pojedynczej(ext(RoundTo(static_cast<double>(podatek_przed_zaokragleniem), 0)));
 
     // 16. Net: gross less contribution less tax.
     w.netto = do_pojedynczej((e(w.emerytura_brutto) - e(w.kasa_chorych)) - e(w.podatek_dochodowy));

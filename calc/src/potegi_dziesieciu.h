@@ -3,6 +3,8 @@
 // formatting cuts its 18 digits with 64-bit integers, which hold up to 10^19.
 #pragma once
 
+#include "rozszerzona/rozszerzona.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,16 +12,16 @@ namespace zorvan::detail {
 
 // The largest k for which 10^k is exact in T.
 template <class T> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA = 0;
-template <> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA<long double> = 27;
+template <> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA<TRozszerzona> = 27;
 template <> inline constexpr int NAJWIEKSZA_DOKLADNA_POTEGA<std::uint64_t> = 19;
 
 template <class T>
 inline constexpr std::array<T, NAJWIEKSZA_DOKLADNA_POTEGA<T> + 1> POTEGI_DZIESIECIU = [] {
     std::array<T, NAJWIEKSZA_DOKLADNA_POTEGA<T> + 1> t{};
-    T p = 1;
+    T p(1);
     for (auto& x : t) {
         x = p;
-        p *= 10;
+        p = p * T(10);
     }
     return t;
 }();

@@ -2,6 +2,7 @@
 // whole-number limit; the first check that fails writes its warning, one line per result field,
 // and the run ends there, before any later field is read. Only the income has a lower limit;
 // negative numbers and fractions elsewhere pass and flow into the formula as they are.
+#include "rozszerzona/rozszerzona.h"
 #include "zorvan/wnetrze/kroki.h"
 
 #include <array>
@@ -89,7 +90,8 @@ std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSepa
     // 16. The age must exceed the police service by at least 18 years. The difference is formed
     // in extended precision and compared unrounded. The age read here is the age number of the
     // new system's age rule.
-    if (static_cast<long double>(d.lata_wiek) - static_cast<long double>(d.lata_policja) < 18.0L) {
+    using detail::TRozszerzona;
+    if (TRozszerzona(d.lata_wiek) - TRozszerzona(d.lata_policja) < TRozszerzona(18)) {
         for (auto pole : {&P::podstawa, &P::wysluga, &P::emerytura_brutto, &P::kasa_chorych,
                           &P::podatek_dochodowy})
             wpisz_tekst(pola.*pole, "WPISZ SWÓJ WIEK");

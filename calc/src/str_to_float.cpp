@@ -1,11 +1,11 @@
 #include "potegi_dziesieciu.h"
+#include "rozszerzona/dziesietna.h"
+#include "rozszerzona/long_double.h"
+#include "rozszerzona/odczyt.h"
 #include "zorvan/bledy.h"
 #include "zorvan/liczby.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace zorvan {
@@ -25,23 +25,12 @@ struct TZapisDziesietny {
     bool ujemna = false;
 };
 
-// Correctly rounded conversion of a long digit string through the C library, in the "C"
-// locale object, never the process's global locale.
-long double konwersja_dokladna(std::string_view cyfry_calkowite, std::string_view cyfry_ulamka,
-                               std::int64_t wykladnik_calkowity) {
-    static const locale_t lokalizacja_c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    std::string zapis;
-    zapis.reserve(cyfry_calkowite.size() + cyfry_ulamka.size() + 24);
-    zapis.append(cyfry_calkowite);
-    zapis.append(cyfry_ulamka);
-    zapis += 'e';
-    zapis += std::to_string(wykladnik_calkowity);
-    return strtold_l(zapis.c_str(), nullptr, lokalizacja_c);
-}
-
 } // namespace
 
-bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long double& wynik) {
+namespace detail {
+
+bool odczytaj_rozszerzona(std::string_view tekst, const TSeparatory& separatory,
+                          TRozszerzona& wynik) {
     const std::size_t n = tekst.size();
     std::size_t i = 0;
     while (i < n && tekst[i] == ' ')
@@ -108,26 +97,35 @@ bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long d
     if (i != n)
         return false;
 
-    long double wartosc;
-    if (z.cyfry_znaczace == 0) {
-        wartosc = 0.0L;
-    } else {
+    TRozszerzona wartosc(0);
+    if (z.cyfry_znaczace != 0) {
         const std::int64_t p = z.wykladnik + wykladnik_tekstu;
-        constexpr int NAJWIEKSZA = detail::NAJWIEKSZA_DOKLADNA_POTEGA<long double>;
+        constexpr int NAJWIEKSZA = NAJWIEKSZA_DOKLADNA_POTEGA<TRozszerzona>;
         if (z.cyfry_znaczace <= 19 && p >= -NAJWIEKSZA && p <= NAJWIEKSZA) {
             // Up to 19 digits fit the 64-bit significand exactly and so does 10^|p|: one
             // multiplication or division rounds once, to the nearest extended value.
-            const long double m = static_cast<long double>(z.mantysa);
-            const auto& potegi = detail::POTEGI_DZIESIECIU<long double>;
+            const TRozszerzona m(z.mantysa);
+            const auto& potegi = POTEGI_DZIESIECIU<TRozszerzona>;
             wartosc = p >= 0 ? m * potegi[p] : m / potegi[-p];
         } else {
-            wartosc = konwersja_dokladna(
-                calkowita, ulamek, wykladnik_tekstu - static_cast<std::int64_t>(ulamek.size()));
-            if (std::isinf(wartosc))
+            // Longer texts and larger powers: the exact decimal value, rounded once.
+            wartosc = TRozszerzona::z_pol(dziesietna_na_rozszerzona(
+                calkowita, ulamek, wykladnik_tekstu - static_cast<std::int64_t>(ulamek.size())));
+            if (wartosc.jest_nieskonczona())
                 return false; // beyond the extended range
         }
     }
     wynik = z.ujemna ? -wartosc : wartosc;
+    return true;
+}
+
+} // namespace detail
+
+bool TryStrToFloat(std::string_view tekst, const TSeparatory& separatory, long double& wynik) {
+    detail::TRozszerzona w;
+    if (!detail::odczytaj_rozszerzona(tekst, separatory, w))
+        return false;
+    wynik = detail::na_long_double(w);
     return true;
 }
 

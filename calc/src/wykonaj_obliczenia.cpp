@@ -1,3 +1,4 @@
+#include "rozszerzona/precyzja_x87.h"
 #include "zorvan/wnetrze/kroki.h"
 
 namespace zorvan {
@@ -15,6 +16,9 @@ void wyczysc_pola(TPolaFormularza& pola) {
 }
 
 void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
+    // Where the x87 unit computes the steps and does not start at 64 bits (Windows), it is set
+    // to 64 bits for the run.
+    const detail::TPrecyzja64 precyzja;
     wyczysc_pola(pola);
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
     if (!dane)

@@ -11,6 +11,17 @@ namespace {
 
 using testy::wejscie_w_formacie;
 
+// A literal as the extended format holds it: rounded to a 64-bit significand, ties to even.
+// Where long double is that format (x87) this changes nothing; where it is binary128 (aarch64)
+// the literal carries 113 bits, which StrToFloat's extended result does not have.
+long double rozszerzona(long double x) {
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    int e = 0;
+    const long double znaczaca = std::ldexp(std::frexp(x, &e), 64);
+    return std::ldexp(std::nearbyint(znaczaca), e - 64);
+}
+
 class StrToFloatTest : public ::testing::TestWithParam<TSeparatory> {};
 
 struct PrzypadekLiczby {
@@ -48,7 +59,7 @@ TEST_P(StrToFloatTest, ReadsAcceptedTexts) {
     const TSeparatory s = GetParam();
     for (const auto& p : przypadki) {
         const std::string tekst = wejscie_w_formacie(p.tekst, s);
-        EXPECT_EQ(StrToFloat(tekst, s), p.wartosc) << '"' << tekst << '"';
+        EXPECT_EQ(StrToFloat(tekst, s), rozszerzona(p.wartosc)) << '"' << tekst << '"';
     }
 }
 
@@ -141,8 +152,9 @@ TEST(StrToFloat, RoundsToNearestExtendedTiesToEven) {
 
 TEST(StrToFloat, ExponentDigitsStopAtFiveHundred) {
     const TSeparatory s{",", " "};
-    EXPECT_EQ(StrToFloat("1E0499", s), 1e499L);       // 0, 4, 49, 499: all below 500
-    EXPECT_EQ(StrToFloat("1E-00000500", s), 1e-500L); // leading zeros keep the value low
+    EXPECT_EQ(StrToFloat("1E0499", s), rozszerzona(1e499L)); // 0, 4, 49, 499: all below 500
+    EXPECT_EQ(StrToFloat("1E-00000500", s),
+              rozszerzona(1e-500L)); // leading zeros keep the value low
     long double v;
     EXPECT_FALSE(TryStrToFloat("1E5001", s, v)); // 500 reached: "1" is left over
     EXPECT_FALSE(TryStrToFloat("1E4999", s, v)); // beyond the extended range

@@ -1,7 +1,10 @@
 #include "wywolanie_zorvan_calc.h"
 
+#include "polecenie_zorvan_calc.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -67,7 +70,8 @@ std::vector<char*> wskazniki(std::vector<std::string>& teksty) {
 TWynikWywolania
 wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view wejscie,
                     const std::vector<std::pair<std::string, std::string>>& srodowisko) {
-    std::vector<std::string> argv_teksty{ZORVAN_CALC_PATH};
+    std::vector<std::string> argv_teksty(std::begin(POLECENIE_ZORVAN_CALC),
+                                         std::end(POLECENIE_ZORVAN_CALC));
     argv_teksty.insert(argv_teksty.end(), argumenty.begin(), argumenty.end());
     std::vector<std::string> env_teksty = zbuduj_srodowisko(srodowisko);
     std::vector<char*> argv = wskazniki(argv_teksty);
@@ -80,7 +84,8 @@ wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view 
     posix_spawn_file_actions_adddup2(&akcje, wy.pisanie, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&akcje, bl.pisanie, STDERR_FILENO);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, ZORVAN_CALC_PATH, &akcje, nullptr, argv.data(), envp.data());
+    const int rc =
+        posix_spawn(&pid, argv_teksty[0].c_str(), &akcje, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&akcje);
     zamknij(we.czytanie);
     zamknij(wy.pisanie);

@@ -131,11 +131,10 @@ TOdczyt wzorcowy_odczyt(std::string_view tekst, const TSeparatory& sep) {
 }
 
 TOdczyt faktyczny_odczyt(std::string_view tekst, const TSeparatory& sep) {
-    long double x;
-    if (!TryStrToFloat(tekst, sep, x))
-        return {};
     try {
-        return {TRodzajOdczytu::liczba, std::bit_cast<std::uint32_t>(do_pojedynczej(x))};
+        return {TRodzajOdczytu::liczba, std::bit_cast<std::uint32_t>(odczytaj_liczbe(tekst, sep))};
+    } catch (const EConvertError&) {
+        return {};
     } catch (const EOverflow&) {
         return {TRodzajOdczytu::przepelnienie, 0};
     }

@@ -29,13 +29,14 @@
 #include "zorvan/bledy.h"
 #include "zorvan/separatory.h"
 
-#include <cfloat>
 #include <string>
 #include <string_view>
 
 namespace zorvan {
 
-static_assert(LDBL_MANT_DIG == 64, "the numeric model needs the x87 80-bit extended format");
+// The extended values cross this interface as long double, which holds each of them exactly
+// where it has at least 64 significand bits (the x87 format, binary128 on aarch64 and
+// WebAssembly). The calculation itself reads and formats in its own extended type.
 
 // The text as an extended number; throws EConvertError when it is not a number.
 long double StrToFloat(std::string_view tekst, const TSeparatory& separatory);
@@ -53,15 +54,6 @@ std::string FloatToStrF(long double wartosc, TFloatFormat format, int precyzja, 
 // Rounds to `cyfra` decimal places; only 0 is supported (a whole number, halves to even).
 // Throws EInvalidOp when the nearest integer lies outside -2^63 ... 2^63 - 1 (or x is NaN).
 double RoundTo(double wartosc, int cyfra);
-
-// Stores an extended value in single precision, rounding to nearest with ties to even; throws
-// EOverflow when it rounds beyond the single range. Underflow gives zero or a tiny value.
-inline float do_pojedynczej(long double wartosc) {
-    const float f = static_cast<float>(wartosc);
-    if (f - f != 0.0f) [[unlikely]] // only an infinity (or NaN) fails this
-        throw EOverflow();
-    return f;
-}
 
 // odczytaj_liczbe: a field's text read as a number held in single precision.
 // Throws EConvertError for a text that is not a number, EOverflow beyond the single range.

@@ -8,10 +8,11 @@
 // a failed check writes upper-case warning lines into result fields and ends the run. When all
 // checks pass, the sixteen floats (TLiczbyFormularza) go to `oblicz_wariant`, which evaluates the
 // pension formula for one system and a number of further years: every step is one expression in
-// x87 extended precision (long double), stored back as a float, so the cents come out exactly as
-// the numeric model gives them. The three steps `wynik_stary_dzis`, `prognozy_stary` and
-// `prognozy_nowy` decide which scenarios a field shows and write the floats with `wpisz_liczbe`
-// (FloatToStrF, ffNumber, 7, 2) or a fixed text ("BRAK") with `wpisz_tekst`.
+// the extended format (TRozszerzona: the x87 unit, or integer arithmetic giving its bits), stored
+// back as a float, so the cents come out exactly as the numeric model gives them. The three
+// steps `wynik_stary_dzis`, `prognozy_stary` and `prognozy_nowy` decide which scenarios a field
+// shows and write the floats with `wpisz_liczbe` (FloatToStrF, ffNumber, 7, 2) or a fixed text
+// ("BRAK") with `wpisz_tekst`.
 #pragma once
 
 #include "zorvan/liczby.h"
