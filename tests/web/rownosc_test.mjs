@@ -12,7 +12,7 @@ import { obliczWsadem } from "./zorvan_calc.mjs";
 const JEZYKI = [
     { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0", oficerow: 600 },
     { jezyk: "en-US", dziesietny: ".", tysiecy: ",", oficerow: 200 },
-    { jezyk: "de-CH", dziesietny: ".", tysiecy: "\u2019", oficerow: 200 },
+    { jezyk: "de-CH", dziesietny: ".", tysiecy: "'", oficerow: 200 },
     { jezyk: "fr-FR", dziesietny: ",", tysiecy: "\u202f", oficerow: 200 },
     { jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", oficerow: 100 },
 ];
