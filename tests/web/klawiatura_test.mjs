@@ -71,6 +71,25 @@ test("Enter in an input, Enter on START and Space on START each run the calculat
     }
 });
 
+test("Enter pressed while the module is still loading is answered once it is ready", async () => {
+    // The page makes its module when the browser is idle; without idle time only a press makes it.
+    await karta.close();
+    karta = await otworzStrone(przegladarka, {
+        czekaj: false,
+        przedZaladowaniem: (k) => k.evaluateOnNewDocument(() => (window.requestIdleCallback = () => 0)),
+    });
+    const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
+    Object.assign(oficer, { dochod_brutto: "5000", lata_policja: "20", lata_wiek: "45" });
+    const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+    assert.equal(await karta.$("#formularz[data-gotowy]"), null, "the module was made without a press");
+    await wpisz("dochod_brutto", "5000");
+    await wpisz("lata_policja", "20");
+    await wpisz("lata_wiek", "45");
+    await karta.keyboard.press("Enter");
+    await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
+    assert.deepEqual(await wyniki(), oczekiwane.wyniki);
+});
+
 for (const { jak, skad } of [
     { jak: "Enter in the input", skad: "dochod_brutto" },
     { jak: "Space on START", skad: "start" },

@@ -28,7 +28,7 @@ const mediana = (liczby) => {
 // Two officers whose 47 texts all differ from each other's: each press rewrites every box.
 const OFICEROWIE = [
     { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "26", miesiace_policja: "4", lata_at: "3", lata_wiek: "50" },
-    { dochod_brutto: "7400", podwyzka_brutto: "150", lata_policja: "27", miesiace_policja: "9", lata_szkola: "5", lata_wiek: "52" },
+    { dochod_brutto: "7400", podwyzka_brutto: "150", lata_policja: "21", miesiace_policja: "9", lata_szkola: "5", lata_wiek: "52" },
 ].map((o) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...o }));
 
 // In the page: `partie` batches of `naPartie` presses, alternating the officers; the time of one

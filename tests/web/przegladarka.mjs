@@ -54,13 +54,22 @@ export async function uruchomPrzegladarke() {
 // (touch, overlay scroll bars) with `telefon`. Resolves once the calculation's module is ready,
 // so a press of START is answered at once. Chromium tidies the languages it is given; a
 // `jezykSurowy` is put into navigator.languages as it is, to see what the page makes of a
-// language tag that cannot be read. `przedZaladowaniem(karta)` runs before the page is loaded.
+// language tag that cannot be read. `przedZaladowaniem(karta)` runs before the page is loaded;
+// with `czekaj` false the module may still be loading when this resolves.
 export async function otworzStrone(
     przegladarka,
-    { jezyk = "pl-PL", jezykSurowy, szerokosc = 1280, wysokosc = 800, telefon = false, przedZaladowaniem } = {}
+    {
+        jezyk = "pl-PL",
+        jezykSurowy,
+        szerokosc = 1280,
+        wysokosc = 800,
+        telefon = false,
+        przedZaladowaniem,
+        czekaj = true,
+    } = {}
 ) {
     const karta = await przegladarka.newPage();
-    przedZaladowaniem?.(karta);
+    await przedZaladowaniem?.(karta);
     const cdp = await karta.createCDPSession();
     const agent = await przegladarka.userAgent();
     await cdp.send("Emulation.setUserAgentOverride", { userAgent: agent, acceptLanguage: jezyk });
@@ -76,7 +85,8 @@ export async function otworzStrone(
         hasTouch: telefon,
     });
     await karta.goto(pathToFileURL(sciezkaStrony()).href, { waitUntil: "load" });
-    await czekajNaModul(karta);
+    if (czekaj)
+        await czekajNaModul(karta);
     return karta;
 }
 

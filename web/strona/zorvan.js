@@ -151,12 +151,12 @@ function zBase64(tekst) {
     return bajty;
 }
 
-// The module is made once the page has been shown, so that the inputs take keys at once; until it
-// is ready (a few milliseconds later) a press of START waits for it.
+// The module is made when the browser is idle after showing the page, so that the inputs take
+// keys at once, or at the first press of START if that comes sooner; a press waits for it.
 let gotowe = null;
-const ladowanie = new Promise((gotowy) => requestAnimationFrame(() => setTimeout(gotowy, 0)))
-    .then(() => zorvanModul({ wasmBinary: zBase64(ZORVAN_WASM) }))
-    .then((modul) => {
+let ladowanie = null;
+function zaladujModul() {
+    ladowanie ??= zorvanModul({ wasmBinary: zBase64(ZORVAN_WASM) }).then((modul) => {
         // Intl's first use loads its locale data, which takes long enough to be felt on the
         // first press; it is done here instead.
         separatoryPrzegladarki();
@@ -164,13 +164,19 @@ const ladowanie = new Promise((gotowy) => requestAnimationFrame(() => setTimeout
         formularz.dataset.gotowy = "";
         return gotowe;
     });
+    return ladowanie;
+}
+if (typeof requestIdleCallback === "function")
+    requestIdleCallback(zaladujModul, { timeout: 1000 });
+else
+    setTimeout(zaladujModul, 100);
 
 formularz.addEventListener("submit", (zdarzenie) => {
     zdarzenie.preventDefault();
     if (gotowe !== null)
         start(gotowe.modul, gotowe.pola);
     else
-        ladowanie.then(({ modul, pola }) => start(modul, pola));
+        zaladujModul().then(({ modul, pola }) => start(modul, pola));
 });
 
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
