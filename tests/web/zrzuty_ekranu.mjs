@@ -39,6 +39,9 @@ try {
             document.getElementById("start").click();
             document.activeElement.blur();
         }, OFICER);
+        // A phone's scroll bar shows for a moment after the results are scrolled into view.
+        if (telefon)
+            await new Promise((r) => setTimeout(r, 2000));
         const sciezka = resolve(katalog, plik);
         await karta.screenshot({ path: sciezka });
         const szerokoscStrony = await karta.evaluate(() => document.documentElement.scrollWidth);
