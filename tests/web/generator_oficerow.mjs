@@ -107,7 +107,7 @@ function nieczytelny(los, sep) {
         "abc", "", " ", "  ", `1${obcy}5`, `1${grupa}234`, "12zł", "- 5", "\t5", "5\t", "--5", "+-5",
         "E5", "1E5000", `1${sep.dziesietny}2${sep.dziesietny}3`, "0x10", "1e", "1E-", sep.dziesietny,
         `${sep.dziesietny}5`, `5${sep.dziesietny}`, "+5", "-0", "\u00a05", "５", "1_000", "'", "\"7\"",
-        "1;2", "Ż", "1 E3", "1E+", "1e-2",
+        "1;2", "Ż", "1 E3", "1E+", "1e-2", "7\u{1f600}", "\u{1f600}",
     ];
     const pole = los.wybierz(NAZWY_WEJSC);
     o[pole] = los.wybierz(teksty);

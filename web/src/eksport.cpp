@@ -35,14 +35,14 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
                                         zorvan::NAZWY_POL_WEJSCIOWYCH.end());
     nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WYNIKOWYCH.begin(),
                  zorvan::NAZWY_POL_WYNIKOWYCH.end());
-    return do_skryptu(zorvan::web::zapisz_pakiet(nazwy));
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
 }
 
 // START: `wejscie` is a packet of the 16 input texts, the decimal separator and the thousands
 // separator (empty for none). Returns a packet of the 47 result texts, followed by the error
 // box's text when the run ended with an error; nullptr for a malformed packet.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std::size_t rozmiar) {
-    const auto teksty = zorvan::web::odczytaj_pakiet(wejscie, rozmiar);
+    const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 2)
         return nullptr;
     zorvan::TPolaFormularza pola;
@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
         wyjscie.push_back(zorvan::pole_wynikowe(wynik.pola, i));
     if (wynik.blad)
         wyjscie.push_back(*wynik.blad);
-    return do_skryptu(zorvan::web::zapisz_pakiet(wyjscie));
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(wyjscie));
 }
 
 } // extern "C"

@@ -20,8 +20,8 @@ void dopisz_slowo(std::string& wyjscie, std::size_t wartosc) {
 
 } // namespace
 
-std::optional<std::vector<std::string_view>> odczytaj_pakiet(const std::uint8_t* dane,
-                                                             std::size_t rozmiar) {
+std::optional<std::vector<std::string_view>> odczytaj_pakiet_skryptu(const std::uint8_t* dane,
+                                                                     std::size_t rozmiar) {
     const std::uint8_t* p = dane;
     const std::uint8_t* const koniec = dane + rozmiar;
     std::uint32_t liczba = 0;
@@ -40,17 +40,30 @@ std::optional<std::vector<std::string_view>> odczytaj_pakiet(const std::uint8_t*
     return teksty;
 }
 
-std::string zapisz_pakiet(const std::vector<std::string_view>& teksty) {
-    std::size_t rozmiar = 4;
-    for (std::string_view t : teksty)
-        rozmiar += 4 + t.size();
-    std::string wyjscie;
-    wyjscie.reserve(rozmiar);
-    dopisz_slowo(wyjscie, teksty.size());
-    for (std::string_view t : teksty) {
-        dopisz_slowo(wyjscie, t.size());
-        wyjscie.append(t);
+std::size_t dlugosc_utf16(std::string_view utf8) {
+    // Each character starts with a byte that is not 10xxxxxx; one of four bytes (11110xxx)
+    // lies beyond the basic plane and takes two UTF-16 units.
+    std::size_t dlugosc = 0;
+    for (char znak : utf8) {
+        const auto bajt = static_cast<unsigned char>(znak);
+        dlugosc += (bajt & 0xC0) != 0x80;
+        dlugosc += bajt >= 0xF0;
     }
+    return dlugosc;
+}
+
+std::string zapisz_pakiet_dla_skryptu(const std::vector<std::string_view>& teksty) {
+    std::size_t bajty = 0;
+    for (std::string_view t : teksty)
+        bajty += t.size();
+    std::string wyjscie;
+    wyjscie.reserve(8 + 4 * teksty.size() + bajty);
+    dopisz_slowo(wyjscie, teksty.size());
+    for (std::string_view t : teksty)
+        dopisz_slowo(wyjscie, dlugosc_utf16(t));
+    dopisz_slowo(wyjscie, bajty);
+    for (std::string_view t : teksty)
+        wyjscie.append(t);
     return wyjscie;
 }
 

@@ -35,34 +35,40 @@ function separatoryJezyka(jezyk) {
     };
 }
 
-// A packet: a 32-bit count, then each text as a 32-bit length and its UTF-8 bytes.
-function pakiet(teksty) {
-    const bajty = teksty.map((t) => koder.encode(t));
-    const wynik = new Uint8Array(4 + bajty.reduce((suma, b) => suma + 4 + b.length, 0));
-    const widok = new DataView(wynik.buffer);
-    widok.setUint32(0, bajty.length, true);
-    let p = 4;
-    for (const b of bajty) {
-        widok.setUint32(p, b.length, true);
-        wynik.set(b, p + 4);
-        p += 4 + b.length;
+// Writes the packet of `teksty` for the module into its memory: a 32-bit count, then each text
+// as a 32-bit length and its UTF-8 bytes, encoded in place. Returns its address and size; the
+// caller frees it.
+function wyslijPakiet(modul, teksty) {
+    const najwiecej = teksty.reduce((suma, t) => suma + 4 + 3 * t.length, 4);
+    const adres = modul._malloc(najwiecej);
+    const pamiec = modul.HEAPU8;
+    const widok = new DataView(pamiec.buffer);
+    widok.setUint32(adres, teksty.length, true);
+    let p = adres + 4;
+    for (const tekst of teksty) {
+        const { written } = koder.encodeInto(tekst, pamiec.subarray(p + 4, adres + najwiecej));
+        widok.setUint32(p, written, true);
+        p += 4 + written;
     }
-    return wynik;
+    return { adres, rozmiar: p - adres };
 }
 
-// The texts of the packet at `adres` in the module's memory; the packet is freed.
+// The texts of the module's packet at `adres`, which is then freed: a 32-bit count, each text's
+// length in UTF-16 code units, the number of bytes of all texts, and all texts' UTF-8 bytes.
 function odbierzPakiet(modul, adres) {
     if (adres === 0)
-        throw new Error("zorvan_start: the calculation refused its input");
+        throw new Error("the calculation refused its input");
     const pamiec = modul.HEAPU8;
     const widok = new DataView(pamiec.buffer);
     const liczba = widok.getUint32(adres, true);
+    const poczatek = adres + 8 + 4 * liczba;
+    const bajty = widok.getUint32(poczatek - 4, true);
+    const wszystkie = dekoder.decode(pamiec.subarray(poczatek, poczatek + bajty));
     const teksty = [];
-    let p = adres + 4;
-    for (let i = 0; i < liczba; ++i) {
-        const dlugosc = widok.getUint32(p, true);
-        teksty.push(dekoder.decode(pamiec.subarray(p + 4, p + 4 + dlugosc)));
-        p += 4 + dlugosc;
+    for (let i = 0, od = 0; i < liczba; ++i) {
+        const dlugosc = widok.getUint32(adres + 4 + 4 * i, true);
+        teksty.push(wszystkie.slice(od, od + dlugosc));
+        od += dlugosc;
     }
     modul._free(adres);
     return teksty;
@@ -104,26 +110,33 @@ function separatoryPrzegladarki() {
     return ostatnieSeparatory;
 }
 
+// Puts `tekst` into a result box. A box whose text stays the same is left alone (nothing to lay
+// out again); a changed one gets the new text in its text node, the cheapest change the page
+// can make.
+function wpiszTekst(pole, tekst) {
+    const wezel = pole.firstChild;
+    if (wezel !== null && wezel.nodeType === Node.TEXT_NODE && wezel.nextSibling === null) {
+        if (wezel.data !== tekst)
+            wezel.data = tekst;
+    } else if (pole.textContent !== tekst) {
+        pole.textContent = tekst;
+    }
+}
+
 function start(modul, pola) {
     const separatory = separatoryPrzegladarki();
-    const wejscie = pakiet([
+    const { adres, rozmiar } = wyslijPakiet(modul, [
         ...pola.wejscia.map((pole) => pole.value),
         separatory.dziesietny,
         separatory.tysiecy,
     ]);
-    const adres = modul._malloc(wejscie.length);
-    modul.HEAPU8.set(wejscie, adres);
     let teksty;
     try {
-        teksty = odbierzPakiet(modul, modul._zorvan_start(adres, wejscie.length));
+        teksty = odbierzPakiet(modul, modul._zorvan_start(adres, rozmiar));
     } finally {
         modul._free(adres);
     }
-    pola.wyniki.forEach((pole, i) => {
-        // A box whose text stays the same is left alone: nothing to lay out again.
-        if (pole.textContent !== teksty[i])
-            pole.textContent = teksty[i];
-    });
+    pola.wyniki.forEach((pole, i) => wpiszTekst(pole, teksty[i]));
     if (teksty.length > pola.wyniki.length)
         pokazBlad(teksty[pola.wyniki.length]);
     else
