@@ -1,6 +1,6 @@
 // The engine per officer, for comparing machines and backends where Google Benchmark is not at
 // hand (WebAssembly under node): one press of START for the officer whose every field shows an
-// amount (the engine benchmark's), repeated, timed in rounds.
+// amount (the engine benchmark's), repeated, timed in rounds by CPU time.
 //   zorvan_pomiar_silnika [RUNS_PER_ROUND [ROUNDS]]
 // Prints the median of the rounds in nanoseconds per run, and the texts of the last run's first
 // six results, so that the work cannot be skipped.
@@ -9,9 +9,9 @@
 #include "zorvan/separatory.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -27,15 +27,16 @@ int main(int argc, char** argv) {
     for (const auto& [nazwa, tekst] : oficer)
         *pola.pole(nazwa) = tekst;
 
+    // CPU time, so that time spent waiting for a shared core does not count.
+    const auto czas_ns = [] {
+        return static_cast<double>(std::clock()) * 1e9 / static_cast<double>(CLOCKS_PER_SEC);
+    };
     std::vector<double> czasy;
     for (int r = 0; r < rundy; ++r) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = czas_ns();
         for (long i = 0; i < przebiegi; ++i)
             zorvan::wykonaj_obliczenia(pola, polski);
-        czasy.push_back(
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count() /
-            static_cast<double>(przebiegi));
+        czasy.push_back((czas_ns() - start) / static_cast<double>(przebiegi));
     }
     std::sort(czasy.begin(), czasy.end());
     std::printf("%.1f ns per run; %s | %s | %s | %s | %s | %s\n", czasy[czasy.size() / 2],

@@ -8,10 +8,10 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace zorvan::testy;
@@ -28,12 +28,18 @@ bool rowne(long double a, long double b) {
     return X(a).pola() == X(b).pola() || (a != a && b != b);
 }
 
+// CPU time of this thread, so that time spent waiting for a shared core does not count.
+double czas_procesora_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Nanoseconds per operation: `f` makes `n` operations.
 template <class F> double ns_na_dzialanie(std::size_t n, F&& f) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = czas_procesora_ns();
     f();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-               .count() /
-           static_cast<double>(n);
+    return (czas_procesora_ns() - start) / static_cast<double>(n);
 }
 
 } // namespace
@@ -92,21 +98,28 @@ int main(int argc, char** argv) {
             b = X::z_pol(wartosc(los, 16383 + static_cast<int>(los.z_przedzialu(-40, 40))))
                     .surowa();
         }
-        const double tx = ns_na_dzialanie(n, [&] {
-            for (std::size_t i = 0; i < n; ++i)
-                wx[i] = dzialaj(operandy[i].first, operandy[i].second);
+        // 4096 pairs, gone through again and again, stay in the cache: the operations are timed,
+        // not the memory.
+        constexpr std::size_t ZESTAW = 4096;
+        const std::size_t okrazenia = n / ZESTAW;
+        const double tx = ns_na_dzialanie(okrazenia * ZESTAW, [&] {
+            for (std::size_t k = 0; k < okrazenia; ++k)
+                for (std::size_t i = 0; i < ZESTAW; ++i)
+                    wx[i] = dzialaj(operandy[i].first, operandy[i].second);
         });
-        const double tp = ns_na_dzialanie(n, [&] {
-            for (std::size_t i = 0; i < n; ++i)
-                wp[i] = X::z_pol(dzialaj(P::z_pol(X(operandy[i].first).pola()),
-                                         P::z_pol(X(operandy[i].second).pola()))
-                                     .pola())
-                            .surowa();
+        const double tp = ns_na_dzialanie(okrazenia * ZESTAW, [&] {
+            for (std::size_t k = 0; k < okrazenia; ++k)
+                for (std::size_t i = 0; i < ZESTAW; ++i)
+                    wp[i] = X::z_pol(dzialaj(P::z_pol(X(operandy[i].first).pola()),
+                                             P::z_pol(X(operandy[i].second).pola()))
+                                         .pola())
+                                .surowa();
         });
-        const double tb = ns_na_dzialanie(n, [&] {
-            for (std::size_t i = 0; i < n; ++i)
-                wb[i] = dzialaj(B(operandy[i].first), B(operandy[i].second))
-                            .template convert_to<long double>();
+        const double tb = ns_na_dzialanie(okrazenia * ZESTAW, [&] {
+            for (std::size_t k = 0; k < okrazenia; ++k)
+                for (std::size_t i = 0; i < ZESTAW; ++i)
+                    wb[i] = dzialaj(B(operandy[i].first), B(operandy[i].second))
+                                .template convert_to<long double>();
         });
         std::printf("| %s | %zu | %zu | %zu | %zu | %zu | %.1f | %.1f | %.1f |\n",
                     std::string(nazwa(d)).c_str(), n, rp, rb[0], rb[1], rb[2], tx, tp, tb);
