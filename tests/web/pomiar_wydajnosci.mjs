@@ -1,5 +1,8 @@
 // Measures the page side by side in one headless Chromium, and prints one table:
-//   START → all 47 texts    median time of a press that changes every box, in the page
+//   START → all 47 texts    median time of a press that changes every box, in the page, to the
+//                            texts in the boxes and to the boxes laid out again
+//   floor                    the same 47 texts put into the bare page's 47 boxes and laid out:
+//                            what showing them costs at least, on the same machine at that moment
 //   the file                 its size in bytes
 //   load → usable input      from navigation to the first input shown and the page free to take
 //                            a key, for the page and for a bare page with the same 63 fields
@@ -67,7 +70,31 @@ function mierzStart(oficerowie, partie, naPartie, wyniki) {
         start.click();
         return a !== document.getElementById(id).textContent;
     }).length;
-    return { teksty, zUkladem, zmienione };
+    const wynikiOficera = (o) => {
+        wpisz(o);
+        start.click();
+        return wyniki.map((id) => document.getElementById(id).textContent);
+    };
+    return { teksty, zUkladem, zmienione, wynikiOficerow: oficerowie.map(wynikiOficera) };
+}
+
+// In the bare page: the two officers' texts put into its 47 boxes in turn, and laid out.
+function mierzPodloge(wynikiOficerow, partie, naPartie, wyniki) {
+    const pola = wyniki.map((id) => document.getElementById(id));
+    const czasy = [];
+    let n = 0;
+    for (let p = 0; p < partie; ++p) {
+        let czas = 0;
+        for (let i = 0; i < naPartie; ++i, ++n) {
+            const teksty = wynikiOficerow[n % 2];
+            const t0 = performance.now();
+            pola.forEach((pole, k) => (pole.textContent = teksty[k]));
+            document.body.offsetHeight;
+            czas += performance.now() - t0;
+        }
+        czasy.push(czas / naPartie);
+    }
+    return czasy;
 }
 
 // Runs in every loaded document before its own script: the moment the first input has been
@@ -112,6 +139,12 @@ try {
     await karta.close();
 
     const gola = golaStrona();
+    const kartaGola = await przegladarka.newPage();
+    await kartaGola.setViewport({ width: 1280, height: 800 });
+    await kartaGola.goto(pathToFileURL(gola).href);
+    const podloga = await kartaGola.evaluate(mierzPodloge, start.wynikiOficerow, 41, 25, NAZWY_WYNIKOW);
+    await kartaGola.close();
+
     const czasy = { strona: [], gola: [] };
     await czasUzywalnosci(przegladarka, process.env.ZORVAN_STRONA); // the first load warms the disk cache
     for (let i = 0; i < LADOWANIA; ++i) {
@@ -126,7 +159,9 @@ try {
     console.log("| measurement | median | ratio / target |");
     console.log("|---|---|---|");
     console.log(`| START → 47 texts in the boxes (${start.zmienione} of 47 change) | ${ms(mediana(start.teksty))} | target ≤ 2 ms |`);
-    console.log(`| START → 47 texts, boxes laid out again | ${ms(mediana(start.zUkladem))} | target ≤ 2 ms |`);
+    const [zUkladem, podl] = [mediana(start.zUkladem), mediana(podloga)];
+    console.log(`| START → 47 texts, boxes laid out again | ${ms(zUkladem)} | target ≤ 2 ms; / floor = ${(zUkladem / podl).toFixed(2)} |`);
+    console.log(`| floor: the same 47 texts into the bare page's boxes, laid out | ${ms(podl)} |  |`);
     console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 300 KB |`);
     console.log(`| load → usable input, the page | ${ms(st)} | / bare = ${(st / sg).toFixed(2)} (target ≤ 1.5) |`);
     console.log(`| load → usable input, bare page with the 63 fields | ${ms(sg)} |  |`);
