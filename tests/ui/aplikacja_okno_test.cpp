@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -53,6 +55,15 @@ zorvan::TPolaFormularza przebieg_bez_okna(const QStringList& dane) {
     } catch (const zorvan::Exception&) {
     }
     return pola;
+}
+
+// The error boxes on the screen, modal or not.
+QList<QMessageBox*> widoczne_okna_bledu() {
+    QList<QMessageBox*> okna;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
+            okna << box;
+    return okna;
 }
 
 const QStringList POPRAWNE_DANE{QStringLiteral("dochod_brutto=4000"),
@@ -191,6 +202,58 @@ private slots:
             QCOMPARE(wynik(*okno, zorvan::NAZWY_POL_WYNIKOWYCH[i])->toPlainText(),
                      QString::fromStdString(zorvan::pole_wynikowe(oczekiwane, i)));
         sprawdz_ze_okno_dziala();
+    }
+
+    // While the error box is open the window takes no input: a click on START and keys typed to
+    // the window reach nothing, so no second run and no second box; the window's texts stay.
+    void errorBoxBlocksWindow() {
+        straz.reset();
+        wpisz(*okno, {QStringLiteral("dochod_brutto=abc")});
+        QWidget* okno_bledu = nullptr;
+        // Any other box, opened by input that got through, is counted and closed.
+        int inne_okna = 0;
+        QTimer zamykanie_innych;
+        zamykanie_innych.setInterval(5);
+        connect(&zamykanie_innych, &QTimer::timeout, this, [&] {
+            for (QMessageBox* inne : widoczne_okna_bledu())
+                if (inne != okno_bledu) {
+                    ++inne_okna;
+                    inne->button(QMessageBox::Ok)->click();
+                }
+        });
+        QTimer proby;
+        proby.setInterval(1);
+        connect(&proby, &QTimer::timeout, this, [&] {
+            const QList<QMessageBox*> okna = widoczne_okna_bledu();
+            if (okna.isEmpty() || okno_bledu != nullptr)
+                return;
+            QMessageBox* box = okna.front();
+            okno_bledu = box;
+            zamykanie_innych.start();
+            // Input as the window system delivers it to the main window.
+            QWindow* okno_glowne = okno->windowHandle();
+            QTest::mouseClick(okno_glowne, Qt::LeftButton, {},
+                              okno->obliczenia->mapTo(okno.get(), QPoint(20, 20)));
+            QTest::keyClick(okno_glowne, Qt::Key_Space);
+            QTest::keyClick(okno_glowne, Qt::Key_Return);
+            QTest::keyClick(okno_glowne, Qt::Key_Tab);
+            QTest::keyClick(okno_glowne, Qt::Key_9);
+            QVERIFY(box->isVisible());
+            box->button(QMessageBox::Ok)->click();
+        });
+        proby.start();
+        kliknij_start();
+        proby.stop();
+        zamykanie_innych.stop();
+
+        QVERIFY(okno_bledu != nullptr);
+        QCOMPARE(inne_okna, 0);
+        QCOMPARE(okno->dochod_brutto->text(), QStringLiteral("abc"));
+        QCOMPARE(okno->lata_wiek->text(), QStringLiteral("0"));
+        QTRY_COMPARE(QApplication::activeWindow(), okno.get());
+        QCOMPARE(QApplication::focusWidget(), okno->obliczenia);
+        for (const std::string_view nazwa : zorvan::NAZWY_POL_WYNIKOWYCH)
+            QVERIFY2(wynik(*okno, nazwa)->toPlainText().isEmpty(), nazwa.data());
     }
 
     // A readable value that fails its check ends the run with warnings, before a later field

@@ -303,7 +303,7 @@ private:
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> wyniki{};
 
     // Compares the press's effect with the calculation run alone; empty when they agree.
-    QString porownaj(const TPrzebiegBezOkna& oczekiwany, const TTeksty& wpisane,
+    QString porownaj(const TPrzebiegBezOkna& oczekiwany,
                      const std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH>& wejscie,
                      std::size_t okien_przed, qsizetype klikniec) {
         if (klikniec != 1)
@@ -342,8 +342,10 @@ private:
                 return QStringLiteral("%1 shows \"%2\", the run alone wrote \"%3\"")
                     .arg(wyniki[i]->objectName(), jest, ma_byc);
         }
+        // START leaves the inputs as they were before it (a box keeps a given text up to its
+        // first line break, and a broken sequence as Qt decoded it).
         for (std::size_t i = 0; i < wejscia.size(); ++i)
-            if (wejscia[i]->text() != wpisane[i])
+            if (wejscia[i]->text().toStdString() != wejscie[i])
                 return QStringLiteral("%1 changed to \"%2\"")
                     .arg(wejscia[i]->objectName(), wejscia[i]->text());
         if (QApplication::activeWindow() != okno.get())
@@ -407,8 +409,8 @@ private slots:
         for (int n = 0; n < LICZBA_NACISNIEC; ++n) {
             biezace_nacisniecie = n;
             const TTeksty wpisane = losowanie.nacisniecie();
-            // The run reads what the boxes hold, which for a broken sequence is not what was
-            // given to them.
+            // The run reads what the boxes hold, which for a broken sequence or a text with a
+            // line break is not what was given to them.
             std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH> wejscie;
             for (std::size_t i = 0; i < wpisane.size(); ++i) {
                 wejscia[i]->setText(wpisane[i]);
@@ -423,8 +425,7 @@ private slots:
             // the press left queued (the window's activation after a box, say).
             QCoreApplication::processEvents();
 
-            const QString roznica =
-                porownaj(oczekiwany, wpisane, wejscie, okien_przed, klikniecia.size());
+            const QString roznica = porownaj(oczekiwany, wejscie, okien_przed, klikniecia.size());
             QVERIFY2(roznica.isEmpty(), qPrintable(QStringLiteral("press %1 of seed %2: %3; %4")
                                                        .arg(n)
                                                        .arg(biezace_ziarno)

@@ -125,11 +125,13 @@ private slots:
         QVERIFY(wyniki_puste(*okno_));
     }
 
+    // Shift+Tab walks the order backwards, from the first control round to the last.
     void shiftTabOrder() {
-        okno_->nowy20->setFocus(Qt::OtherFocusReason);
-        for (std::size_t i = std::size(KOLEJNOSC_TAB) - 1; i > 0; --i) {
+        QCOMPARE(nazwa_fokusu(), QString::fromLatin1(KOLEJNOSC_TAB[0]));
+        const std::size_t n = std::size(KOLEJNOSC_TAB);
+        for (std::size_t krok = 1; krok <= n; ++krok) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(nazwa_fokusu(), QString::fromLatin1(KOLEJNOSC_TAB[i - 1]));
+            QCOMPARE(nazwa_fokusu(), QString::fromLatin1(KOLEJNOSC_TAB[(n - krok) % n]));
         }
     }
 
@@ -185,6 +187,56 @@ private slots:
             }
             QCOMPARE(nazwa_fokusu(), pole->objectName());
         }
+    }
+
+    // Enter in a result box is typing: a new line in the box, and no run.
+    void enterInResultBoxIsANewLine() {
+        wpisz_poprawne_dane(*okno_);
+        for (QPlainTextEdit* pole : {okno_->podstawa, okno_->emerytura_netto_nowa, okno_->nowy20}) {
+            pole->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(pole, QStringLiteral("7"));
+            QTest::keyClick(pole, Qt::Key_Return);
+            QTest::keyClick(pole, Qt::Key_Enter);
+            QTest::keyClicks(pole, QStringLiteral("8"));
+            QCOMPARE(pole->toPlainText(), QStringLiteral("7\n\n8"));
+            QCOMPARE(nazwa_fokusu(), pole->objectName());
+            pole->clear();
+        }
+        QVERIFY(wyniki_puste(*okno_));
+    }
+
+    // Coming back to the window from another one leaves a half-typed number as it was: the
+    // text is selected when the box is entered from another control, not when the window is
+    // merely activated again.
+    void returningToWindowKeepsTypedText_data() {
+        QTest::addColumn<bool>("klawiszem_tab");
+        QTest::newRow("entered by a click") << false;
+        QTest::newRow("entered by Tab") << true;
+    }
+
+    void returningToWindowKeepsTypedText() {
+        QFETCH(bool, klawiszem_tab);
+        QLineEdit* pole = okno_->podwyzka_brutto;
+        if (klawiszem_tab)
+            QTest::keyClick(okno_->dochod_brutto, Qt::Key_Tab);
+        else
+            QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 5, 10));
+        QCOMPARE(nazwa_fokusu(), pole->objectName());
+        if (!klawiszem_tab)
+            QTest::keyClick(pole, Qt::Key_Backspace); // the "0" before the cursor
+        QTest::keyClicks(pole, QStringLiteral("12"));
+
+        QWidget inne_okno;
+        inne_okno.setWindowTitle(QStringLiteral("inne"));
+        inne_okno.show();
+        inne_okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&inne_okno));
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QCOMPARE(nazwa_fokusu(), pole->objectName());
+
+        QTest::keyClicks(pole, QStringLiteral("5"));
+        QCOMPARE(pole->text(), QStringLiteral("125"));
     }
 
     // The button carries no keyboard accelerator; Alt with its letters starts nothing.

@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(teksty_wynikow(*okno_), tylko({}));
     }
 
+    // A new window reads the user's separators as it is made: the first press of START already
+    // formats with them.
+    void separatorsReadWhenWindowIsMade_data() {
+        QTest::addColumn<QByteArray>("lc_all");
+        QTest::addColumn<QString>("podstawa");
+        QTest::newRow("C") << QByteArray("C") << QStringLiteral("4333.33");
+        QTest::newRow("pl_PL.UTF-8")
+            << QByteArray("pl_PL.UTF-8") << QStringLiteral("4\u202f333,33");
+    }
+
+    void separatorsReadWhenWindowIsMade() {
+        QFETCH(QByteArray, lc_all);
+        QFETCH(QString, podstawa);
+        const QByteArray bylo = qgetenv("LC_ALL");
+        qputenv("LC_ALL", lc_all);
+        TForm1 okno;
+        qputenv("LC_ALL", bylo);
+        wpisz_przyklad_a(okno);
+        okno.obliczeniaClick();
+        QCOMPARE(okno.podstawa->toPlainText(), podstawa);
+    }
+
     // The window reads the user's separators again when the platform announces a change.
     void regionalSettingsChange() {
         const QByteArray bylo = qgetenv("LC_ALL");

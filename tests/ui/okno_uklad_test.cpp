@@ -1,9 +1,11 @@
 // The window as the user sees it: every one of its 130 controls, checked against one table of
 // name, kind, parent, position, size, caption, font and colour, and the window's own frame.
+#include "ciemny_motyw.h"
 #include "test_okna.h"
 #include "zorvan/okno/Program1.h"
 #include "zorvan/okno/pole_obrazu.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -26,9 +28,6 @@ namespace {
 
 enum class Rodzaj { etykieta, pole, wynik, przycisk, grupa, obrazek };
 enum class Kolor { tekst_okna, czarny, niebieski, czerwony, zielony, brak };
-// How a label whose caption comes out narrower or wider than drawn is placed: by its left edge,
-// or centred on the drawn box (captions over boxes).
-enum class Kotwica { lewa, srodek };
 
 struct Kontrolka {
     const char* nazwa;
@@ -40,7 +39,6 @@ struct Kontrolka {
     int piksele; // 0: the control sets no font of its own
     bool pogrubiona;
     Kolor kolor;
-    Kotwica kotwica = Kotwica::lewa;
 };
 
 constexpr auto E = Rodzaj::etykieta;
@@ -50,10 +48,10 @@ constexpr auto T = Kolor::tekst_okna;
 constexpr auto N = Kolor::niebieski;
 constexpr auto R = Kolor::czerwony;
 constexpr auto Z = Kolor::zielony;
-constexpr auto S = Kotwica::srodek;
 
-// The label widths are those of the layout's "MS Sans Serif"; a label takes the width of its
-// caption in the substitute font, which may differ a little (checked separately).
+// The positions and sizes are those the window was drawn with. Labels size themselves to their
+// captions; the drawn widths are those of "MS Sans Serif", and the substitute font comes out
+// between 16 % narrower and 5 % wider (checked below, beside the position).
 // clang-format off
 const Kontrolka KONTROLKI[] = {
     {"fotka", Rodzaj::obrazek, "okno", 0, 0, 953, 65, "", 0, false, Kolor::brak},
@@ -104,32 +102,32 @@ const Kontrolka KONTROLKI[] = {
     {"obliczenia", Rodzaj::przycisk, "okno", 354, 70, 249, 41, "S  T  A  R  T", 16, true, R},
     // Today's results.
     {"wyniki", Rodzaj::grupa, "okno", 338, 123, 281, 423, "", 0, false, Kolor::brak},
-    {"zastrzezenie1", E, "wyniki", 60, 8, 171, 13, "Wersja 2.0   z dnia 13 lutego 2009 r.", 11, false, Z, S},
-    {"zastrzezenie2", E, "wyniki", 62, 24, 161, 16, "Kalkulator Zorvan", 14, true, Z, S},
-    {"opis_emerytura", E, "wyniki", 32, 52, 212, 13, "OBLICZENIA NA DZIEŃ DZISIEJSZY", 11, true, R, S},
-    {"opis_podstawa", E, "wyniki", 35, 72, 211, 13, "Podstawa (z 13-stką i ew. podwyżką)", 11, true, T, S},
+    {"zastrzezenie1", E, "wyniki", 60, 8, 171, 13, "Wersja 2.0   z dnia 13 lutego 2009 r.", 11, false, Z},
+    {"zastrzezenie2", E, "wyniki", 62, 24, 161, 16, "Kalkulator Zorvan", 14, true, Z},
+    {"opis_emerytura", E, "wyniki", 32, 52, 212, 13, "OBLICZENIA NA DZIEŃ DZISIEJSZY", 11, true, R},
+    {"opis_podstawa", E, "wyniki", 35, 72, 211, 13, "Podstawa (z 13-stką i ew. podwyżką)", 11, true, T},
     {"podstawa", W, "wyniki", 2, 87, 277, 26, "Podstawa (z 13-stką i ew. podwyżką)", 13, true, T},
-    {"opis_wysluga", E, "wyniki", 74, 122, 132, 13, "Wysługa w procentach", 11, true, T, S},
+    {"opis_wysluga", E, "wyniki", 74, 122, 132, 13, "Wysługa w procentach", 11, true, T},
     {"wysluga", W, "wyniki", 2, 137, 277, 26, "Wysługa w procentach", 13, true, T},
-    {"opis_emerytura_brutto", E, "wyniki", 93, 172, 94, 13, "Emerytura brutto", 11, true, T, S},
+    {"opis_emerytura_brutto", E, "wyniki", 93, 172, 94, 13, "Emerytura brutto", 11, true, T},
     {"emerytura_brutto", W, "wyniki", 2, 187, 277, 26, "Emerytura brutto", 13, true, T},
-    {"opis_kasa_chorych", E, "wyniki", 101, 222, 78, 13, "Kasa chorych", 11, true, T, S},
+    {"opis_kasa_chorych", E, "wyniki", 101, 222, 78, 13, "Kasa chorych", 11, true, T},
     {"kasa_chorych", W, "wyniki", 2, 237, 277, 26, "Kasa chorych", 13, true, T},
-    {"opis_podatek_dochodowy", E, "wyniki", 82, 272, 116, 13, "Podatek dochodowy", 11, true, T, S},
+    {"opis_podatek_dochodowy", E, "wyniki", 82, 272, 116, 13, "Podatek dochodowy", 11, true, T},
     {"podatek_dochodowy", W, "wyniki", 2, 287, 277, 26, "Podatek dochodowy", 13, true, T},
-    {"Label25", E, "wyniki", 72, 324, 136, 13, "EMERYTURA NA RĘKĘ", 11, true, R, S},
-    {"Label26", E, "wyniki", 16, 340, 96, 13, "STARY SYSTEM", 11, true, R, S},
-    {"Label27", E, "wyniki", 168, 340, 93, 13, "NOWY SYSTEM", 11, true, R, S},
+    {"Label25", E, "wyniki", 72, 324, 136, 13, "EMERYTURA NA RĘKĘ", 11, true, R},
+    {"Label26", E, "wyniki", 16, 340, 96, 13, "STARY SYSTEM", 11, true, R},
+    {"Label27", E, "wyniki", 168, 340, 93, 13, "NOWY SYSTEM", 11, true, R},
     {"emerytura_netto", W, "wyniki", 2, 355, 127, 26, "EMERYTURA NA RĘKĘ, STARY SYSTEM", 13, true, R},
     {"emerytura_netto_nowa", W, "wyniki", 152, 355, 127, 26, "EMERYTURA NA RĘKĘ, NOWY SYSTEM", 13, true, R},
     {"zastrzezenie3", E, "wyniki", 33, 384, 134, 13, "Opracowanie: zespół Zorvan", 11, false, Z},
     {"Label28", E, "wyniki", 49, 400, 99, 13, "wydanie dla Qt 6", 11, false, Z},
     {"logo", Rodzaj::obrazek, "wyniki", 192, 384, 81, 33, "", 0, false, Kolor::brak},
     // The projection grid.
-    {"Label1", E, "okno", 730, 91, 163, 13, "Zmiana emerytury  \"na rękę\"", 11, true, T, S},
-    {"Label24", E, "okno", 738, 107, 143, 13, "w  okresie dalszej służby", 11, true, T, S},
-    {"Label2", E, "okno", 690, 131, 96, 13, "STARY SYSTEM", 11, true, T, S},
-    {"Label3", E, "okno", 834, 131, 93, 13, "NOWY SYSTEM", 11, true, T, S},
+    {"Label1", E, "okno", 730, 91, 163, 13, "Zmiana emerytury  \"na rękę\"", 11, true, T},
+    {"Label24", E, "okno", 738, 107, 143, 13, "w  okresie dalszej służby", 11, true, T},
+    {"Label2", E, "okno", 690, 131, 96, 13, "STARY SYSTEM", 11, true, T},
+    {"Label3", E, "okno", 834, 131, 93, 13, "NOWY SYSTEM", 11, true, T},
     {"stary1", W, "okno", 696, 152, 81, 17, "STARY SYSTEM, 1 rok", 10, true, T},
     {"Label4", E, "okno", 794, 155, 30, 13, "1 rok", 11, true, T},
     {"nowy1", W, "okno", 840, 152, 81, 17, "NOWY SYSTEM, 1 rok", 10, true, T},
@@ -196,14 +194,26 @@ const Kontrolka KONTROLKI[] = {
 // The credit labels carry texts of our own, so their drawn widths say nothing about ours.
 const QSet<QString> NAPISY_WLASNE = {"zastrzezenie2", "zastrzezenie3", "Label28"};
 
-// The system's window-text colour, as this test's palette makes it: a colour no control sets
-// for itself, so a control that takes it is known to follow the system.
-const QColor TEKST_SYSTEMU(10, 20, 30);
+// The captions drawn centred over a box or a column: the group's headings and the captions of
+// its five result boxes, and the grid's headings. A caption that comes out narrower or wider
+// than drawn keeps its centre there, and so its left edge moves by half the difference. Every
+// other label keeps the left edge drawn for it.
+// clang-format off
+const QSet<QString> WYSRODKOWANE = {
+    "zastrzezenie1", "zastrzezenie2", "opis_emerytura", "opis_podstawa", "opis_wysluga",
+    "opis_emerytura_brutto", "opis_kasa_chorych", "opis_podatek_dochodowy",
+    "Label25", "Label26", "Label27", "Label1", "Label24", "Label2", "Label3"};
+// clang-format on
+
+// How much narrower or wider than drawn a caption comes out in the substitute font, in percent
+// of the drawn width: measured from -15.4 % ("5 lat" to "9 lat") to +4.3 % (the second note
+// line).
+constexpr int WEZSZA_O_NAJWYZEJ = 16;
+constexpr int SZERSZA_O_NAJWYZEJ = 5;
 
 QColor oczekiwany_kolor(Kolor kolor) {
     switch (kolor) {
-    case Kolor::tekst_okna:
-        return TEKST_SYSTEMU;
+    case Kolor::tekst_okna: // the classic window text, whatever the desktop's
     case Kolor::czarny:
         return QColor(0, 0, 0);
     case Kolor::niebieski:
@@ -237,10 +247,8 @@ class OknoUkladTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QPalette paleta = QApplication::palette();
-        for (const auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            paleta.setColor(rola, TEKST_SYSTEMU);
-        QApplication::setPalette(paleta);
+        // A dark desktop: the window keeps its own colours.
+        QApplication::setPalette(zorvan::ciemny_motyw());
         straz_ = std::make_unique<TStrazDialogow>(dialogi_);
         okno_ = nowe_okno();
     }
@@ -301,13 +309,25 @@ private slots:
         QCOMPARE(napis, tekst(k.napis));
 
         if (k.rodzaj == Rodzaj::etykieta) {
-            // As wide as its caption, placed by its anchor, as high as drawn.
-            const int szerokosc = w->sizeHint().width();
-            const int lewo = k.kotwica == Kotwica::lewa ? k.x : k.x + (k.w - szerokosc) / 2;
-            QCOMPARE(w->geometry(), QRect(lewo, k.y, szerokosc, k.h));
+            // As wide as its caption, as high and at the height drawn.
+            const QRect r = w->geometry();
+            QCOMPARE(r.width(), w->sizeHint().width());
+            QCOMPARE(r.top(), k.y);
+            QCOMPARE(r.height(), k.h);
+            const QString polozenie = QStringLiteral("left %1 width %2, drawn left %3 width %4")
+                                          .arg(r.left())
+                                          .arg(r.width())
+                                          .arg(k.x)
+                                          .arg(k.w);
+            if (WYSRODKOWANE.contains(k.nazwa)) // the centres agree to the half pixel
+                QVERIFY2(std::abs(2 * r.left() + r.width() - (2 * k.x + k.w)) <= 1,
+                         qPrintable(polozenie));
+            else
+                QVERIFY2(r.left() == k.x, qPrintable(polozenie));
             if (!NAPISY_WLASNE.contains(k.nazwa))
-                QVERIFY2(std::abs(szerokosc - k.w) <= std::max(4, k.w * 16 / 100),
-                         qPrintable(QStringLiteral("width %1, drawn %2").arg(szerokosc).arg(k.w)));
+                QVERIFY2(r.width() * 100 >= k.w * (100 - WEZSZA_O_NAJWYZEJ) &&
+                             r.width() * 100 <= k.w * (100 + SZERSZA_O_NAJWYZEJ),
+                         qPrintable(polozenie));
         } else {
             QCOMPARE(w->geometry(), QRect(k.x, k.y, k.w, k.h));
         }
@@ -343,13 +363,14 @@ private slots:
         QCOMPARE(okno_->size(), QSize(953, 554));
         QCOMPARE(okno_->minimumSize(), QSize(953, 554));
         QCOMPARE(okno_->maximumSize(), QSize(953, 554));
+        // On a screen large enough for it (this test's is 1280 x 1024).
         QCOMPARE(okno_->pos(), QPoint(216, 146));
         QCOMPARE(okno_->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(okno_->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(okno_->font().pixelSize(), 11);
         QCOMPARE(okno_->font().weight(), QFont::Normal);
-        // The window text itself follows the system.
-        QCOMPARE(okno_->palette().color(QPalette::WindowText), TEKST_SYSTEMU);
+        // The classic window text, on a dark desktop too.
+        QCOMPARE(okno_->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     }
 
     void resizeChangesNothing() {
@@ -369,14 +390,20 @@ private slots:
     void inputBoxesUnrestricted() {
         for (QLineEdit* pole : okno_->findChildren<QLineEdit*>()) {
             QCOMPARE(pole->text(), QStringLiteral("0"));
-            QCOMPARE(pole->validator(), nullptr);
             QCOMPARE(pole->inputMask(), QString());
             QVERIFY(!pole->isReadOnly());
             QCOMPARE(pole->echoMode(), QLineEdit::Normal);
-            // White, as the system paints editable boxes.
-            QCOMPARE(pole->palette().color(QPalette::Base),
-                     QApplication::palette().color(QPalette::Base));
+            // White, as the classic system paints editable boxes.
+            QCOMPARE(pole->palette().color(QPalette::Base), QColor(255, 255, 255));
         }
+        // Any text on one line stays as typed or set: letters, signs, blanks, tabs.
+        const QString dowolny = QStringLiteral(" -1,5e3\tabc żółć <b>%s '' ");
+        okno_->procenty_zdrowie->setText(dowolny);
+        QCOMPARE(okno_->procenty_zdrowie->text(), dowolny);
+        okno_->procenty_zdrowie->clear();
+        QTest::keyClicks(okno_->procenty_zdrowie, QStringLiteral("x 1.2,3 !"));
+        QCOMPARE(okno_->procenty_zdrowie->text(), QStringLiteral("x 1.2,3 !"));
+        okno_->procenty_zdrowie->setText(QStringLiteral("0"));
         // No length limit: a text far longer than any number stays whole.
         const QString dlugi(100000, QLatin1Char('9'));
         okno_->podwyzka_brutto->setText(dlugi);

@@ -1,31 +1,29 @@
 // Draws the window for the README: a sample officer's data typed in, START pressed, the whole
 // client area saved as a PNG. Run by script/screenshot under Xvfb, also at QT_SCALE_FACTOR=2.
-//   okno_zrzut <file.png>
+//   okno_zrzut FILE.png
+//   okno_zrzut --ciemny-pulpit FILE.png
+// With --ciemny-pulpit the desktop has a dark theme (Qt's Fusion style, light text on
+// near-black): the picture is the screen round the window, with a line of another program's
+// controls under it in that theme, to show the window keeping its own look.
+#include "ciemny_motyw.h"
 #include "zorvan/okno/Program1.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char** argv) {
-    QApplication aplikacja(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: okno_zrzut FILE.png\n");
-        return 2;
-    }
-    TForm1 okno;
-    // As a Polish user sees it: a decimal comma and a blank between thousands.
-    okno.ustaw_separatory({",", " "});
-    okno.show();
-    if (!QTest::qWaitForWindowExposed(&okno)) {
-        std::fprintf(stderr, "okno_zrzut: the window was not shown\n");
-        return 1;
-    }
+namespace {
 
-    // 22 years and 4 months of service, 3 of them as a diver, 5 years of school, aged 47.
+// The 22 years and 4 months of service, 3 of them as a diver, 5 years of school, aged 47.
+void wpisz_przyklad(TForm1& okno) {
     const std::pair<QLineEdit*, const char*> dane[] = {
         {okno.dochod_brutto, "6200"}, {okno.podwyzka_brutto, "300"}, {okno.lata_policja, "22"},
         {okno.miesiace_policja, "4"}, {okno.lata_at, "3"},           {okno.lata_szkola, "5"},
@@ -36,10 +34,57 @@ int main(int argc, char** argv) {
     // Leave the keyboard focus where a user would next type, without a text cursor in a result.
     okno.dochod_brutto->setFocus(Qt::OtherFocusReason);
     okno.dochod_brutto->deselect();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication aplikacja(argc, argv);
+    const bool ciemny = argc == 3 && std::strcmp(argv[1], "--ciemny-pulpit") == 0;
+    if (argc != 2 && !ciemny) {
+        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit] FILE.png\n");
+        return 2;
+    }
+    const QString plik = QString::fromLocal8Bit(argv[argc - 1]);
+
+    // The desktop behind the window: another program's background and controls, in the theme.
+    QWidget pulpit;
+    if (ciemny) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(zorvan::ciemny_motyw());
+        pulpit.setWindowFlags(Qt::FramelessWindowHint);
+        pulpit.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        pulpit.setAutoFillBackground(true);
+        auto* wiersz = new QWidget(&pulpit);
+        auto* uklad = new QHBoxLayout(wiersz);
+        uklad->addWidget(new QLabel(QStringLiteral("Inny program w ciemnym motywie:")));
+        uklad->addWidget(new QLineEdit(QStringLiteral("pole tekstowe")));
+        uklad->addWidget(new QPushButton(QStringLiteral("Przycisk")));
+        wiersz->move(206, 146 + 554 + 8);
+        pulpit.show();
+        if (!QTest::qWaitForWindowExposed(&pulpit)) {
+            std::fprintf(stderr, "okno_zrzut: the desktop was not shown\n");
+            return 1;
+        }
+    }
+
+    TForm1 okno;
+    // As a Polish user sees it: a decimal comma and a blank between thousands.
+    okno.ustaw_separatory({",", " "});
+    okno.show();
+    if (!QTest::qWaitForWindowExposed(&okno)) {
+        std::fprintf(stderr, "okno_zrzut: the window was not shown\n");
+        return 1;
+    }
+    wpisz_przyklad(okno);
     QTest::qWait(100);
 
-    if (!okno.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "okno_zrzut: cannot write %s\n", argv[1]);
+    const QPixmap obraz =
+        ciemny ? okno.screen()->grabWindow(0, okno.x() - 16, okno.y() - 16, okno.width() + 32,
+                                           okno.height() + 16 + 56)
+               : okno.grab();
+    if (!obraz.save(plik, "PNG")) {
+        std::fprintf(stderr, "okno_zrzut: cannot write %s\n", argv[argc - 1]);
         return 1;
     }
     return 0;

@@ -2,15 +2,35 @@
 
 #include "sygnaly_zamkniecia.h"
 #include "zorvan/aplikacja/aplikacja.h"
+#include "zorvan/aplikacja/brak_ekranu.h"
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace zorvan {
 
+namespace {
+
+bool gniazdo_istnieje(const std::string& sciezka) {
+    std::error_code blad;
+    return std::filesystem::is_socket(sciezka, blad);
+}
+
+} // namespace
+
 int uruchom_aplikacje(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept {
     try {
+        // Without a display there is no window and no box to show an error in; Qt itself would
+        // abort. One line says what is missing and where the calculation runs without one.
+        if (const auto brak = brak_ekranu(otoczenie_ekranu(argc, argv), gniazdo_istnieje)) {
+            std::fprintf(stderr,
+                         "zorvan: no display to open the window on (%s); zorvan-calc computes "
+                         "the same pension without a display\n",
+                         brak->c_str());
+            return 0;
+        }
         TSygnalyZamkniecia sygnaly;
         TAplikacja aplikacja(argc, argv);
         try {

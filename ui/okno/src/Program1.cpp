@@ -1,19 +1,24 @@
 #include "zorvan/okno/Program1.h"
 
+#include "klasyczny_wyglad.h"
 #include "kontrolki.h"
 #include "zorvan/okno/dekoduj_jpeg.h"
 #include "zorvan/okno/osadzone_jpegi.h"
 #include "zorvan/okno/pole_obrazu.h"
+#include "zorvan/okno/polozenie_okna.h"
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include "zorvan/obliczenia.h"
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 using zorvan::czcionka;
 using zorvan::nowa_etykieta;
@@ -42,18 +47,18 @@ QString napis_wiersza(int k) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), separatory_(zorvan::odczytaj_separatory()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), styl_(zorvan::styl_klasyczny()), separatory_(zorvan::odczytaj_separatory()) {
     setObjectName(QStringLiteral("Form1"));
     zorvan::zastap_czcionke_okna();
     setWindowTitle(napis("Zorvan - ") + napis(PODPIS_OKNA));
     setFont(czcionka(11, false));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(zorvan::KOLOR_OKNA));
-    setPalette(paleta);
+    // Every colour the window draws with is pinned; the controls inherit them.
+    setPalette(zorvan::paleta_klasyczna());
     setAutoFillBackground(true);
     // The layout is drawn in pixels for this client size; the window cannot be resized.
     setFixedSize(953, 554);
-    move(216, 146);
+    move(zorvan::POLOZENIE_OKNA);
 
     fotka = new zorvan::TPoleObrazu(this);
     fotka->setObjectName(QStringLiteral("fotka"));
@@ -87,9 +92,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), separatory_(zorvan::odczytaj_
     ustaw_kolejnosc_klawisza_tab();
     powiaz_pola();
 
+    // A widget's style is its own, not passed on to its children: each control, and each part
+    // of one (a box's viewport, its scroll bars), is given the classic style.
+    for (QWidget* kontrolka : findChildren<QWidget*>())
+        kontrolka->setStyle(styl_.get());
+
     // The first control in keyboard order takes the focus, with its "0" selected, as soon as the
     // window is first activated.
     dochod_brutto->setFocus(Qt::OtherFocusReason);
+    dochod_brutto->selectAll();
+}
+
+TForm1::~TForm1() {
+    // The controls draw with styl_ to the last: they go before it does.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::zbuduj_kolumne_danych() {
@@ -369,6 +385,35 @@ void TForm1::przepisz_wyniki(const zorvan::TPolaFormularza& pola) {
 
 void TForm1::ustaw_separatory(zorvan::TSeparatory separatory) {
     separatory_ = std::move(separatory);
+}
+
+void TForm1::ustaw_na_ekranie() {
+    // The screen that holds the designed corner, the main screen if none does.
+    QScreen* ekran = QGuiApplication::screenAt(zorvan::POLOZENIE_OKNA);
+    if (ekran == nullptr)
+        ekran = QGuiApplication::primaryScreen();
+    if (ekran == nullptr)
+        return;
+    ramka_przy_ustawieniu_ = frameGeometry().size();
+    move(zorvan::polozenie_okna(zorvan::POLOZENIE_OKNA, ekran->availableGeometry(),
+                                ramka_przy_ustawieniu_));
+    ustawione_w_ = pos();
+    ustawione_ = true;
+}
+
+void TForm1::showEvent(QShowEvent* zdarzenie) {
+    if (!ustawione_ && isWindow())
+        ustaw_na_ekranie();
+    QWidget::showEvent(zdarzenie);
+}
+
+void TForm1::moveEvent(QMoveEvent* zdarzenie) {
+    QWidget::moveEvent(zdarzenie);
+    // Under X11 the window manager adds its title bar and borders only after the window is
+    // first shown, and the window moves inside them: the frame's size is known from then on.
+    // Fit it again with that size, unless the user has moved the window meanwhile.
+    if (ustawione_ && frameGeometry().size() != ramka_przy_ustawieniu_ && pos() == ustawione_w_)
+        ustaw_na_ekranie();
 }
 
 void TForm1::changeEvent(QEvent* zdarzenie) {

@@ -6,8 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
-#include <limits>
-
 namespace zorvan {
 
 namespace {
@@ -73,8 +71,6 @@ QLineEdit* nowe_pole_edycji(QWidget* rodzic, const char* nazwa, QRect polozenie,
                             const QString& nazwa_dostepna) {
     auto* pole = new TPoleEdycji(QStringLiteral("0"), rodzic);
     pole->setObjectName(QString::fromLatin1(nazwa));
-    // No length limit: Qt's default stops at 32767 characters.
-    pole->setMaxLength(std::numeric_limits<int>::max());
     pole->setFont(czcionka(11, true));
     ustaw_kolor_tekstu(pole, kolor);
     pole->setGeometry(polozenie);

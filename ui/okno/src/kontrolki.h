@@ -3,6 +3,8 @@
 // layout table.
 #pragma once
 
+#include "klasyczny_wyglad.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -17,14 +19,8 @@ class QWidget;
 namespace zorvan {
 
 // The colours of the window's texts. `tekst_okna` is the system's window-text colour: the
-// control keeps whatever the palette gives it.
+// control keeps the one of the window's classic palette.
 enum class TKolor { tekst_okna, czarny, niebieski, czerwony, zielony };
-
-// The window's background (silver), the result boxes' background (the classic scroll-bar grey)
-// and the results group's background (the classic inactive-border grey).
-inline constexpr QRgb KOLOR_OKNA = qRgb(192, 192, 192);
-inline constexpr QRgb KOLOR_POLA_WYNIKOWEGO = qRgb(212, 208, 200);
-inline constexpr QRgb KOLOR_GRUPY = qRgb(212, 208, 200);
 
 // The family every text of the window asks for. It is mapped to a font this system has.
 inline constexpr char RODZINA_CZCIONKI[] = "MS Sans Serif";
@@ -35,7 +31,7 @@ void zastap_czcionke_okna();
 // "MS Sans Serif" at `piksele` pixels, bold or regular.
 QFont czcionka(int piksele, bool pogrubiona);
 
-// Sets the text colour of a label, box or button; `tekst_okna` leaves the palette's colour.
+// Sets the text colour of a label, box or button; `tekst_okna` leaves the window's colour.
 void ustaw_kolor_tekstu(QWidget* kontrolka, TKolor kolor);
 
 // Which point of a label stays where the layout put it when its caption comes out wider or

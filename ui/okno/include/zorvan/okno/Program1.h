@@ -12,12 +12,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
 
 namespace zorvan {
 class TPoleObrazu;
@@ -29,6 +31,7 @@ class TForm1 : public QWidget {
 public:
     // Builds the 130 controls and reads the user's number separators.
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The click of START: one calculation run over the window's boxes. An error of the run
     // (an unreadable number, an overflow) leaves the result boxes as the run left them and goes
@@ -131,6 +134,8 @@ public:
 
 protected:
     void changeEvent(QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+    void moveEvent(QMoveEvent* zdarzenie) override;
 
 private:
     void zbuduj_kolumne_danych();
@@ -139,8 +144,15 @@ private:
     void ustaw_kolejnosc_klawisza_tab();
     void powiaz_pola();
     void przepisz_wyniki(const zorvan::TPolaFormularza& pola);
+    void ustaw_na_ekranie();
 
+    // The classic style every control draws with; the controls go before it does.
+    std::unique_ptr<QStyle> styl_;
     zorvan::TSeparatory separatory_;
+    // Where the window was put on the screen, and the size of its frame then (see moveEvent).
+    bool ustawione_ = false;
+    QPoint ustawione_w_;
+    QSize ramka_przy_ustawieniu_;
     // The boxes bound to the field set, in the order of its name lists.
     std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_edycji_{};
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> pola_wynikowe_{};
