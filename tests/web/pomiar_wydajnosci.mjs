@@ -34,67 +34,46 @@ const OFICEROWIE = [
     { dochod_brutto: "7400", podwyzka_brutto: "150", lata_policja: "21", miesiace_policja: "9", lata_szkola: "5", lata_wiek: "52" },
 ].map((o) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...o }));
 
-// In the page: `partie` batches of `naPartie` presses, alternating the officers; the time of one
-// press from the click to its 47 texts in the boxes, and to the boxes laid out again.
-function mierzStart(oficerowie, partie, naPartie, wyniki) {
+// In the page: one batch of `naPartie` presses, alternating the officers; the time of one press
+// from the click to its 47 texts in the boxes, and to the boxes laid out again.
+function partiaStartow(oficerowie, naPartie) {
     const start = document.getElementById("start");
-    const wpisz = (o) => {
-        for (const [id, tekst] of Object.entries(o))
+    let czas = 0;
+    let czasUkladu = 0;
+    for (let i = 0; i < naPartie; ++i) {
+        for (const [id, tekst] of Object.entries(oficerowie[i % 2]))
             document.getElementById(id).value = tekst;
-    };
-    const teksty = [];
-    const zUkladem = [];
-    let n = 0;
-    for (let p = 0; p < partie; ++p) {
-        let czas = 0;
-        let czasUkladu = 0;
-        for (let i = 0; i < naPartie; ++i, ++n) {
-            wpisz(oficerowie[n % 2]);
-            document.body.offsetHeight; // the typed texts laid out before the clock starts
-            const t0 = performance.now();
-            start.click();
-            const t1 = performance.now();
-            document.body.offsetHeight;
-            const t2 = performance.now();
-            czas += t1 - t0;
-            czasUkladu += t2 - t0;
-        }
-        teksty.push(czas / naPartie);
-        zUkladem.push(czasUkladu / naPartie);
+        document.body.offsetHeight; // the typed texts laid out before the clock starts
+        const t0 = performance.now();
+        start.click();
+        const t1 = performance.now();
+        document.body.offsetHeight;
+        const t2 = performance.now();
+        czas += t1 - t0;
+        czasUkladu += t2 - t0;
     }
-    const zmienione = wyniki.filter((id, i) => {
-        wpisz(oficerowie[0]);
-        start.click();
-        const a = document.getElementById(id).textContent;
-        wpisz(oficerowie[1]);
-        start.click();
-        return a !== document.getElementById(id).textContent;
-    }).length;
-    const wynikiOficera = (o) => {
-        wpisz(o);
-        start.click();
-        return wyniki.map((id) => document.getElementById(id).textContent);
-    };
-    return { teksty, zUkladem, zmienione, wynikiOficerow: oficerowie.map(wynikiOficera) };
+    return { teksty: czas / naPartie, zUkladem: czasUkladu / naPartie };
 }
 
-// In the bare page: the two officers' texts put into its 47 boxes in turn, and laid out.
-function mierzPodloge(wynikiOficerow, partie, naPartie, wyniki) {
+// The 47 texts each officer gets on the page.
+function wynikiOficerow(oficerowie, wyniki) {
+    return oficerowie.map((o) => {
+        for (const [id, tekst] of Object.entries(o))
+            document.getElementById(id).value = tekst;
+        document.getElementById("start").click();
+        return wyniki.map((id) => document.getElementById(id).textContent);
+    });
+}
+
+// In the bare page: one batch of the officers' texts put into its 47 boxes in turn, laid out.
+function partiaPodlogi(teksty, naPartie, wyniki) {
     const pola = wyniki.map((id) => document.getElementById(id));
-    const czasy = [];
-    let n = 0;
-    for (let p = 0; p < partie; ++p) {
-        let czas = 0;
-        for (let i = 0; i < naPartie; ++i, ++n) {
-            const teksty = wynikiOficerow[n % 2];
-            const t0 = performance.now();
-            pola.forEach((pole, k) => (pole.textContent = teksty[k]));
-            document.body.offsetHeight;
-            czas += performance.now() - t0;
-        }
-        czasy.push(czas / naPartie);
+    const t0 = performance.now();
+    for (let i = 0; i < naPartie; ++i) {
+        pola.forEach((pole, k) => (pole.textContent = teksty[i % 2][k]));
+        document.body.offsetHeight;
     }
-    return czasy;
+    return (performance.now() - t0) / naPartie;
 }
 
 // Runs in every loaded document before its own script: the moment the first input has been
@@ -134,15 +113,24 @@ async function czasUzywalnosci(przegladarka, sciezka) {
 
 const przegladarka = await uruchomPrzegladarke();
 try {
+    // The page's presses and the floor in turns, batch by batch, so that both see the same
+    // machine.
     const karta = await otworzStrone(przegladarka);
-    const start = await karta.evaluate(mierzStart, OFICEROWIE, 41, 25, NAZWY_WYNIKOW);
-    await karta.close();
-
     const gola = golaStrona();
     const kartaGola = await przegladarka.newPage();
     await kartaGola.setViewport({ width: 1280, height: 800 });
     await kartaGola.goto(pathToFileURL(gola).href);
-    const podloga = await kartaGola.evaluate(mierzPodloge, start.wynikiOficerow, 41, 25, NAZWY_WYNIKOW);
+    const teksty = await karta.evaluate(wynikiOficerow, OFICEROWIE, NAZWY_WYNIKOW);
+    const zmienione = NAZWY_WYNIKOW.filter((_, k) => teksty[0][k] !== teksty[1][k]).length;
+    const start = { teksty: [], zUkladem: [] };
+    const podloga = [];
+    for (let p = 0; p < 41; ++p) {
+        const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25);
+        start.teksty.push(partia.teksty);
+        start.zUkladem.push(partia.zUkladem);
+        podloga.push(await kartaGola.evaluate(partiaPodlogi, teksty, 25, NAZWY_WYNIKOW));
+    }
+    await karta.close();
     await kartaGola.close();
 
     const czasy = { strona: [], gola: [] };
@@ -158,7 +146,7 @@ try {
     console.log(`chromium: ${await przegladarka.version()}`);
     console.log("| measurement | median | ratio / target |");
     console.log("|---|---|---|");
-    console.log(`| START → 47 texts in the boxes (${start.zmienione} of 47 change) | ${ms(mediana(start.teksty))} | target ≤ 2 ms |`);
+    console.log(`| START → 47 texts in the boxes (${zmienione} of 47 change) | ${ms(mediana(start.teksty))} | target ≤ 2 ms |`);
     const [zUkladem, podl] = [mediana(start.zUkladem), mediana(podloga)];
     console.log(`| START → 47 texts, boxes laid out again | ${ms(zUkladem)} | target ≤ 2 ms; / floor = ${(zUkladem / podl).toFixed(2)} |`);
     console.log(`| floor: the same 47 texts into the bare page's boxes, laid out | ${ms(podl)} |  |`);
