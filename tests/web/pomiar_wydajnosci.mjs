@@ -9,7 +9,7 @@
 //                            and no script, loads interleaved
 //
 //   node tests/web/pomiar_wydajnosci.mjs build-web/zorvan.html [LOADS]
-import { mkdtempSync, statSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -95,6 +95,7 @@ function golaStrona() {
         ...NAZWY_WEJSC.map((n) => `<label>${n} <input id="${n}" value="0"></label>`),
         ...NAZWY_WYNIKOW.map((n) => `<output id="${n}"></output>`),
     ];
+    process.once("exit", () => rmSync(katalog, { recursive: true, force: true }));
     const sciezka = join(katalog, "gola.html");
     writeFileSync(sciezka, `<!DOCTYPE html>\n<html lang="pl">\n<head><meta charset="utf-8"><title>Zorvan</title></head>\n<body>\n${pola.join("\n")}\n</body>\n</html>\n`);
     return sciezka;
