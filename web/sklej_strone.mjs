@@ -14,7 +14,9 @@ if (wyjscie === undefined) {
 }
 const czytaj = (plik) => readFileSync(plik, "utf8");
 
-// The projection rows, k = 1 to 20: old system, the row's caption, new system.
+// The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
+// polite live region: a screen reader reads today's seven results after a press, but not these
+// forty as well.
 function napisWiersza(k) {
     if (k === 1)
         return "1 rok";
@@ -24,9 +26,9 @@ const wiersze = [];
 for (let k = 1; k <= 20; ++k) {
     const napis = napisWiersza(k);
     wiersze.push(
-        `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}"></output></td>` +
+        `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}" aria-live="off"></output></td>` +
             `<th id="Label${k + 3}" scope="row">${napis}</th>` +
-            `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}"></output></td></tr>`
+            `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
     );
 }
 
