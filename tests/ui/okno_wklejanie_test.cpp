@@ -73,48 +73,30 @@ private slots:
         } drogi[] = {{"paste", Droga::wklejenie},
                      {"drop", Droga::upuszczenie},
                      {"input method", Droga::metoda_wprowadzania}};
-        for (const auto& [nazwa, droga] : drogi) {
+        for (const auto& d : drogi) {
+            // Named copies: clang 14 cannot capture a structured binding in a lambda.
+            const char* const nazwa = d.nazwa;
+            const Droga droga = d.droga;
             const auto wiersz = [&](const char* przypadek) -> QTestData& {
                 return QTest::addRow("%s: %s", nazwa, przypadek) << droga;
             };
-            wiersz("spreadsheet cell, CR LF") << ""
-                                              << "3000\r\n"
-                                              << "3000";
-            wiersz("LF") << ""
-                         << "3000\n"
-                         << "3000";
-            wiersz("two cells") << ""
-                                << "3000\n4000\n"
-                                << "3000";
-            wiersz("lone CR") << ""
-                              << "3000\r"
-                              << "3000";
-            wiersz("Unicode line separator") << ""
-                                             << "30\u202800"
-                                             << "30";
-            wiersz("paragraph separator") << ""
-                                          << "30\u202900"
-                                          << "30";
-            wiersz("next line") << ""
-                                << "30\u008500"
-                                << "30";
-            wiersz("vertical tab") << ""
-                                   << "30\v00"
-                                   << "30";
-            wiersz("form feed") << ""
-                                << "30\f00"
-                                << "30";
             // Typed "12" with the cursor after the "1"; a drop lands after the "2".
-            const bool na_koncu = droga == Droga::upuszczenie;
-            wiersz("text after the cursor stays") << "12"
-                                                  << "5\r\n6" << (na_koncu ? "125" : "152");
-            wiersz("break first: nothing arrives") << "12"
-                                                   << "\n3000"
-                                                   << "12";
+            const char* const po_wstawieniu = droga == Droga::upuszczenie ? "125" : "152";
+            // clang-format off
+            wiersz("spreadsheet cell, CR LF") << "" << "3000\r\n" << "3000";
+            wiersz("LF") << "" << "3000\n" << "3000";
+            wiersz("two cells") << "" << "3000\n4000\n" << "3000";
+            wiersz("lone CR") << "" << "3000\r" << "3000";
+            wiersz("Unicode line separator") << "" << "30\u202800" << "30";
+            wiersz("paragraph separator") << "" << "30\u202900" << "30";
+            wiersz("next line") << "" << "30\u008500" << "30";
+            wiersz("vertical tab") << "" << "30\v00" << "30";
+            wiersz("form feed") << "" << "30\f00" << "30";
+            wiersz("text after the cursor stays") << "12" << "5\r\n6" << po_wstawieniu;
+            wiersz("break first: nothing arrives") << "12" << "\n3000" << "12";
             // Not line breaks: a tab and blanks stay, as typed ones would.
-            wiersz("tab and blanks stay") << ""
-                                          << "30\t 00 "
-                                          << "30\t 00 ";
+            wiersz("tab and blanks stay") << "" << "30\t 00 " << "30\t 00 ";
+            // clang-format on
         }
     }
 
