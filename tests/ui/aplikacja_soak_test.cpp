@@ -48,9 +48,8 @@ const QString BLEDNA_OPERACJA = QStringLiteral("Invalid floating point operation
 
 // The position of an input box in the field set's order.
 std::size_t nr(std::string_view nazwa) {
-    for (std::size_t i = 0; i < zorvan::NAZWY_POL_WEJSCIOWYCH.size(); ++i)
-        if (zorvan::NAZWY_POL_WEJSCIOWYCH[i] == nazwa)
-            return i;
+    if (const auto pozycja = zorvan::pozycja_pola_wejsciowego(nazwa))
+        return *pozycja;
     qFatal("no input box %s", std::string(nazwa).c_str());
 }
 
