@@ -15,18 +15,19 @@ void wyczysc_pola(TPolaFormularza& pola) {
         pole.clear();
 }
 
-void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
+TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
     // Where the x87 unit computes the steps and does not start at 64 bits (Windows), it is set
     // to 64 bits for the run.
     const detail::TPrecyzja64 precyzja;
     wyczysc_pola(pola);
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
     if (!dane)
-        return;
+        return TStanObliczen::ostrzezenie;
     TWarianty warianty(*dane);
     wynik_stary_dzis(pola, warianty, sep);
     prognozy_stary(pola, warianty, sep);
     prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
+    return TStanObliczen::wyniki;
 }
 
 } // namespace zorvan

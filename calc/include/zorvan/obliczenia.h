@@ -20,8 +20,11 @@
 
 namespace zorvan {
 
+// How a run that raised no error ended: with results, or with a failed check's warning.
+enum class TStanObliczen { wyniki, ostrzezenie };
+
 // One press of START over the field set.
-void wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep);
+TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep);
 
 // The fixed texts of the run: a withheld result, and the first line of every warning.
 inline constexpr std::string_view TEKST_BRAK = "BRAK";
