@@ -43,6 +43,10 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
         s.separator_dziesietny = *p.separator_dziesietny;
     if (p.separator_tysiecy)
         s.separator_tysiecy = *p.separator_tysiecy;
+    else if (p.tryb == TTryb::wsad_csv)
+        // A batch is read by a spreadsheet, and a spreadsheet takes "1 733,33" (the Polish
+        // locale groups with U+202F) as text that no sum counts. Only --thousands groups there.
+        s.separator_tysiecy.clear();
     return s;
 }
 

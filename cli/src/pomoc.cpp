@@ -24,7 +24,9 @@ the error text of the row or empty.
 
 Options:
   --decimal=C     decimal separator (default: from the locale)
-  --thousands=C   thousands separator; --thousands= for none (default: locale)
+  --thousands=C   thousands separator; --thousands= for none (default: the
+                  locale's in one run, none with --csv, so that a spreadsheet
+                  takes the amounts as numbers)
   --delimiter=C   CSV delimiter (default: ';' when the decimal separator is ',',
                   else ',')
   --csv [FILE]    batch mode

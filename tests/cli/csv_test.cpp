@@ -16,6 +16,7 @@ namespace {
 const std::vector<std::string> CSV_POLSKI = {"--csv", "--decimal=,", "--thousands= "};
 
 constexpr std::size_t PODSTAWA = 0;
+constexpr std::size_t BRUTTO = 2;
 constexpr std::size_t NETTO = 5;
 constexpr std::size_t BLAD = 47;
 
@@ -115,6 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
                     // A number that holds the delimiter is quoted.
                     TSeparatorCsv{{"--decimal=.", "--thousands=,"}, ",", "\"4,333.33\""},
                     TSeparatorCsv{{"--decimal=,", "--delimiter=\u00A7"}, "\u00A7", "4333,33"}));
+
+struct TGrupowanieCsv {
+    std::string lokalizacja;
+    std::vector<std::string> argumenty;
+    std::string separator;
+    std::string podstawa; // how the base amount of example (a) stands in the output row
+    std::string brutto;   // and the gross pension
+};
+
+void PrintTo(const TGrupowanieCsv& p, std::ostream* os) {
+    *os << p.lokalizacja << " " << testing::PrintToString(p.argumenty);
+}
+
+class CsvThousands : public testing::TestWithParam<TGrupowanieCsv> {};
+
+// A batch goes to a spreadsheet, which takes a grouped amount as text: amounts are ungrouped
+// unless --thousands asks, while the decimal separator still follows the locale.
+TEST_P(CsvThousands, NoGroupingUnlessAsked) {
+    const auto& p = GetParam();
+    if (!lokalizacja_zainstalowana(p.lokalizacja))
+        GTEST_SKIP() << p.lokalizacja << " is not installed (script/bootstrap generates it)";
+    const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
+                                "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
+    std::vector<std::string> argumenty{"--csv"};
+    argumenty.insert(argumenty.end(), p.argumenty.begin(), p.argumenty.end());
+    const auto w = wywolaj_zorvan_calc(argumenty, wejscie, {{"LC_ALL", p.lokalizacja}});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    const auto wiersze = wiersze_wyniku(w, p.separator[0]);
+    ASSERT_EQ(wiersze.size(), 1u);
+    EXPECT_EQ(wiersze[0][PODSTAWA], p.podstawa);
+    EXPECT_EQ(wiersze[0][BRUTTO], p.brutto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grouping, CsvThousands,
+    testing::Values(
+        // The single run groups with U+202F in this locale (LocaleSeparators); a batch does not.
+        TGrupowanieCsv{"pl_PL.UTF-8", {}, ";", "4333,33", "1733,33"},
+        TGrupowanieCsv{"en_US.UTF-8", {}, ",", "4333.33", "1733.33"},
+        TGrupowanieCsv{"pl_PL.UTF-8", {"--decimal=."}, ",", "4333.33", "1733.33"},
+        TGrupowanieCsv{
+            "pl_PL.UTF-8", {"--thousands=\u202F"}, ";", "4\u202F333,33", "1\u202F733,33"},
+        TGrupowanieCsv{"en_US.UTF-8", {"--thousands=,"}, ",", "4,333.33", "1,733.33"}));
 
 struct TZlyNaglowek {
     std::string wejscie;

@@ -5,7 +5,6 @@
 #include "zorvan/pola_formularza.h"
 
 #include <gtest/gtest.h>
-#include <locale.h>
 
 namespace zorvan::testy {
 namespace {
@@ -176,10 +175,8 @@ void PrintTo(const TLokalizacja& p, std::ostream* os) {
 class LocaleSeparators : public testing::TestWithParam<TLokalizacja> {};
 
 TEST_P(LocaleSeparators, WithoutOptionsTheUsersLocaleApplies) {
-    const locale_t l = newlocale(LC_ALL_MASK, GetParam().nazwa.c_str(), static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0))
+    if (!lokalizacja_zainstalowana(GetParam().nazwa))
         GTEST_SKIP() << GetParam().nazwa << " is not installed (script/bootstrap generates it)";
-    freelocale(l);
     const auto w = wywolaj_zorvan_calc({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
                                        {}, {{"LC_ALL", GetParam().nazwa}});
     EXPECT_EQ(w.status, 0) << w.bledy;

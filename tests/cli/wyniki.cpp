@@ -3,6 +3,7 @@
 #include "zorvan/pola_formularza.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 namespace zorvan::testy {
 
@@ -62,6 +63,14 @@ std::vector<std::vector<std::string>> czytaj_csv(std::string_view tekst, char se
         wiersze.push_back(std::move(wiersz));
     }
     return wiersze;
+}
+
+bool lokalizacja_zainstalowana(const std::string& nazwa) {
+    const locale_t l = newlocale(LC_ALL_MASK, nazwa.c_str(), static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0))
+        return false;
+    freelocale(l);
+    return true;
 }
 
 } // namespace zorvan::testy

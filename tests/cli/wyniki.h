@@ -18,4 +18,7 @@ std::vector<std::vector<std::string>> czytaj_csv(std::string_view tekst, char se
 // and a blank between thousands.
 inline const std::vector<std::string> FORMAT_POLSKI = {"--decimal=,", "--thousands= "};
 
+// Whether the C library can load the named locale on this machine.
+bool lokalizacja_zainstalowana(const std::string& nazwa);
+
 } // namespace zorvan::testy
