@@ -1,3 +1,4 @@
+#include "przyklady.h"
 #include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,11 @@ namespace {
 
 using testy::liczby;
 using testy::wypelnij_i_oblicz;
+using testy::PRZYKLAD_A;
+using testy::PRZYKLAD_B;
+using testy::PRZYKLAD_C;
+using testy::PRZYKLAD_D;
+using testy::PRZYKLAD_F;
 
 struct PrzykladDzis {
     const char* nazwa;
@@ -21,60 +27,14 @@ struct PrzykladDzis {
 
 // Today's old-system result for worked examples; each pins one rule of the formula.
 const PrzykladDzis PRZYKLADY[] = {
-    {"a_exactly_15_years",
-     {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
-     "4 333,33",
-     "40,00",
-     "1 733,33",
-     "156,00",
-     "131,00",
+    {"a_exactly_15_years", PRZYKLAD_A, "4 333,33", "40,00", "1 733,33", "156,00", "131,00",
      "1 446,33"},
-    {"b_cap_75_before_health",
-     {{"dochod_brutto", "5200"},
-      {"podwyzka_brutto", "300"},
-      {"procenty_zdrowie", "3"},
-      {"lata_policja", "28"},
-      {"miesiace_policja", "7"},
-      {"lata_at", "2"},
-      {"miesiace_at", "6"},
-      {"lata_wiek", "50"}},
-     "5 958,33",
-     "78,00",
-     "4 647,50",
-     "418,27",
-     "430,00",
+    {"b_cap_75_before_health", PRZYKLAD_B, "5 958,33", "78,00", "4 647,50", "418,27", "430,00",
      "3 799,23"},
-    {"c_civilian_over_36_months",
-     {{"dochod_brutto", "3850"},
-      {"podwyzka_brutto", "150"},
-      {"lata_policja", "22"},
-      {"miesiace_policja", "4"},
-      {"lata_cywil", "5"},
-      {"miesiace_cywil", "3"},
-      {"lata_szkola", "4"},
-      {"lata_wiek", "50"}},
-     "4 333,33",
-     "72,59",
-     "3 145,64",
-     "283,11",
-     "276,00",
+    {"c_civilian_over_36_months", PRZYKLAD_C, "4 333,33", "72,59", "3 145,64", "283,11", "276,00",
      "2 586,53"},
-    {"d_numeric_model_decides_the_cent",
-     {{"dochod_brutto", "2844"},
-      {"podwyzka_brutto", "300"},
-      {"lata_policja", "29"},
-      {"miesiace_policja", "4"},
-      {"lata_at", "2"},
-      {"miesiace_at", "5"},
-      {"lata_cywil", "8"},
-      {"miesiace_cywil", "2"},
-      {"lata_wiek", "50"}},
-     "3 406,00",
-     "75,00",
-     "2 554,50",
-     "229,90",
-     "215,00",
-     "2 109,59"},
+    {"d_numeric_model_decides_the_cent", PRZYKLAD_D, "3 406,00", "75,00", "2 554,50", "229,90",
+     "215,00", "2 109,59"},
     {"e_negative_tax",
      {{"dochod_brutto", "1000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
      "1 083,33",
@@ -83,16 +43,7 @@ const PrzykladDzis PRZYKLADY[] = {
      "39,00",
      "-2,00",
      "396,33"},
-    {"f_cap_80_with_health",
-     {{"dochod_brutto", "4000"},
-      {"procenty_zdrowie", "10"},
-      {"lata_policja", "35"},
-      {"lata_wiek", "60"}},
-     "4 333,33",
-     "80,00",
-     "3 466,67",
-     "312,00",
-     "309,00",
+    {"f_cap_80_with_health", PRZYKLAD_F, "4 333,33", "80,00", "3 466,67", "312,00", "309,00",
      "2 845,67"},
     {"g_tax_half_to_even_down",
      {{"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},

@@ -83,6 +83,7 @@ struct TRaport {
     std::string data;         // "16 grudnia 2026 r."
     std::string przepisy;     // "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r."
     std::string zastrzezenie; // the closing note: an estimate, not the pension authority's decision
+    std::string tytul_prognozy; // the heading of the twenty-year table and its chart
     std::vector<TSekcjaRaportu> sekcje;
     std::vector<TWierszPrognozy> prognoza; // k = 0 to 20
     std::array<std::string, LICZBA_SZCZEGOLOW> szczegoly;

@@ -68,6 +68,42 @@ struct TWynikWariantu {
 TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
                               float wiek);
 
+// Every value one scenario's formula stores, in the order of its steps, with the caps and the
+// age rule that cut in. `wynik` is bit for bit what `oblicz_wariant` returns for the same
+// scenario: both chain the same step functions.
+struct TRozbicieWariantu {
+    TSystem system = TSystem::stary;
+    int lata_dalsze = 0;
+    float wiek = 0;
+
+    float miesiace_sluzby = 0;     // police service months, further years included (shown only)
+    float miesiace_ponad_prog = 0; // beyond the system's threshold (180 or 300), may be negative
+    float procent_podstawowy = 0;
+    float miesiace_at = 0;
+    float procent_at = 0;
+    float miesiace_lotnik = 0;
+    float procent_lotnik = 0;
+    float miesiace_szkodliwe = 0;
+    float procent_szkodliwe = 0;
+    float suma_sluzby = 0;
+    float miesiace_cywil = 0;
+    float procent_cywil = 0;
+    float miesiace_szkola = 0;
+    float procent_szkola = 0;
+    float suma_procentow = 0; // the rate before the cap of 75
+    bool limit_75 = false;    // the cap cut it to 75
+    float procenty_zdrowie = 0;
+    float wysluga_ze_zdrowiem = 0; // the capped rate plus the health percentage, before 80
+    bool limit_80 = false;         // the cap cut it to 80
+    bool regula_wieku = false;     // the new system's age rule set 80
+    float podatek_przed_zaokragleniem = 0;
+    TWynikWariantu wynik;
+};
+
+// The breakdown of one scenario. Only the report asks for it; a run never computes it.
+TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
+                                 float wiek);
+
 // The scenarios of one run, evaluated by the same formula as `oblicz_wariant` and bit for bit
 // equal to it. The steps that depend on neither the system nor the further years (the base,
 // special service, civilian work, school) are evaluated once, at the first scenario, and

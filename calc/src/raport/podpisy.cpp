@@ -1,0 +1,53 @@
+#include "raport/podpisy.h"
+
+namespace zorvan::detail {
+
+const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH = {
+    "Dochód brutto na dzień dzisiejszy",
+    "Na jaką liczysz podwyżkę brutto",
+    "Procenty za zdrowie",
+    "Ogółem w służbie – lat",
+    "Ogółem w służbie – miesięcy",
+    "Służba jako nurek lub AT – lat",
+    "Służba jako nurek lub AT – miesięcy",
+    "Personel latający / pływający – lat",
+    "Personel latający / pływający – miesięcy",
+    "W warunkach szkodliwych – lat",
+    "W warunkach szkodliwych – miesięcy",
+    "Praca „w cywilu” – lat",
+    "Praca „w cywilu” – miesięcy",
+    "Szkoła / studia oraz nieskładkowe lata pracy – lat",
+    "Szkoła / studia oraz nieskładkowe lata pracy – miesięcy",
+    "Ile lat ukończyłeś",
+};
+
+std::string lata_slownie(int k) {
+    // Polish plural: 1 rok; 2-4, 22-24 lata; otherwise lat (5-21, 25-...).
+    const int jednosci = k % 10;
+    const int dziesiatki = k % 100 / 10;
+    const char* slowo = k == 1                                                ? "rok"
+                        : (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) ? "lata"
+                                                                              : "lat";
+    return std::to_string(k) + " " + slowo;
+}
+
+std::string podpis_pola_wynikowego(std::size_t i) {
+    static constexpr std::array<std::string_view, 7> DZIS = {
+        "Podstawa (z 13-stką i ew. podwyżką)",
+        "Wysługa w procentach",
+        "Emerytura brutto",
+        "Kasa chorych",
+        "Podatek dochodowy",
+        "Emerytura na rękę – stary system",
+        "Emerytura na rękę – nowy system",
+    };
+    if (i < DZIS.size())
+        return std::string(DZIS[i]);
+    // Then stary1 ... stary20 and nowy1 ... nowy20.
+    const std::size_t j = i - DZIS.size();
+    const int k = static_cast<int>(j % 20) + 1;
+    return std::string(j < 20 ? "Stary system" : "Nowy system") + " – " + lata_slownie(k) +
+           " dalszej służby";
+}
+
+} // namespace zorvan::detail

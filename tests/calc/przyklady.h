@@ -1,0 +1,37 @@
+// The worked examples' inputs, shared by the tests of the result, its breakdown and the report.
+// Inputs not named hold "0"; the ages pass the checks.
+#pragma once
+
+#include "wypelnij_i_oblicz.h"
+
+namespace zorvan::testy {
+
+// (a) Exactly 15 years: the base rate of 40.
+inline const Wejscia PRZYKLAD_A = {
+    {"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+
+// (b) The cap of 75 cuts in before the health percentage is added.
+inline const Wejscia PRZYKLAD_B = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
+                                   {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
+                                   {"miesiace_policja", "7"}, {"lata_at", "2"},
+                                   {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+
+// (c) Civilian work beyond 36 months, and school.
+inline const Wejscia PRZYKLAD_C = {{"dochod_brutto", "3850"}, {"podwyzka_brutto", "150"},
+                                   {"lata_policja", "22"},    {"miesiace_policja", "4"},
+                                   {"lata_cywil", "5"},       {"miesiace_cywil", "3"},
+                                   {"lata_szkola", "4"},      {"lata_wiek", "50"}};
+
+// (d) The numeric model decides the cent; the sum of the components is cut to 75.
+inline const Wejscia PRZYKLAD_D = {
+    {"dochod_brutto", "2844"}, {"podwyzka_brutto", "300"}, {"lata_policja", "29"},
+    {"miesiace_policja", "4"}, {"lata_at", "2"},           {"miesiace_at", "5"},
+    {"lata_cywil", "8"},       {"miesiace_cywil", "2"},    {"lata_wiek", "50"}};
+
+// (f) The cap of 80 on the rate with the health percentage.
+inline const Wejscia PRZYKLAD_F = {{"dochod_brutto", "4000"},
+                                   {"procenty_zdrowie", "10"},
+                                   {"lata_policja", "35"},
+                                   {"lata_wiek", "60"}};
+
+} // namespace zorvan::testy

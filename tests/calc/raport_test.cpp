@@ -1,0 +1,251 @@
+// The report model: what every front end prints, saves, copies or shows as the breakdown.
+#include "przyklady.h"
+#include "zorvan/raport.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace zorvan {
+namespace {
+
+using testy::POLSKI;
+
+const TDataObliczen DZIS{2026, 12, 16};
+
+using testy::PRZYKLAD_A;
+
+TRaport raport_dla(testy::Wejscia wejscia) {
+    const std::optional<TRaport> r = zbuduj_raport(testy::wypelnij(wejscia), POLSKI, DZIS);
+    if (!r)
+        throw std::runtime_error("the run ended with a warning");
+    return *r;
+}
+
+std::string szczegol(const TRaport& r, std::string_view nazwa) {
+    for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i)
+        if (NAZWY_SZCZEGOLOW[i] == nazwa)
+            return r.szczegoly[i];
+    throw std::runtime_error("no such name: " + std::string(nazwa));
+}
+
+TEST(Raport, HoldsTheRunsTextsTheDateAndTheRules) {
+    const TRaport r = raport_dla(PRZYKLAD_A);
+    const TPolaFormularza pola = testy::wypelnij_i_oblicz(PRZYKLAD_A);
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        EXPECT_EQ(pole_wynikowe(r.pola, i), pole_wynikowe(pola, i)) << NAZWY_POL_WYNIKOWYCH[i];
+    EXPECT_EQ(r.data, "16 grudnia 2026 r.");
+    EXPECT_NE(r.przepisy.find("przepisy i stawki z 13 lutego 2009 r."), std::string::npos);
+    EXPECT_NE(r.przepisy.find("Wersja 2.0"), std::string::npos);
+    EXPECT_NE(r.zastrzezenie.find("szacunkiem"), std::string::npos);
+    EXPECT_NE(r.zastrzezenie.find("Nie jest decyzją organu emerytalnego"), std::string::npos);
+
+    ASSERT_EQ(r.sekcje.size(), 3u);
+    EXPECT_EQ(r.sekcje[0].nazwa, "dane");
+    EXPECT_EQ(r.sekcje[1].nazwa, "stary");
+    EXPECT_EQ(r.sekcje[2].nazwa, "nowy");
+    const TSekcjaRaportu& dane = *r.sekcja("dane");
+    ASSERT_EQ(dane.wiersze.size(), LICZBA_POL_WEJSCIOWYCH);
+    EXPECT_EQ(dane.wiersze[0].etykieta, "Dochód brutto na dzień dzisiejszy");
+    EXPECT_EQ(dane.wiersze[0].tekst, "4000");
+    EXPECT_EQ(dane.wiersze[15].etykieta, "Ile lat ukończyłeś");
+    EXPECT_EQ(dane.wiersze[15].tekst, "40");
+}
+
+TEST(Raport, OldSystemBreakdownOfExampleA) {
+    const TRaport r = raport_dla(PRZYKLAD_A);
+    struct Wiersz {
+        const char* nazwa;
+        const char* tekst;
+        const char* zasada;
+    };
+    const Wiersz oczekiwane[] = {
+        {"miesiace_sluzby", "180,00 mies.", "lata × 12 + miesiące"},
+        {"procent_podstawowy", "40,00 %", "40 % za 15 lat służby, 2,6 % za każdy dalszy rok"},
+        {"limit_75", "NIE", "limit 75 %: nie przekroczony"},
+        {"podstawa", "4 333,33", "(dochód brutto + podwyżka) × 13 : 12"},
+        {"kasa_chorych", "156,00", "9 % emerytury brutto"},
+        {"podatek_dochodowy", "131,00", "zaokrąglony do pełnej kwoty, połowa do parzystej"},
+        {"netto", "1 446,33", "brutto − kasa chorych − podatek"},
+    };
+    const TSekcjaRaportu& stary = *r.sekcja("stary");
+    for (const Wiersz& o : oczekiwane) {
+        const auto w = std::find_if(stary.wiersze.begin(), stary.wiersze.end(),
+                                    [&](const TWierszRaportu& x) { return x.nazwa == o.nazwa; });
+        ASSERT_NE(w, stary.wiersze.end()) << o.nazwa;
+        EXPECT_EQ(w->tekst, o.tekst) << o.nazwa;
+        EXPECT_EQ(w->zasada, o.zasada) << o.nazwa;
+    }
+    // The new system needs 25 years today: one line says so.
+    const TSekcjaRaportu& nowy = *r.sekcja("nowy");
+    ASSERT_EQ(nowy.wiersze.size(), 1u);
+    EXPECT_EQ(nowy.wiersze[0].tekst, "BRAK");
+    EXPECT_NE(nowy.wiersze[0].zasada.find("25 pełnych lat"), std::string::npos);
+}
+
+// The tooltip texts: one line per step that explains the box, with its rule.
+TEST(Raport, ExplainsEachBoxFromItsOwnLines) {
+    const TRaport r = raport_dla(PRZYKLAD_A);
+    EXPECT_EQ(r.objasnienie_pola("kasa_chorych"), "Kasa chorych: 156,00 (9 % emerytury brutto)");
+    EXPECT_EQ(
+        r.objasnienie_pola("podstawa"),
+        "Podstawa (z 13-stką i ew. podwyżką): 4 333,33 ((dochód brutto + podwyżka) × 13 : 12)");
+    const std::string wysluga = r.objasnienie_pola("wysluga");
+    EXPECT_NE(wysluga.find("Procent podstawowy: 40,00 % (40 % za 15 lat służby, 2,6 % za każdy "
+                           "dalszy rok)"),
+              std::string::npos);
+    EXPECT_NE(wysluga.find("Limit 80 %: NIE"), std::string::npos);
+    EXPECT_EQ(wysluga.substr(wysluga.rfind('\n') + 1),
+              "Wysługa w procentach: 40,00 (po limitach; procent podstawy)");
+    const std::string podatek = r.objasnienie_pola("podatek_dochodowy");
+    EXPECT_NE(podatek.find("Składka odliczana od podatku: 134,33"), std::string::npos);
+    EXPECT_NE(podatek.find("Podatek przed zaokrągleniem: 131,33"), std::string::npos);
+    EXPECT_EQ(r.objasnienie_pola("emerytura_netto_nowa"),
+              "Wynik: BRAK (nowy system wymaga dziś 25 pełnych lat służby)");
+    EXPECT_EQ(r.objasnienie_pola("stary7"), "");
+}
+
+TEST(Raport, NamedBreakdownFollowsTheCapsAndTheAgeRule) {
+    struct Przypadek {
+        const char* nazwa;
+        testy::Wejscia wejscia;
+        std::vector<std::pair<const char*, const char*>> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"example (a)",
+         PRZYKLAD_A,
+         {{"stary_miesiace_sluzby", "180,00"},
+          {"stary_procent_podstawowy", "40,00"},
+          {"stary_emerytura_brutto", "1 733,33"},
+          {"stary_limit_75", "NIE"},
+          {"stary_netto", "1 446,33"},
+          {"nowy_wysluga", "BRAK"},
+          {"nowy_regula_wieku", "BRAK"}}},
+        {"example (b): the cap at 75 before the health percentage",
+         testy::PRZYKLAD_B,
+         {{"stary_miesiace_ponad_prog", "163,00"},
+          {"stary_procent_at", "5,00"},
+          {"stary_suma_procentow", "80,32"},
+          {"stary_limit_75", "TAK"},
+          {"stary_wysluga_ze_zdrowiem", "78,00"},
+          {"stary_kasa_chorych", "418,27"},
+          {"nowy_procent_podstawowy", "75,75"},
+          {"nowy_limit_75", "TAK"},
+          {"nowy_regula_wieku", "NIE"},
+          {"nowy_wysluga", "78,00"}}},
+        {"new system past the age threshold",
+         {{"dochod_brutto", "3600"}, {"lata_policja", "25"}, {"lata_wiek", "55"}},
+         {{"nowy_procent_podstawowy", "65,00"},
+          {"nowy_regula_wieku", "TAK"},
+          {"nowy_wysluga", "80,00"},
+          {"nowy_netto", "2 566,20"},
+          {"stary_regula_wieku", nullptr}}},
+        {"old system withheld below 15 years",
+         {{"dochod_brutto", "4000"}, {"lata_policja", "14"}, {"lata_wiek", "40"}},
+         {{"stary_miesiace_sluzby", "BRAK"}, {"stary_netto", "BRAK"}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const TRaport r = raport_dla(p.wejscia);
+        for (const auto& [nazwa, tekst] : p.oczekiwane) {
+            if (tekst)
+                EXPECT_EQ(szczegol(r, nazwa), tekst) << nazwa;
+            else
+                EXPECT_THROW(szczegol(r, nazwa), std::runtime_error) << nazwa;
+        }
+    }
+}
+
+TEST(Raport, WithheldOldSystemShowsTheWarningTexts) {
+    const TRaport r =
+        raport_dla({{"dochod_brutto", "4000"}, {"lata_policja", "14"}, {"lata_wiek", "40"}});
+    const std::string podstawa = r.objasnienie_pola("podstawa");
+    EXPECT_NE(podstawa.find("U W A G A   ! ! !"), std::string::npos);
+    EXPECT_NE(r.objasnienie_pola("wysluga").find("NIE MASZ 15-STU LAT SŁUŻBY"), std::string::npos);
+    EXPECT_NE(r.objasnienie_pola("emerytura_netto").find("15 pełnych lat"), std::string::npos);
+}
+
+TEST(Raport, ForecastRowsCarryTheTextsAndTheirAmounts) {
+    const TRaport r =
+        raport_dla({{"dochod_brutto", "3600"}, {"lata_policja", "20"}, {"lata_wiek", "45"}});
+    ASSERT_EQ(r.prognoza.size(), 21u);
+    const std::pair<int, const char*> etykiety[] = {{0, "dziś"},   {1, "1 rok"}, {2, "2 lata"},
+                                                    {4, "4 lata"}, {5, "5 lat"}, {12, "12 lat"},
+                                                    {20, "20 lat"}};
+    for (const auto& [k, etykieta] : etykiety)
+        EXPECT_EQ(r.prognoza[k].etykieta, etykieta);
+    int braki_nowego = 0;
+    for (const TWierszPrognozy& w : r.prognoza) {
+        SCOPED_TRACE(w.etykieta);
+        const int k = w.lata_dalsze;
+        EXPECT_EQ(w.stary, k == 0 ? r.pola.emerytura_netto : r.pola.stary[k - 1]);
+        EXPECT_EQ(w.nowy, k == 0 ? r.pola.emerytura_netto_nowa : r.pola.nowy[k - 1]);
+        for (const auto& [t, liczba] :
+             {std::pair(w.stary, w.stary_netto), std::pair(w.nowy, w.nowy_netto)}) {
+            EXPECT_EQ(liczba.has_value(), t != "BRAK");
+            if (liczba) {
+                std::string sformatowany;
+                wpisz_liczbe(sformatowany, *liczba, POLSKI);
+                EXPECT_EQ(sformatowany, t);
+            }
+        }
+        braki_nowego += !w.nowy_netto;
+    }
+    // 20 years: the new system shows nothing before 5 further years.
+    EXPECT_EQ(braki_nowego, 5);
+}
+
+TEST(Raport, NoReportAfterAWarningAndTheRunsErrorOtherwise) {
+    EXPECT_FALSE(zbuduj_raport(testy::wypelnij({{"dochod_brutto", "999"}}), POLSKI, DZIS));
+    EXPECT_THROW(zbuduj_raport(testy::wypelnij({{"dochod_brutto", "4000,0,0"}}), POLSKI, DZIS),
+                 EConvertError);
+}
+
+TEST(NazwySzczegolow, UniqueAndPrefixedBySystem) {
+    const std::set<std::string_view> rozne(NAZWY_SZCZEGOLOW.begin(), NAZWY_SZCZEGOLOW.end());
+    EXPECT_EQ(rozne.size(), LICZBA_SZCZEGOLOW);
+    EXPECT_EQ(NAZWY_SZCZEGOLOW.front(), "stary_miesiace_sluzby");
+    EXPECT_EQ(NAZWY_SZCZEGOLOW.back(), "nowy_netto");
+    EXPECT_EQ(rozne.count("nowy_regula_wieku"), 1u);
+    EXPECT_EQ(rozne.count("stary_regula_wieku"), 0u);
+    for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i)
+        EXPECT_EQ(NAZWY_SZCZEGOLOW[i].rfind(i < 27 ? "stary_" : "nowy_", 0), 0u)
+            << NAZWY_SZCZEGOLOW[i];
+}
+
+TEST(NazwaPlikuRaportu, DateWithTwoDigitMonthAndDay) {
+    EXPECT_EQ(nazwa_pliku_raportu({2026, 12, 16}), "zorvan-2026-12-16.pdf");
+    EXPECT_EQ(nazwa_pliku_raportu({2027, 1, 5}), "zorvan-2027-01-05.pdf");
+}
+
+// The copied table pastes back into two columns with the boxes' figures, ungrouped.
+TEST(TabelaDoArkusza, TwoColumnsWithTheBoxesFiguresUngrouped) {
+    const testy::Wejscia wejscia = {
+        {"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+    const std::string tabela = tabela_do_arkusza(testy::wypelnij(wejscia), POLSKI);
+    const TPolaFormularza pola = testy::wypelnij_i_oblicz(wejscia);
+
+    std::vector<std::pair<std::string, std::string>> wiersze;
+    std::istringstream strumien(tabela);
+    for (std::string linia; std::getline(strumien, linia);) {
+        const std::size_t tab = linia.find('\t');
+        ASSERT_NE(tab, std::string::npos) << linia;
+        ASSERT_EQ(linia.find('\t', tab + 1), std::string::npos) << linia;
+        wiersze.emplace_back(linia.substr(0, tab), linia.substr(tab + 1));
+    }
+    ASSERT_EQ(wiersze.size(), LICZBA_POL_WEJSCIOWYCH + LICZBA_POL_WYNIKOWYCH);
+    EXPECT_EQ(wiersze[0].first, "Dochód brutto na dzień dzisiejszy");
+    EXPECT_EQ(wiersze[0].second, "17760");
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
+        std::string bez_grupowania = pole_wynikowe(pola, i);
+        std::erase(bez_grupowania, ' ');
+        EXPECT_EQ(wiersze[LICZBA_POL_WEJSCIOWYCH + i].second, bez_grupowania)
+            << NAZWY_POL_WYNIKOWYCH[i];
+    }
+    EXPECT_EQ(wiersze[LICZBA_POL_WEJSCIOWYCH].first, "Podstawa (z 13-stką i ew. podwyżką)");
+    EXPECT_EQ(wiersze[LICZBA_POL_WEJSCIOWYCH].second, "19240,00");
+    EXPECT_EQ(wiersze.back().first, "Nowy system – 20 lat dalszej służby");
+}
+
+} // namespace
+} // namespace zorvan
