@@ -51,7 +51,7 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
 }
 
 int pojedynczy(const TPolecenie& p) {
-    const TWynikJednegoOficera wynik = oblicz_jednego_oficera(p.teksty, separatory(p));
+    const TWynikJednegoOficera wynik = oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly);
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
         return blad("the output cannot be written", STATUS_ZLE_UZYCIE);
@@ -73,7 +73,7 @@ int wsad(const TPolecenie& p) {
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
                         STATUS_ZLE_UZYCIE);
     }
-    const TWynikWsadu wynik = oblicz_wsad_csv(wejscie, stdout, sep, separator_csv);
+    const TWynikWsadu wynik = oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly);
     if (wejscie != stdin)
         std::fclose(wejscie);
 

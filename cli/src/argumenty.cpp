@@ -99,6 +99,12 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
             if (i + 1 < argumenty.size() && !argumenty[i + 1].starts_with('-') &&
                 !ma_postac_tekstu_pola(argumenty[i + 1]))
                 c.polecenie.plik_csv = std::string(argumenty[++i]);
+        } else if (arg == "--szczegoly") {
+            if (c.polecenie.szczegoly) {
+                c.blad = "--szczegoly given twice";
+                break;
+            }
+            c.polecenie.szczegoly = true;
         } else if (arg.starts_with('-')) {
             if (!c.opcja(arg))
                 c.blad = "unknown option " + pokaz(arg);

@@ -1,5 +1,6 @@
 #include "zorvan/cli/jeden_oficer.h"
 
+#include "szczegoly_przebiegu.h"
 #include "wykonaj_lapiac_blad.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
@@ -8,7 +9,7 @@ namespace zorvan::cli {
 
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                       const TSeparatory& separatory) {
+                       const TSeparatory& separatory, bool szczegoly) {
     TWynikJednegoOficera wynik;
     TPolaFormularza pola;
     for (const auto& [pozycja, tekst] : teksty) {
@@ -23,6 +24,15 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
         wynik.wiersze += '\t';
         wynik.wiersze += pole_wynikowe(pola, i);
         wynik.wiersze += '\n';
+    }
+    if (szczegoly) {
+        const TSzczegoly teksty = wynik.blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory);
+        for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i) {
+            wynik.wiersze += NAZWY_SZCZEGOLOW[i];
+            wynik.wiersze += '\t';
+            wynik.wiersze += teksty[i];
+            wynik.wiersze += '\n';
+        }
     }
     return wynik;
 }

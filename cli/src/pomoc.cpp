@@ -1,6 +1,9 @@
 #include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/raport.h"
+
+#include <algorithm>
 
 namespace zorvan::cli {
 
@@ -30,6 +33,12 @@ Options:
   --delimiter=C   CSV delimiter (default: ';' when the decimal separator is ',',
                   else ',')
   --csv [FILE]    batch mode
+  --szczegoly     also the breakdown of today's result under both systems: 55
+                  more lines NAME<TAB>TEXT after the 47 (with --csv, 55 more
+                  columns after `blad`), in the order listed below; amounts
+                  as the results write them, caps and rules TAK or NIE, BRAK
+                  for a result the rules withhold; every text empty when the
+                  run ended with a warning or an error
   --help          this text
   --version       the version
 
@@ -37,6 +46,20 @@ Input fields:)";
     for (std::size_t i = 0; i < NAZWY_POL_WEJSCIOWYCH.size(); ++i) {
         t += i % 4 == 0 ? "\n  " : " ";
         t += NAZWY_POL_WEJSCIOWYCH[i];
+    }
+    t += R"(
+
+Breakdown names (--szczegoly), two to a line in their order:)";
+    // Two columns, the second where the longest name of the first would leave two blanks.
+    std::size_t szerokosc = 0;
+    for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
+        szerokosc = std::max(szerokosc, nazwa.size() + 2);
+    for (std::size_t i = 0; i < NAZWY_SZCZEGOLOW.size(); ++i) {
+        if (i % 2 == 0)
+            t += "\n  ";
+        else
+            t.append(szerokosc - NAZWY_SZCZEGOLOW[i - 1].size(), ' ');
+        t += NAZWY_SZCZEGOLOW[i];
     }
     t += R"(
 

@@ -1,5 +1,6 @@
 #include "zorvan/cli/wsad_csv.h"
 
+#include "szczegoly_przebiegu.h"
 #include "wykonaj_lapiac_blad.h"
 #include "zorvan/cli/czytnik_csv.h"
 #include "zorvan/cli/pisarz_csv.h"
@@ -60,7 +61,7 @@ std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
 } // namespace
 
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv) {
+                            const std::string& separator_csv, bool szczegoly) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TWierszCsv wiersz;
     if (!czytnik.nastepny(wiersz) || czytnik.blad_odczytu())
@@ -74,6 +75,9 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
     for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
         pisarz.pole(nazwa);
     pisarz.pole("blad");
+    if (szczegoly)
+        for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
+            pisarz.pole(nazwa);
     pisarz.koniec_wiersza();
 
     // One field set serves every row. A run never writes an input, so the fields the header
@@ -100,6 +104,11 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
                 pisarz.pole({});
         }
         pisarz.pole(blad ? *blad : std::string_view{});
+        if (szczegoly) {
+            const TSzczegoly teksty = blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory);
+            for (const std::string& tekst : teksty)
+                pisarz.pole(tekst);
+        }
         pisarz.koniec_wiersza();
         ++wynik.wiersze;
         if (blad)

@@ -3,8 +3,11 @@
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/raport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 
 namespace zorvan::testy {
 namespace {
@@ -131,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"--csv", "--delimiter=\""},
                     std::vector<std::string>{"--csv", "dochod_brutto=4000"},
                     std::vector<std::string>{"--csv", "-", "--csv"},
+                    std::vector<std::string>{"--szczegoly", "--szczegoly"},
                     std::vector<std::string>{"--bogus", "--help"}));
 
 TEST(SingleRun, HelpAndVersion) {
@@ -145,6 +149,15 @@ TEST(SingleRun, HelpAndVersion) {
     EXPECT_TRUE(pomoc.wyjscie.starts_with("Usage: zorvan-calc")) << pomoc.wyjscie;
     for (const std::string_view nazwa : NAZWY_POL_WEJSCIOWYCH)
         EXPECT_NE(pomoc.wyjscie.find(nazwa), std::string::npos) << nazwa;
+    // The breakdown's names, all of them in their order, between their heading and the next.
+    const std::string_view naglowek = "(--szczegoly), two to a line in their order:";
+    ASSERT_NE(pomoc.wyjscie.find(naglowek), std::string::npos);
+    const std::size_t od = pomoc.wyjscie.find(naglowek) + naglowek.size();
+    const std::size_t do_ = pomoc.wyjscie.find("Exit status:");
+    ASSERT_LT(od, do_);
+    std::istringstream lista(pomoc.wyjscie.substr(od, do_ - od));
+    EXPECT_EQ(std::vector<std::string>(std::istream_iterator<std::string>(lista), {}),
+              std::vector<std::string>(NAZWY_SZCZEGOLOW.begin(), NAZWY_SZCZEGOLOW.end()));
 }
 
 TEST(SingleRun, SeparatorOptionsOverrideTheLocale) {

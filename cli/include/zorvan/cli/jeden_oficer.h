@@ -12,7 +12,9 @@
 namespace zorvan::cli {
 
 struct TWynikJednegoOficera {
-    std::string wiersze;             // "FIELD\tTEXT\n" for each result field, in clearing order
+    // "FIELD\tTEXT\n" for each result field, in clearing order, then with `szczegoly`
+    // "NAME\tTEXT\n" for each name of NAZWY_SZCZEGOLOW (empty texts after a warning or an error)
+    std::string wiersze;
     std::optional<std::string> blad; // the error text, when the run ended with an error
 };
 
@@ -20,6 +22,6 @@ struct TWynikJednegoOficera {
 // other input holds "0". A text that is not UTF-8 is not run: the results stay empty.
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                       const TSeparatory& separatory);
+                       const TSeparatory& separatory, bool szczegoly = false);
 
 } // namespace zorvan::cli

@@ -23,7 +23,9 @@ struct TWynikWsadu {
 
 // Reads the CSV from `wejscie` (a header naming input fields, then one row per officer) and
 // writes to `wyjscie` a header of the 47 result fields and `blad`, then one row per input row.
+// With `szczegoly` the names of NAZWY_SZCZEGOLOW follow `blad`, so that no column a script
+// already reads moves; their texts are empty in a row with a warning or an error.
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv);
+                            const std::string& separator_csv, bool szczegoly = false);
 
 } // namespace zorvan::cli

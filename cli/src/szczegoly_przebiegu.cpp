@@ -1,0 +1,12 @@
+#include "szczegoly_przebiegu.h"
+
+namespace zorvan::cli {
+
+TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& separatory) {
+    // The breakdown does not depend on the day; only the report's date line does, and the
+    // command line does not print it.
+    const std::optional<TRaport> raport = zbuduj_raport(pola, separatory, TDataObliczen{});
+    return raport ? raport->szczegoly : TSzczegoly{};
+}
+
+} // namespace zorvan::cli
