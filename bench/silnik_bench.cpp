@@ -1,6 +1,7 @@
 // The calculation engine against its floor: one press of START, from sixteen input texts to
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
+#include "zorvan/raport.h"
 #include "zorvan/wnetrze/kroki.h"
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,23 @@ void podloga(benchmark::State& stan) {
     }
 }
 BENCHMARK(podloga);
+
+// What asking for the explanation costs on top of a run: the report (which runs the calculation
+// again, then breaks down today's scenario of both systems), and a breakdown alone.
+void raport(benchmark::State& stan) {
+    const TPolaFormularza pola = pelne_wyniki();
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(zbuduj_raport(pola, POLSKI, {2026, 12, 16}));
+}
+BENCHMARK(raport);
+
+void rozbicie(benchmark::State& stan) {
+    TPolaFormularza pola = pelne_wyniki();
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(rozbij_wariant(dane, TSystem::stary, 0, dane.lata_wiek));
+}
+BENCHMARK(rozbicie);
 
 void str_to_float(benchmark::State& stan) {
     const std::vector<std::string> teksty = {"4000", "5200,50", "28",    "0",         "11",
