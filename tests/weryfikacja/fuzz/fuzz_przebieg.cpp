@@ -3,11 +3,13 @@
 // separators. Checked: every result text is empty, "BRAK", a warning text or a number in the
 // exact format; an error is one of the three messages (a conversion error quoting one of the
 // inputs) and leaves every result empty unless a formula step raised it; no input changes; a
-// second run on the same texts leaves the same results.
+// second run on the same texts leaves the same results. The report of the same texts exists
+// exactly when the run showed results, holds the run's texts, and raises the run's error.
 
 #include "niezmienniki.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/raport.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +24,7 @@ struct TPrzebieg {
     std::array<std::string, LICZBA_POL_WYNIKOWYCH> wyniki;
     std::string komunikat;
     bool blad = false;
+    bool ostrzezenie = false;
 };
 
 TPrzebieg wykonaj_i_zbierz(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
@@ -31,7 +34,7 @@ TPrzebieg wykonaj_i_zbierz(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>
         pole_wejsciowe(pola, i) = wejscia[i];
     TPrzebieg p;
     try {
-        wykonaj_obliczenia(pola, sep);
+        p.ostrzezenie = wykonaj_obliczenia(pola, sep) == TStanObliczen::ostrzezenie;
     } catch (const Exception& e) {
         p.blad = true;
         p.komunikat = e.Message();
@@ -79,5 +82,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const TPrzebieg drugi = wykonaj_i_zbierz(wejscia, sep);
     if (drugi.wyniki != p.wyniki || drugi.komunikat != p.komunikat)
         naruszenie("a second run differs", p.komunikat);
+
+    TPolaFormularza pola;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        pole_wejsciowe(pola, i) = wejscia[i];
+    try {
+        const std::optional<TRaport> raport = zbuduj_raport(pola, sep, {2026, 12, 16});
+        if (p.blad)
+            naruszenie("a report despite the run's error", p.komunikat);
+        if (raport.has_value() == p.ostrzezenie)
+            naruszenie("a report exactly when the run showed results", "");
+        if (raport) {
+            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+                if (pole_wynikowe(raport->pola, i) != p.wyniki[i])
+                    naruszenie("the report's text differs from the run's", p.wyniki[i]);
+            for (const std::string& t : raport->szczegoly)
+                if (t != "TAK" && t != "NIE" && !dozwolony_wynik(t, sep))
+                    naruszenie("breakdown text", t);
+        }
+    } catch (const Exception& e) {
+        if (!p.blad || e.Message() != p.komunikat)
+            naruszenie("the report raised an error the run did not", e.Message());
+    }
     return 0;
 }
