@@ -1,0 +1,58 @@
+#include "zorvan/raport_qt/zapisz_raport.h"
+
+#include "pisak.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace zorvan {
+
+namespace {
+
+// Margins every printer manages; the page is drawn inside them.
+const QMarginsF MARGINESY_MM(15, 15, 15, 15);
+
+// The whole area inside the margins, in the device's pixels, drawn from its top left corner.
+std::optional<TUkladRaportu> rysuj_na(QPaintDevice& urzadzenie, const TRaport& raport,
+                                      const TSeparatory& separatory) {
+    QPainter malarz;
+    if (!malarz.begin(&urzadzenie))
+        return std::nullopt;
+    const QRectF strona(0, 0, urzadzenie.width(), urzadzenie.height());
+    const TUkladRaportu uklad = rysuj_raport(malarz, strona, raport, separatory);
+    if (!malarz.end())
+        return std::nullopt;
+    return uklad;
+}
+
+} // namespace
+
+std::optional<TUkladRaportu> zapisz_raport_pdf(const TRaport& raport, const TSeparatory& separatory,
+                                               QIODevice& plik) {
+    QPdfWriter pdf(&plik);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageMargins(MARGINESY_MM, QPageLayout::Millimeter);
+    pdf.setTitle(napis(raport.tytul));
+    pdf.setCreator(QStringLiteral("Zorvan"));
+    return rysuj_na(pdf, raport, separatory);
+}
+
+void przygotuj_drukarke(QPrinter& drukarka, const TRaport& raport) {
+    drukarka.setPageSize(QPageSize(QPageSize::A4));
+    drukarka.setPageOrientation(QPageLayout::Portrait);
+    drukarka.setPageMargins(MARGINESY_MM, QPageLayout::Millimeter);
+    drukarka.setDocName(napis(raport.tytul));
+    drukarka.setCreator(QStringLiteral("Zorvan"));
+}
+
+std::optional<TUkladRaportu> drukuj_raport(const TRaport& raport, const TSeparatory& separatory,
+                                           QPrinter& drukarka) {
+    return rysuj_na(drukarka, raport, separatory);
+}
+
+} // namespace zorvan
