@@ -1,10 +1,10 @@
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 
 #include "zorvan/bledy.h"
+#include "zorvan/pokaz_bledu/powrot_fokusu.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QWidget>
 
 namespace zorvan {
@@ -24,22 +24,13 @@ std::optional<QString> tekst_bledu(const std::exception_ptr& blad) {
 namespace {
 
 void pokaz_okno_bledu(const QString& tekst) {
-    // Remember who had the activation and the focus; either may be gone when the box closes.
-    const QPointer<QWidget> aktywne_okno = QApplication::activeWindow();
-    const QPointer<QWidget> z_fokusem = QApplication::focusWidget();
-
+    // Who had the activation and the focus gets them back when the box closes.
+    const TPowrotFokusu powrot;
     QMessageBox okno(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), tekst,
-                     QMessageBox::Ok, aktywne_okno);
+                     QMessageBox::Ok, powrot.aktywne_okno());
     // The message quotes what the user typed: "<b>" in a field must show as typed, not as markup.
     okno.setTextFormat(Qt::PlainText);
     okno.exec();
-
-    if (aktywne_okno) {
-        aktywne_okno->activateWindow();
-        aktywne_okno->raise();
-    }
-    if (z_fokusem)
-        z_fokusem->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace
