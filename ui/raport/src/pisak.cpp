@@ -57,7 +57,8 @@ double TPisak::pisz(const QString& tekst, const QFont& czcionka, QPointF lewy_go
 void TPisak::linia(QPointF od, QPointF do_, double grubosc, QColor kolor) const {
     if (!rysuje_)
         return;
-    malarz_.setPen(QPen(kolor, pt(grubosc)));
+    // Square caps would run half the width past the ends, into the margins.
+    malarz_.setPen(QPen(kolor, pt(grubosc), Qt::SolidLine, Qt::FlatCap));
     malarz_.drawLine(od, do_);
 }
 

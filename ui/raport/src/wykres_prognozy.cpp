@@ -106,23 +106,22 @@ QString opis_kwoty(double kwota, double krok, const TSeparatory& separatory) {
 TPodzialka podzialka_osi(double najmniejsza, double najwieksza, int podzialki) {
     if (!(najmniejsza <= najwieksza))
         return {};
+    podzialki = std::max(podzialki, 1);
     double rozpietosc = najwieksza - najmniejsza;
     if (rozpietosc <= 0)
         rozpietosc = std::max(std::abs(najwieksza) * 0.1, 1.0);
-    const double przyblizony = rozpietosc / std::max(podzialki, 1);
-    const double rzad = std::pow(10.0, std::floor(std::log10(przyblizony)));
-    double krok = 10 * rzad;
-    for (const double mnoznik : {1.0, 2.0, 2.5, 5.0})
-        if (mnoznik * rzad >= przyblizony) {
-            krok = mnoznik * rzad;
-            break;
-        }
+    // The finest round step that needs no more than one step beyond `podzialki`.
+    const double rzad = std::pow(10.0, std::floor(std::log10(rozpietosc / podzialki)));
     TPodzialka p;
-    p.krok = krok;
-    p.od = std::floor(najmniejsza / krok) * krok;
-    p.do_ = std::ceil(najwieksza / krok) * krok;
+    for (const double mnoznik : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0}) {
+        p.krok = mnoznik * rzad;
+        p.od = std::floor(najmniejsza / p.krok) * p.krok;
+        p.do_ = std::ceil(najwieksza / p.krok) * p.krok;
+        if ((p.do_ - p.od) / p.krok <= podzialki + 1 + 1e-9)
+            break;
+    }
     if (p.do_ <= p.od)
-        p.do_ = p.od + krok;
+        p.do_ = p.od + p.krok;
     return p;
 }
 

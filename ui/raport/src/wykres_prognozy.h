@@ -24,8 +24,9 @@ inline constexpr QRgb KOLOR_NOWEGO_SYSTEMU = 0xc0392b;
 // The largest number of further years the chart's axis runs to.
 inline constexpr int LATA_WYKRESU = 20;
 
-// A scale of round steps covering [najmniejsza, najwieksza]: from `od` to `do_` by `krok`, about
-// `podzialki` steps. A single value, or none, still gets a scale one step high.
+// A scale of round steps (1, 2, 2.5 or 5 times a power of ten) covering [najmniejsza,
+// najwieksza]: from `od` to `do_` by the finest `krok` that takes at most `podzialki` + 1 steps.
+// A single value still gets a scale one step high.
 struct TPodzialka {
     double od = 0;
     double do_ = 1;

@@ -1,0 +1,302 @@
+// The printed report's page: one A4 page that holds the whole report of every kind of officer
+// at a readable size, draws nothing into its margins, shrinks a longer report rather than cut
+// it, and a chart whose lines break at the years without a result.
+#include "wykres_prognozy.h"
+
+#include "zorvan/raport.h"
+#include "zorvan/raport_qt/rysuj_raport.h"
+#include "zorvan/raport_qt/zapisz_raport.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Wejscia = std::vector<std::pair<const char*, const char*>>;
+
+const zorvan::TSeparatory PRZECINEK_SPACJA{",", " "};
+const zorvan::TSeparatory POLSKIE{",", "\u202f"};
+
+zorvan::TRaport raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep) {
+    zorvan::TPolaFormularza pola;
+    for (const auto& [nazwa, tekst] : wejscia)
+        *pola.pole(nazwa) = tekst;
+    const std::optional<zorvan::TRaport> raport = zorvan::zbuduj_raport(pola, sep, {2026, 12, 16});
+    if (!raport)
+        qFatal("the officer's run ends with a warning");
+    return *raport;
+}
+
+// The worked examples, and the officers with the longest pages: every special service and
+// civilian period at once under both systems, and the largest amounts the checks let through.
+const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+const Wejscia PRZYKLAD_B = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
+                            {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
+                            {"miesiace_policja", "7"}, {"lata_at", "2"},
+                            {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+const Wejscia PRZYKLAD_F = {{"dochod_brutto", "4000"},
+                            {"procenty_zdrowie", "10"},
+                            {"lata_policja", "35"},
+                            {"lata_wiek", "60"}};
+const Wejscia WSZYSTKO_NARAZ = {
+    {"dochod_brutto", "6543,21"}, {"podwyzka_brutto", "456,78"}, {"procenty_zdrowie", "4"},
+    {"lata_policja", "26"},       {"miesiace_policja", "11"},    {"lata_at", "3"},
+    {"miesiace_at", "7"},         {"lata_lotnik", "2"},          {"miesiace_lotnik", "5"},
+    {"lata_szkodliwe", "1"},      {"miesiace_szkodliwe", "9"},   {"lata_cywil", "4"},
+    {"miesiace_cywil", "10"},     {"lata_szkola", "5"},          {"miesiace_szkola", "3"},
+    {"lata_wiek", "52"}};
+const Wejscia NAJWYZSZE_KWOTY = {{"dochod_brutto", "20000"},
+                                 {"podwyzka_brutto", "10000"},
+                                 {"lata_policja", "30"},
+                                 {"lata_cywil", "9"},
+                                 {"lata_wiek", "55"}};
+
+struct TStrona {
+    QImage obraz;
+    QRect wnetrze;
+    zorvan::TUkladRaportu uklad;
+};
+
+// The whole A4 page at `dpi`, white, with the report drawn inside margins of 15 mm.
+TStrona narysuj_strone(const zorvan::TRaport& raport, const zorvan::TSeparatory& sep, int dpi) {
+    TStrona s;
+    const int szerokosc = static_cast<int>(std::lround(210 / 25.4 * dpi));
+    const int wysokosc = static_cast<int>(std::lround(297 / 25.4 * dpi));
+    const int margines = static_cast<int>(std::lround(15 / 25.4 * dpi));
+    s.obraz = QImage(szerokosc, wysokosc, QImage::Format_RGB32);
+    s.obraz.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    s.obraz.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    s.obraz.fill(Qt::white);
+    s.wnetrze = QRect(margines, margines, szerokosc - 2 * margines, wysokosc - 2 * margines);
+    QPainter malarz(&s.obraz);
+    s.uklad = zorvan::rysuj_raport(malarz, QRectF(s.wnetrze), raport, sep);
+    return s;
+}
+
+bool blisko(QRgb piksel, QRgb kolor, int tolerancja = 60) {
+    return std::abs(qRed(piksel) - qRed(kolor)) + std::abs(qGreen(piksel) - qGreen(kolor)) +
+               std::abs(qBlue(piksel) - qBlue(kolor)) <=
+           tolerancja;
+}
+
+// Whether a pixel of `kolor` lies within `promien` pixels of (x, y).
+bool jest_kolor(const QImage& obraz, double x, double y, QRgb kolor, int promien) {
+    for (int dy = -promien; dy <= promien; ++dy)
+        for (int dx = -promien; dx <= promien; ++dx) {
+            const int px = static_cast<int>(std::lround(x)) + dx;
+            const int py = static_cast<int>(std::lround(y)) + dy;
+            if (obraz.rect().contains(px, py) && blisko(obraz.pixel(px, py), kolor))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Wejscia)
+Q_DECLARE_METATYPE(zorvan::TSeparatory)
+
+class RaportStronaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void officers_data() {
+        QTest::addColumn<Wejscia>("wejscia");
+        QTest::addColumn<zorvan::TSeparatory>("sep");
+        QTest::newRow("a: old system only") << PRZYKLAD_A << PRZECINEK_SPACJA;
+        QTest::newRow("b: both systems") << PRZYKLAD_B << PRZECINEK_SPACJA;
+        QTest::newRow("f: the cap of 80") << PRZYKLAD_F << POLSKIE;
+        QTest::newRow("every period at once") << WSZYSTKO_NARAZ << POLSKIE;
+        QTest::newRow("the largest pay and raise") << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA;
+    }
+
+    // The PDF of every kind of officer is one A4 page, and the whole report fits on it at a
+    // readable size: the body text no smaller than 6.75 points.
+    void onePdfPage_data() { officers_data(); }
+
+    void onePdfPage() {
+        QFETCH(Wejscia, wejscia);
+        QFETCH(zorvan::TSeparatory, sep);
+        QBuffer pdf;
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        const auto uklad = zorvan::zapisz_raport_pdf(raport_z(wejscia, sep), sep, pdf);
+        QVERIFY(uklad.has_value());
+        QVERIFY(uklad->miesci_sie);
+        QVERIFY2(uklad->skala >= 0.9, qPrintable(QString::number(uklad->skala)));
+        const QByteArray dane = pdf.data();
+        QVERIFY(dane.startsWith("%PDF-"));
+        QCOMPARE(dane.count("/Type /Page\n") + dane.count("/Type /Page\r") +
+                     dane.count("/Type /Page/") + dane.count("/Type /Page "),
+                 1);
+        QVERIFY(dane.contains("/Count 1"));
+        QVERIFY(dane.contains("/MediaBox [0 0 595.000000 842.000000]"));
+    }
+
+    // Nothing is drawn into the margins, and the content ends where the layout says it does,
+    // inside the page: a line or caption running over an edge would show in the margin.
+    void nothingInTheMargins_data() { officers_data(); }
+
+    void nothingInTheMargins() {
+        QFETCH(Wejscia, wejscia);
+        QFETCH(zorvan::TSeparatory, sep);
+        const TStrona s = narysuj_strone(raport_z(wejscia, sep), sep, 100);
+        QVERIFY(s.uklad.miesci_sie);
+        int najnizszy = -1;
+        for (int y = 0; y < s.obraz.height(); ++y)
+            for (int x = 0; x < s.obraz.width(); ++x) {
+                if (s.obraz.pixel(x, y) == qRgb(255, 255, 255))
+                    continue;
+                QVERIFY2(s.wnetrze.contains(x, y),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                najnizszy = y;
+            }
+        // Something reaches close to the bottom of what the layout claims, nothing below it.
+        const double dol = s.wnetrze.top() + s.uklad.wysokosc;
+        QVERIFY2(
+            najnizszy <= dol + 1 && najnizszy >= dol - 20,
+            qPrintable(QStringLiteral("lowest ink %1, content to %2").arg(najnizszy).arg(dol)));
+    }
+
+    // A report longer than the page at the designed sizes is drawn smaller, whole; one too long
+    // even at the smallest size says so instead of claiming to fit.
+    void longerReportShrinksWhole_data() {
+        QTest::addColumn<int>("powtorzenia");
+        QTest::addColumn<bool>("miesci_sie");
+        QTest::newRow("rules three times as long") << 3 << true;
+        QTest::newRow("ten times as many lines") << -10 << false;
+    }
+
+    void longerReportShrinksWhole() {
+        QFETCH(int, powtorzenia);
+        QFETCH(bool, miesci_sie);
+        zorvan::TRaport raport = raport_z(PRZYKLAD_B, PRZECINEK_SPACJA);
+        for (zorvan::TSekcjaRaportu& sekcja : raport.sekcje) {
+            if (powtorzenia > 0) {
+                for (zorvan::TWierszRaportu& w : sekcja.wiersze) {
+                    const std::string zasada = w.zasada;
+                    for (int i = 1; i < powtorzenia; ++i)
+                        w.zasada += "; " + zasada;
+                }
+            } else {
+                const auto wiersze = sekcja.wiersze;
+                for (int i = 1; i < -powtorzenia; ++i)
+                    sekcja.wiersze.insert(sekcja.wiersze.end(), wiersze.begin(), wiersze.end());
+            }
+        }
+        const TStrona s = narysuj_strone(raport, PRZECINEK_SPACJA, 100);
+        QCOMPARE(s.uklad.miesci_sie, miesci_sie);
+        QVERIFY(s.uklad.skala < 1);
+        if (miesci_sie)
+            QVERIFY(s.uklad.wysokosc <= s.wnetrze.height());
+        else
+            QCOMPARE(s.uklad.skala, zorvan::NAJMNIEJSZA_SKALA);
+    }
+
+    // A year whose result is "BRAK" has no point: the new system's line starts at its first
+    // paying year, breaks around a withheld year and never falls to the bottom of the scale;
+    // a paying year between two gaps still shows.
+    void chartBreaksAtWithheldYears() {
+        std::vector<zorvan::TWierszPrognozy> prognoza;
+        const auto nowy_placi = [](int k) { return (k >= 10 && k != 15 && k != 17) || k == 3; };
+        for (int k = 0; k <= 20; ++k) {
+            zorvan::TWierszPrognozy w;
+            w.lata_dalsze = k;
+            w.etykieta = std::to_string(k) + " lat";
+            w.stary_netto = 1000.0f + 50.0f * static_cast<float>(k);
+            if (nowy_placi(k))
+                w.nowy_netto = 1800.0f + 60.0f * static_cast<float>(k);
+            prognoza.push_back(w);
+        }
+        QImage obraz(900, 500, QImage::Format_RGB32);
+        obraz.setDotsPerMeterX(3937); // 100 dpi
+        obraz.setDotsPerMeterY(3937);
+        obraz.fill(Qt::white);
+        QPainter malarz(&obraz);
+        const zorvan::TPisak pisak(malarz, 1.0, true);
+        const zorvan::TOsieWykresu osie =
+            zorvan::rysuj_wykres_prognozy(pisak, QRectF(10, 10, 880, 480), prognoza, POLSKIE);
+        malarz.end();
+        QVERIFY(osie.skala.od <= 0);
+
+        const QRgb stary = zorvan::KOLOR_STAREGO_SYSTEMU | 0xff000000;
+        const QRgb nowy = zorvan::KOLOR_NOWEGO_SYSTEMU | 0xff000000;
+        for (int k = 0; k <= 20; ++k) {
+            const zorvan::TWierszPrognozy& w = prognoza[static_cast<std::size_t>(k)];
+            QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.stary_netto), stary, 2),
+                     qPrintable(QString::number(k)));
+            if (w.nowy_netto) {
+                QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.nowy_netto), nowy, 2),
+                         qPrintable(QString::number(k)));
+                continue;
+            }
+            // Nothing of the new system's colour in the whole column of a withheld year.
+            for (double y = osie.pole.top(); y <= osie.pole.bottom(); y += 1)
+                QVERIFY2(!jest_kolor(obraz, osie.x(k), y, nowy, 1),
+                         qPrintable(QStringLiteral("year %1 at %2").arg(k).arg(y)));
+        }
+        // Between two paying years the line is whole.
+        const double x = (osie.x(11) + osie.x(12)) / 2;
+        QVERIFY(jest_kolor(
+            obraz, x, osie.y((*prognoza[11].nowy_netto + *prognoza[12].nowy_netto) / 2), nowy, 3));
+    }
+
+    // The amounts' scale: round steps from zero past the largest amount.
+    void axisScale_data() {
+        QTest::addColumn<double>("najwieksza");
+        QTest::addColumn<double>("krok");
+        QTest::addColumn<double>("do_");
+        QTest::newRow("example a") << 2845.67 << 500.0 << 3000.0;
+        QTest::newRow("example b") << 3895.67 << 1000.0 << 4000.0;
+        QTest::newRow("seven digits") << 9876543.0 << 2000000.0 << 10000000.0;
+        QTest::newRow("nothing to show") << 0.0 << 0.1 << 0.1;
+    }
+
+    void axisScale() {
+        QFETCH(double, najwieksza);
+        QFETCH(double, krok);
+        QFETCH(double, do_);
+        const zorvan::TPodzialka p = zorvan::podzialka_osi(0, najwieksza, 5);
+        QCOMPARE(p.od, 0.0);
+        QVERIFY2(std::abs(p.krok - krok) < 1e-9 * krok, qPrintable(QString::number(p.krok)));
+        QVERIFY2(std::abs(p.do_ - do_) < 1e-9 * do_, qPrintable(QString::number(p.do_)));
+    }
+
+    // Writing the PDF of a built report, the longest kind, to a file: the median of five.
+    void pdfWriteTime() {
+        const zorvan::TRaport raport = raport_z(WSZYSTKO_NARAZ, POLSKIE);
+        std::vector<qint64> czasy;
+        for (int i = 0; i < 5; ++i) {
+            QTemporaryFile plik;
+            QVERIFY(plik.open());
+            QElapsedTimer zegar;
+            zegar.start();
+            QVERIFY(zorvan::zapisz_raport_pdf(raport, POLSKIE, plik).has_value());
+            plik.flush();
+            czasy.push_back(zegar.nsecsElapsed() / 1000);
+        }
+        std::sort(czasy.begin(), czasy.end());
+        const double mediana_ms = static_cast<double>(czasy[2]) / 1000;
+        qInfo("PDF written in %.1f ms (median of 5; %.1f to %.1f)", mediana_ms,
+              static_cast<double>(czasy.front()) / 1000, static_cast<double>(czasy.back()) / 1000);
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+        const double limit_ms = 1500; // instrumented or unoptimised builds
+#else
+        const double limit_ms = 150;
+#endif
+        QVERIFY2(mediana_ms <= limit_ms, qPrintable(QString::number(mediana_ms)));
+    }
+};
+
+QTEST_MAIN(RaportStronaTest)
+#include "raport_strona_test.moc"
