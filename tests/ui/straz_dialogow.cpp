@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 namespace zorvan::testy {
 
 TStrazDialogow::TStrazDialogow(std::vector<TObrazDialogu>& zapis, QObject* rodzic)
@@ -22,7 +24,10 @@ void TStrazDialogow::sprawdz() {
     auto* okno = qobject_cast<QMessageBox*>(modalny);
     if (okno == nullptr) {
         zapis_.push_back(obraz);
-        modalny->close();
+        if (odpowiedz_)
+            odpowiedz_(modalny);
+        else
+            modalny->close();
         return;
     }
     obraz.ikona = okno->icon();
@@ -36,6 +41,10 @@ void TStrazDialogow::sprawdz() {
         ok->click();
     else
         okno->reject();
+}
+
+void TStrazDialogow::ustaw_odpowiedz(std::function<void(QWidget*)> odpowiedz) {
+    odpowiedz_ = std::move(odpowiedz);
 }
 
 QStringList tytuly(const std::vector<TObrazDialogu>& zapis) {

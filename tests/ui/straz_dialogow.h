@@ -3,7 +3,8 @@
 // A modal box makes the code under test wait inside it; a timer polling the application's modal
 // widget runs in the box's own event loop, takes a snapshot and closes it (an error box through
 // its OK button). Every modal window is closed, so a box that the code should not have opened
-// ends up in the record rather than hanging the test.
+// ends up in the record rather than hanging the test. A test that wants to fill in a dialog (a
+// file name, a printer) hands the watch an answer, which then closes the dialog its own way.
 #pragma once
 
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -38,9 +40,14 @@ public:
     // own is still open when the test ends.
     void sprawdz();
 
+    // From now on a modal window that is not a message box goes, after its snapshot, to
+    // `odpowiedz`, which must close it (accept or reject); an empty function restores closing.
+    void ustaw_odpowiedz(std::function<void(QWidget*)> odpowiedz);
+
 private:
     std::vector<TObrazDialogu>& zapis_;
     QTimer zegar_;
+    std::function<void(QWidget*)> odpowiedz_;
 };
 
 // The titles of the recorded windows, for a readable comparison.

@@ -1,5 +1,6 @@
 #include "zorvan/okno/Program1.h"
 
+#include "dzialania_raportu.h"
 #include "klasyczny_wyglad.h"
 #include "kontrolki.h"
 #include "zorvan/okno/dekoduj_jpeg.h"
@@ -10,9 +11,11 @@
 
 #include "zorvan/obliczenia.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +76,9 @@ TForm1::TForm1(QWidget* parent)
     obliczenia->setFont(czcionka(16, true));
     zorvan::ustaw_kolor_tekstu(obliczenia, TKolor::czerwony);
     obliczenia->setAccessibleName(QStringLiteral("START"));
+    // What comes after the calculation, since the three shortcuts show nowhere else but in the
+    // context menu.
+    obliczenia->setToolTip(zorvan::podpowiedz_startu());
     // Outside a dialog a focused push button ignores Return and Enter unless it is auto-default;
     // it must take them like Space. There is no default button: Enter elsewhere starts nothing.
     obliczenia->setAutoDefault(true);
@@ -91,6 +97,7 @@ TForm1::TForm1(QWidget* parent)
     zbuduj_siatke();
     ustaw_kolejnosc_klawisza_tab();
     powiaz_pola();
+    raport_ = new zorvan::TDzialaniaRaportu(*this);
 
     // A widget's style is its own, not passed on to its children: each control, and each part
     // of one (a box's viewport, its scroll bars), is given the classic style.
@@ -364,13 +371,19 @@ void TForm1::obliczeniaClick() {
     zorvan::TPolaFormularza pola;
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
         zorvan::pole_wejsciowe(pola, i) = pola_edycji_[i]->text().toStdString();
+    zorvan::TStanObliczen stan;
     try {
-        zorvan::wykonaj_obliczenia(pola, separatory_);
+        stan = zorvan::wykonaj_obliczenia(pola, separatory_);
     } catch (...) {
         przepisz_wyniki(pola);
+        raport_->po_bledzie();
         throw;
     }
     przepisz_wyniki(pola);
+    if (stan == zorvan::TStanObliczen::wyniki)
+        raport_->po_wynikach(pola, separatory_);
+    else
+        raport_->po_ostrzezeniu();
 }
 
 void TForm1::przepisz_wyniki(const zorvan::TPolaFormularza& pola) {
@@ -414,6 +427,31 @@ void TForm1::moveEvent(QMoveEvent* zdarzenie) {
     // Fit it again with that size, unless the user has moved the window meanwhile.
     if (ustawione_ && frameGeometry().size() != ramka_przy_ustawieniu_ && pos() == ustawione_w_)
         ustaw_na_ekranie();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* zdarzenie) {
+    // Reached from the window's background, its labels, pictures and START; the edit boxes show
+    // their own menus. From the keyboard the menu opens at the control with the focus rather
+    // than wherever the mouse happens to be.
+    QPoint gdzie = zdarzenie->globalPos();
+    if (zdarzenie->reason() == QContextMenuEvent::Keyboard) {
+        const QWidget* fokus = focusWidget() != nullptr ? focusWidget() : this;
+        gdzie = fokus->mapToGlobal(fokus->rect().center());
+    }
+    raport_->pokaz_menu(gdzie);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* zdarzenie) {
+    // Shift+F10 asks the control with the focus for its context menu, as the Menu key does: an
+    // edit box shows its own, any other control passes the request on to the window's.
+    if (zdarzenie->key() == Qt::Key_F10 && zdarzenie->modifiers() == Qt::ShiftModifier) {
+        QWidget* fokus = focusWidget() != nullptr ? focusWidget() : this;
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, fokus->rect().center(),
+                               fokus->mapToGlobal(fokus->rect().center()));
+        QCoreApplication::sendEvent(fokus, &menu);
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
 }
 
 void TForm1::changeEvent(QEvent* zdarzenie) {

@@ -3,7 +3,9 @@
 //
 // The window is a thin skin over the calculation. Its boxes carry the names of the fields of
 // TPolaFormularza, START copies the input texts into a field set, runs the calculation and copies
-// the result texts back. Nothing else is kept between two presses.
+// the result texts back. Between two presses it keeps only how the last run ended and, after
+// results, that run's inputs: the report printed, saved or copied from the window (Ctrl+P, Ctrl+S,
+// Ctrl+Shift+C, or the window's context menu) is that run's.
 #pragma once
 
 #include "zorvan/pola_formularza.h"
@@ -22,6 +24,7 @@ class QPushButton;
 class QStyle;
 
 namespace zorvan {
+class TDzialaniaRaportu;
 class TPoleObrazu;
 } // namespace zorvan
 
@@ -35,7 +38,8 @@ public:
 
     // The click of START: one calculation run over the window's boxes. An error of the run
     // (an unreadable number, an overflow) leaves the result boxes as the run left them and goes
-    // on to the caller, whose event guard shows it.
+    // on to the caller, whose event guard shows it. After results, today's result boxes carry
+    // their breakdown as a tooltip and an accessible description; any other end takes it away.
     void obliczeniaClick();
 
     // The separators the next run formats and reads numbers with; the window reads them from
@@ -134,6 +138,8 @@ public:
 
 protected:
     void changeEvent(QEvent* zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
     void moveEvent(QMoveEvent* zdarzenie) override;
 
@@ -156,4 +162,6 @@ private:
     // The boxes bound to the field set, in the order of its name lists.
     std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_edycji_{};
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> pola_wynikowe_{};
+    // Print, save and copy, with the last run they work on; a child of the window.
+    zorvan::TDzialaniaRaportu* raport_ = nullptr;
 };

@@ -1,0 +1,203 @@
+#include "dzialania_raportu.h"
+
+#include "objasnienia_pol.h"
+
+#include "zorvan/pokaz_bledu/pokaz_blad.h"
+#include "zorvan/pokaz_bledu/powrot_fokusu.h"
+#include "zorvan/raport_qt/zapisz_raport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace zorvan {
+
+namespace {
+
+const QString TYTUL = QStringLiteral("Zorvan");
+
+// An action's handler runs inside Qt's shortcut and menu dispatch, whose frames are not written
+// for exceptions to pass through: an error is shown right here, as START shows its own. Whatever
+// boxes and dialogs the action showed, the window and the control the user was in get the
+// activation and the focus back.
+template <typename F> void chronione(F&& dzialanie) {
+    const TPowrotFokusu powrot;
+    try {
+        dzialanie();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
+QAction* nowa_akcja(QWidget& okno, QObject* rodzic, const char* nazwa, const QString& tekst,
+                    const QKeySequence& skrot) {
+    auto* akcja = new QAction(tekst, rodzic);
+    akcja->setObjectName(QString::fromLatin1(nazwa));
+    akcja->setShortcut(skrot);
+    // Whichever control of the window has the focus.
+    akcja->setShortcutContext(Qt::WindowShortcut);
+    okno.addAction(akcja);
+    return akcja;
+}
+
+// The folder the save dialog opens in: the user's documents, or the home folder without one.
+QString katalog_zapisu() {
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumenty.isEmpty() && QDir(dokumenty).exists())
+        return dokumenty;
+    return QDir::homePath();
+}
+
+} // namespace
+
+TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno) : QObject(&okno), okno_(okno) {
+    drukuj_ = nowa_akcja(okno, this, "drukuj", QStringLiteral("Drukuj wyliczenie…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    zapisz_ = nowa_akcja(okno, this, "zapisz_pdf", QStringLiteral("Zapisz wyliczenie jako PDF…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
+                         QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
+    connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
+    connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
+}
+
+void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory) {
+    przebieg_.wyniki(pola, separatory);
+    ustaw_objasnienia(okno_, przebieg_.raport(dzisiaj()));
+}
+
+void TDzialaniaRaportu::po_ostrzezeniu() {
+    przebieg_.ostrzezenie();
+    ustaw_objasnienia(okno_, nullptr);
+}
+
+void TDzialaniaRaportu::po_bledzie() {
+    przebieg_.blad();
+    ustaw_objasnienia(okno_, nullptr);
+}
+
+void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
+    QMenu menu(&okno_);
+    menu.addAction(drukuj_);
+    menu.addAction(zapisz_);
+    menu.addSeparator();
+    menu.addAction(kopiuj_);
+    menu.exec(gdzie);
+}
+
+void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
+    QString co;
+    switch (czynnosc) {
+    case TCzynnosc::drukowanie:
+        co = QStringLiteral("wydrukowania");
+        break;
+    case TCzynnosc::zapis:
+        co = QStringLiteral("zapisania");
+        break;
+    case TCzynnosc::kopiowanie:
+        co = QStringLiteral("skopiowania");
+        break;
+    }
+    QString tekst;
+    switch (przebieg_.koniec()) {
+    case TKoniecPrzebiegu::zaden:
+    case TKoniecPrzebiegu::wyniki:
+        tekst =
+            QStringLiteral("Nie ma jeszcze wyników do %1: wpisz dane i naciśnij START.").arg(co);
+        break;
+    case TKoniecPrzebiegu::ostrzezenie:
+        tekst = QStringLiteral("Ostatnie obliczenie zakończyło się ostrzeżeniem, więc nie ma "
+                               "wyników do %1. Popraw dane i naciśnij START.")
+                    .arg(co);
+        break;
+    case TKoniecPrzebiegu::blad:
+        tekst = QStringLiteral("Ostatnie obliczenie zakończyło się błędem, więc nie ma wyników "
+                               "do %1. Popraw dane i naciśnij START.")
+                    .arg(co);
+        break;
+    }
+    QMessageBox okno(QMessageBox::Information, TYTUL, tekst, QMessageBox::Ok, &okno_);
+    okno.setTextFormat(Qt::PlainText);
+    okno.exec();
+}
+
+void TDzialaniaRaportu::ostrzez(const QString& tekst) {
+    QMessageBox okno(QMessageBox::Warning, TYTUL, tekst, QMessageBox::Ok, &okno_);
+    okno.setTextFormat(Qt::PlainText);
+    okno.exec();
+}
+
+const TRaport* TDzialaniaRaportu::raport_do(TCzynnosc czynnosc) {
+    const TRaport* raport = przebieg_.raport(dzisiaj());
+    if (raport == nullptr)
+        odmow(czynnosc);
+    return raport;
+}
+
+void TDzialaniaRaportu::drukuj() {
+    const TRaport* raport = raport_do(TCzynnosc::drukowanie);
+    if (raport == nullptr)
+        return;
+    QPrinter drukarka(QPrinter::HighResolution);
+    przygotuj_drukarke(drukarka, *raport);
+    QPrintDialog dialog(&drukarka, &okno_);
+    dialog.setWindowTitle(QStringLiteral("Drukuj wyliczenie"));
+    // One page: no range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka))
+        ostrzez(QStringLiteral("Nie udało się wydrukować wyliczenia: drukarka nie przyjęła "
+                               "wydruku."));
+}
+
+void TDzialaniaRaportu::zapisz() {
+    const TRaport* raport = raport_do(TCzynnosc::zapis);
+    if (raport == nullptr)
+        return;
+    const QString nazwa = QString::fromStdString(nazwa_pliku_raportu(dzisiaj()));
+    QFileDialog dialog(&okno_, QStringLiteral("Zapisz wyliczenie jako PDF"),
+                       QDir(katalog_zapisu()).filePath(nazwa),
+                       QStringLiteral("Dokument PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString sciezka = dialog.selectedFiles().constFirst();
+    // Written beside the target and renamed over it at the end: a failed save leaves an older
+    // file of the same name whole.
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) ||
+        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik) || !plik.commit()) {
+        ostrzez(QStringLiteral("Nie udało się zapisać pliku %1: %2.")
+                    .arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
+    }
+}
+
+void TDzialaniaRaportu::kopiuj() {
+    if (przebieg_.koniec() != TKoniecPrzebiegu::wyniki) {
+        odmow(TCzynnosc::kopiowanie);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(przebieg_.tabela()));
+}
+
+QString podpowiedz_startu() {
+    return QStringLiteral("Oblicza emeryturę. Potem: Ctrl+P – drukuj, Ctrl+S – zapisz PDF, "
+                          "Ctrl+Shift+C – kopiuj tabelę");
+}
+
+} // namespace zorvan

@@ -1,0 +1,60 @@
+#include "ostatni_przebieg.h"
+
+#include <QDate>
+
+namespace zorvan {
+
+namespace {
+
+bool ten_sam_dzien(const TDataObliczen& a, const TDataObliczen& b) {
+    return a.rok == b.rok && a.miesiac == b.miesiac && a.dzien == b.dzien;
+}
+
+} // namespace
+
+void TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory) {
+    zapomnij();
+    koniec_ = TKoniecPrzebiegu::wyniki;
+    // The inputs alone: the report and the table run the calculation again over them.
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        pole_wejsciowe(wejscie_, i) = pole_wejsciowe(pola, i);
+    separatory_ = separatory;
+}
+
+void TOstatniPrzebieg::ostrzezenie() {
+    zapomnij();
+    koniec_ = TKoniecPrzebiegu::ostrzezenie;
+}
+
+void TOstatniPrzebieg::blad() {
+    zapomnij();
+    koniec_ = TKoniecPrzebiegu::blad;
+}
+
+void TOstatniPrzebieg::zapomnij() {
+    wejscie_ = {};
+    raport_.reset();
+}
+
+const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
+    if (koniec_ != TKoniecPrzebiegu::wyniki)
+        return nullptr;
+    if (!raport_ || !ten_sam_dzien(dzien_raportu_, dzien)) {
+        raport_ = zbuduj_raport(wejscie_, separatory_, dzien);
+        dzien_raportu_ = dzien;
+    }
+    return raport_ ? &*raport_ : nullptr;
+}
+
+std::string TOstatniPrzebieg::tabela() const {
+    if (koniec_ != TKoniecPrzebiegu::wyniki)
+        return {};
+    return tabela_do_arkusza(wejscie_, separatory_);
+}
+
+TDataObliczen dzisiaj() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+} // namespace zorvan

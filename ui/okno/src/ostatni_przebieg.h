@@ -1,0 +1,49 @@
+// What the window remembers of its last press of START: how the run ended and, after results,
+// the sixteen input texts and the number format it read them with. The report, the printout and
+// the copied table show that run, even after the user has typed new numbers into the boxes.
+#pragma once
+
+#include "zorvan/pola_formularza.h"
+#include "zorvan/raport.h"
+#include "zorvan/separatory.h"
+
+#include <optional>
+#include <string>
+
+namespace zorvan {
+
+enum class TKoniecPrzebiegu { zaden, ostrzezenie, blad, wyniki };
+
+class TOstatniPrzebieg {
+public:
+    TKoniecPrzebiegu koniec() const { return koniec_; }
+
+    // A run that showed results over the inputs of `pola`, read with `separatory`.
+    void wyniki(const TPolaFormularza& pola, const TSeparatory& separatory);
+    void ostrzezenie();
+    void blad();
+
+    // The report of the run with results, dated `dzien`: built on first need, kept while the
+    // inputs and the day stay the same. Nullptr when the last run showed no results. Throws the
+    // run's errors, as zbuduj_raport does.
+    const TRaport* raport(const TDataObliczen& dzien);
+
+    // The spreadsheet table of the run with results. Empty when it showed none.
+    std::string tabela() const;
+
+    const TSeparatory& separatory() const { return separatory_; }
+
+private:
+    void zapomnij();
+
+    TKoniecPrzebiegu koniec_ = TKoniecPrzebiegu::zaden;
+    TPolaFormularza wejscie_;
+    TSeparatory separatory_;
+    std::optional<TRaport> raport_;
+    TDataObliczen dzien_raportu_;
+};
+
+// The day of the user's clock, for the report's date and the proposed file name.
+TDataObliczen dzisiaj();
+
+} // namespace zorvan
