@@ -2,13 +2,19 @@
 // client area saved as a PNG. Run by script/screenshot under Xvfb, also at QT_SCALE_FACTOR=2.
 //   okno_zrzut FILE.png
 //   okno_zrzut --ciemny-pulpit FILE.png
+//   okno_zrzut --raport FILE.pdf
+// With --raport it writes the report the window saves with Ctrl+S for worked example (a), dated
+// today, as the window draws it; script/screenshot turns it into docs/raport.png.
 // With --ciemny-pulpit the desktop has a dark theme (Qt's Fusion style, light text on
 // near-black): the picture is the screen round the window, with a line of another program's
 // controls under it in that theme, to show the window keeping its own look.
 #include "ciemny_motyw.h"
 #include "zorvan/okno/Program1.h"
+#include "zorvan/raport_qt/zapisz_raport.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -36,13 +43,35 @@ void wpisz_przyklad(TForm1& okno) {
     okno.dochod_brutto->deselect();
 }
 
+// Worked example (a): pay 4000, 15 years of service, aged 40; the report as the window saves it.
+int zapisz_raport(const QString& plik) {
+    zorvan::TPolaFormularza pola;
+    pola.dochod_brutto = "4000";
+    pola.lata_policja = "15";
+    pola.lata_wiek = "40";
+    const zorvan::TSeparatory separatory{",", " "};
+    const QDate dzis = QDate::currentDate();
+    const std::optional<zorvan::TRaport> raport =
+        zorvan::zbuduj_raport(pola, separatory, {dzis.year(), dzis.month(), dzis.day()});
+    QFile pdf(plik);
+    if (!raport || !pdf.open(QIODevice::WriteOnly) ||
+        !zorvan::zapisz_raport_pdf(*raport, separatory, pdf)) {
+        std::fprintf(stderr, "okno_zrzut: cannot write %s\n", qPrintable(plik));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--raport") == 0)
+        return zapisz_raport(QString::fromLocal8Bit(argv[2]));
     const bool ciemny = argc == 3 && std::strcmp(argv[1], "--ciemny-pulpit") == 0;
     if (argc != 2 && !ciemny) {
-        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit] FILE.png\n");
+        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit] FILE.png\n"
+                             "       okno_zrzut --raport FILE.pdf\n");
         return 2;
     }
     const QString plik = QString::fromLocal8Bit(argv[argc - 1]);
