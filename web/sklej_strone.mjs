@@ -1,15 +1,15 @@
 // Puts the page together into one file: the HTML with its style, the module's script, the wasm
 // module itself (as base64, handed to the module's factory by the page's script), the page's
-// script and the icon written into it, and the Content-Security-Policy completed with the
-// hashes of exactly that script and style.
+// scripts (one module, in the order given) and the icon written into it, and the
+// Content-Security-Policy completed with the hashes of exactly that script and style.
 //
-//   node sklej_strone.mjs SZABLON STYL SKRYPT MODUL WASM IKONA WYJSCIE
+//   node sklej_strone.mjs SZABLON STYL MODUL WASM IKONA WYJSCIE SKRYPT...
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 
-const [szablon, styl, skrypt, modul, wasm, ikona, wyjscie] = process.argv.slice(2);
-if (wyjscie === undefined) {
-    console.error("usage: node sklej_strone.mjs SZABLON STYL SKRYPT MODUL WASM IKONA WYJSCIE");
+const [szablon, styl, modul, wasm, ikona, wyjscie, ...skrypty] = process.argv.slice(2);
+if (skrypty.length === 0) {
+    console.error("usage: node sklej_strone.mjs SZABLON STYL MODUL WASM IKONA WYJSCIE SKRYPT...");
     process.exit(2);
 }
 const czytaj = (plik) => readFileSync(plik, "utf8");
@@ -32,10 +32,20 @@ for (let k = 1; k <= 20; ++k) {
     );
 }
 
+// "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
+// page's script fills both after a run with results.
+const tabeleSystemow = ["stary", "nowy"].map(
+    (system) =>
+        `<div class="raport_system">\n<h3 id="raport_${system}_tytul"></h3>\n` +
+        `<table id="raport_${system}" aria-labelledby="raport_${system}_tytul">\n` +
+        `<thead><tr><th scope="col">Pozycja</th><th scope="col">Wartość</th><th scope="col">Zasada</th></tr></thead>\n` +
+        `<tbody></tbody>\n</table>\n</div>`
+);
+
 const tekstSkryptu = [
     czytaj(modul).trim(),
     `const ZORVAN_WASM = "${readFileSync(wasm).toString("base64")}";`,
-    czytaj(skrypt),
+    ...skrypty.map(czytaj),
 ].join("\n");
 const tekstStylu = czytaj(styl);
 for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
@@ -52,6 +62,7 @@ const wstawki = {
     "@IKONA@": `data:image/svg+xml;base64,${readFileSync(ikona).toString("base64")}`,
     "@STYL@": tekstStylu,
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
+    "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
     "@SKRYPT@": tekstSkryptu,
 };
 let strona = czytaj(szablon);

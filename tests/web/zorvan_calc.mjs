@@ -73,3 +73,26 @@ export function obliczWsadem(oficerowie, { dziesietny, tysiecy }) {
         throw new Error(`zorvan-calc gave ${wiersze.length} rows for ${oficerowie.length} officers`);
     return wiersze.map((w) => ({ wyniki: w.slice(0, NAZWY_WYNIKOW.length), blad: w[NAZWY_WYNIKOW.length] }));
 }
+
+// One officer {field: text} run by zorvan-calc with --szczegoly: {field or breakdown name: text}
+// for the 47 results and the 55 names of today's breakdown, and `blad`, the error text or "".
+export function obliczZeSzczegolami(oficer, { dziesietny, tysiecy }) {
+    const program = process.env.ZORVAN_CALC;
+    if (!program)
+        throw new Error("ZORVAN_CALC must name zorvan-calc");
+    const wynik = spawnSync(
+        program,
+        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, "--szczegoly", ...Object.entries(oficer).map(([p, t]) => `${p}=${t}`)],
+        { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } }
+    );
+    if (wynik.error)
+        throw wynik.error;
+    if (wynik.status !== 0 && wynik.status !== 1)
+        throw new Error(`zorvan-calc ended with ${wynik.status}: ${wynik.stderr}`);
+    const linie = wynik.stdout.split("\n").slice(0, -1);
+    if (linie.length !== NAZWY_WYNIKOW.length + 55)
+        throw new Error(`zorvan-calc --szczegoly printed ${linie.length} lines`);
+    const teksty = Object.fromEntries(linie.map((l) => [l.slice(0, l.indexOf("\t")), l.slice(l.indexOf("\t") + 1)]));
+    teksty.blad = wynik.stderr.replace(/^zorvan-calc: /, "").replace(/\n$/, "");
+    return teksty;
+}

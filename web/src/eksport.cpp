@@ -6,11 +6,14 @@
 // `zorvan_nazwy_pol`, so the page keeps no list of its own that could drift from the calculation.
 #include "pakiet_tekstow.h"
 #include "przebieg_strony.h"
+#include "raport_strony.h"
 
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,29 @@ std::uint8_t* do_skryptu(const std::string& pakiet) {
     if (kopia != nullptr)
         std::memcpy(kopia, pakiet.data(), pakiet.size());
     return kopia;
+}
+
+// The field set of a packet's first sixteen texts and the separators of the next two.
+zorvan::TPolaFormularza pola_z_pakietu(const std::vector<std::string_view>& teksty) {
+    zorvan::TPolaFormularza pola;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        zorvan::pole_wejsciowe(pola, i) = teksty[i];
+    return pola;
+}
+
+zorvan::TSeparatory separatory_z_pakietu(const std::vector<std::string_view>& teksty) {
+    return {std::string(teksty[LICZBA_POL_WEJSCIOWYCH]),
+            std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1])};
+}
+
+// A whole decimal number from `od` to `do_`, or nothing.
+std::optional<int> liczba_calkowita(std::string_view tekst, int od, int do_) {
+    int wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
+    if (blad != std::errc() || koniec != tekst.data() + tekst.size() || wartosc < od ||
+        wartosc > do_)
+        return std::nullopt;
+    return wartosc;
 }
 
 } // namespace
@@ -45,14 +71,8 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 2)
         return nullptr;
-    zorvan::TPolaFormularza pola;
-    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        zorvan::pole_wejsciowe(pola, i) = (*teksty)[i];
-    const zorvan::TSeparatory separatory{std::string((*teksty)[LICZBA_POL_WEJSCIOWYCH]),
-                                         std::string((*teksty)[LICZBA_POL_WEJSCIOWYCH + 1])};
-
     const zorvan::web::TWynikStrony wynik =
-        zorvan::web::przelicz_strone(std::move(pola), separatory);
+        zorvan::web::przelicz_strone(pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty));
     std::vector<std::string_view> wyjscie;
     wyjscie.reserve(LICZBA_POL_WYNIKOWYCH + 1);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
@@ -60,6 +80,25 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
     if (wynik.blad)
         wyjscie.push_back(*wynik.blad);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(wyjscie));
+}
+
+// "Jak to policzono?": `wejscie` is START's packet followed by the day the user sees on the
+// device's clock, as the year, the month (1 to 12) and the day in decimal digits: the
+// calculation reads no clock. Returns the packet of raport_strony.h's texts, with none when the
+// run shows no results; nullptr for a malformed packet.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_raport(const std::uint8_t* wejscie, std::size_t rozmiar) {
+    const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 5)
+        return nullptr;
+    const auto rok = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 2], 1, 9999);
+    const auto miesiac = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 3], 1, 12);
+    const auto dzien = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 4], 1, 31);
+    if (!rok || !miesiac || !dzien)
+        return nullptr;
+    const std::vector<std::string> raport = zorvan::web::teksty_raportu(
+        pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty), {*rok, *miesiac, *dzien});
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(raport.begin(), raport.end())));
 }
 
 } // extern "C"

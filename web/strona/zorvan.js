@@ -3,7 +3,8 @@
 // A press of START (a click, Space or Enter on the button, or Enter in an input box, as in any
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
-// ended with an error, the error box opens with its text. The page computes nothing itself.
+// ended with an error, the error box opens with its text. A run that shows results is followed
+// by its report, "Jak to policzono?" (raport.js). The page computes nothing itself.
 //
 // `zorvanModul` is the module factory and `ZORVAN_WASM` the module's bytes in base64, both placed
 // before this script by the build.
@@ -123,24 +124,28 @@ function wpiszTekst(pole, tekst) {
     }
 }
 
-function start(modul, pola) {
-    const separatory = separatoryPrzegladarki();
-    const { adres, rozmiar } = wyslijPakiet(modul, [
-        ...pola.wejscia.map((pole) => pole.value),
-        separatory.dziesietny,
-        separatory.tysiecy,
-    ]);
-    let teksty;
+// Calls the module's `funkcja` with a packet of `teksty` and returns the texts it answers.
+function wywolaj(modul, funkcja, teksty) {
+    const { adres, rozmiar } = wyslijPakiet(modul, teksty);
     try {
-        teksty = odbierzPakiet(modul, modul._zorvan_start(adres, rozmiar));
+        return odbierzPakiet(modul, funkcja(adres, rozmiar));
     } finally {
         modul._free(adres);
     }
+}
+
+function start(modul, pola) {
+    const separatory = separatoryPrzegladarki();
+    const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
+    const teksty = wywolaj(modul, modul._zorvan_start, wejscie);
     pola.wyniki.forEach((pole, i) => wpiszTekst(pole, teksty[i]));
-    if (teksty.length > pola.wyniki.length)
+    if (teksty.length > pola.wyniki.length) {
+        ukryjRaport();
         pokazBlad(teksty[pola.wyniki.length]);
-    else
+    } else {
+        pokazRaport(wywolaj(modul, modul._zorvan_raport, [...wejscie, ...dzisiejszaData()]));
         pokazWyniki();
+    }
 }
 
 // On a phone START stands at the foot of the inputs and today's results below it, out of sight:

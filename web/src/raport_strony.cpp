@@ -1,0 +1,37 @@
+#include "raport_strony.h"
+
+#include <exception>
+
+namespace zorvan::web {
+
+std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSeparatory& separatory,
+                                        const TDataObliczen& data) {
+    std::optional<TRaport> raport;
+    try {
+        raport = zbuduj_raport(pola, separatory, data);
+    } catch (const std::exception&) {
+        // The press that this report follows has shown its error already; there is nothing
+        // to explain.
+        return {};
+    }
+    if (!raport)
+        return {};
+    std::vector<std::string> t = {raport->data, raport->przepisy, raport->zastrzezenie,
+                                  raport->tytul_prognozy};
+    for (const char* nazwa : {"stary", "nowy"}) {
+        const TSekcjaRaportu* sekcja = raport->sekcja(nazwa);
+        if (sekcja == nullptr) {
+            t.insert(t.end(), {"", "0"});
+            continue;
+        }
+        t.push_back(sekcja->tytul);
+        t.push_back(std::to_string(sekcja->wiersze.size()));
+        for (const TWierszRaportu& w : sekcja->wiersze)
+            t.insert(t.end(), {w.nazwa, w.etykieta, w.tekst, w.zasada});
+    }
+    for (const TWierszPrognozy& w : raport->prognoza)
+        t.insert(t.end(), {w.etykieta, w.stary, w.nowy});
+    return t;
+}
+
+} // namespace zorvan::web
