@@ -94,7 +94,9 @@ TEST(Raport, ExplainsEachBoxFromItsOwnLines) {
     EXPECT_NE(wysluga.find("Procent podstawowy: 40,00 % (40 % za 15 lat służby, 2,6 % za każdy "
                            "dalszy rok)"),
               std::string::npos);
-    EXPECT_NE(wysluga.find("Limit 80 %: NIE"), std::string::npos);
+    EXPECT_NE(wysluga.find("Razem ze zdrowiem: 40,00 % (wysługa po limicie 75 % i procenty za "
+                           "zdrowie)\nLimit 80 %: NIE"),
+              std::string::npos);
     EXPECT_EQ(wysluga.substr(wysluga.rfind('\n') + 1),
               "Wysługa w procentach: 40,00 (po limitach; procent podstawy)");
     const std::string podatek = r.objasnienie_pola("podatek_dochodowy");

@@ -71,6 +71,8 @@ std::vector<TWierszRaportu> wiersze_rozbicia(const TRozbicieWariantu& r, const T
          "wysluga"},
         {"procenty_zdrowie", "Procenty za zdrowie", proc(r.procenty_zdrowie),
          "doliczane po limicie 75 %", "wysluga"},
+        {"wysluga_ze_zdrowiem", "Razem ze zdrowiem", proc(r.wysluga_ze_zdrowiem),
+         "wysługa po limicie 75 % i procenty za zdrowie", "wysluga"},
         {"limit_80", "Limit 80 %", tak_nie(r.limit_80),
          r.limit_80 ? "limit 80 % łącznie ze zdrowiem: obcięto do 80 %"
                     : "limit 80 % łącznie ze zdrowiem: nie przekroczony",
