@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,7 +54,10 @@ const QKeySequence DRUKUJ(Qt::CTRL | Qt::Key_P);
 const QKeySequence ZAPISZ(Qt::CTRL | Qt::Key_S);
 const QKeySequence KOPIUJ(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
+// Types the officer's inputs, "0" into every box not named.
 void wpisz(TForm1& okno, const Wejscia& wejscia) {
+    for (QLineEdit* pole : okno.findChildren<QLineEdit*>())
+        pole->setText(QStringLiteral("0"));
     for (const auto& [nazwa, tekst] : wejscia)
         okno.findChild<QLineEdit*>(QString::fromLatin1(nazwa))->setText(tekst);
 }
@@ -146,6 +151,19 @@ const QStringList WPISY_MENU = {
 
 enum class Stan { nic, ostrzezenie, blad };
 
+// The boxes whose breakdown the window gives.
+const char* const POLA_Z_OBJASNIENIEM[] = {
+    "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
+    "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"};
+
+// A screen reader listening while it lives, as the platform announces one.
+struct TCzytnikEkranu {
+    TCzytnikEkranu() { QAccessible::setActive(true); }
+    ~TCzytnikEkranu() { QAccessible::setActive(false); }
+    TCzytnikEkranu(const TCzytnikEkranu&) = delete;
+    TCzytnikEkranu& operator=(const TCzytnikEkranu&) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Stan)
@@ -179,42 +197,77 @@ class OknoRaportTest : public zorvan::testy::TTestOkna {
         QVERIFY(QFileInfo::exists(plik));
     }
 
+    // The report's breakdown of result field `pole` for these inputs.
+    QString objasnienie(const Wejscia& wejscia, const QString& pole) {
+        const auto raport =
+            zorvan::zbuduj_raport(pola_z(wejscia), okno_->separatory(), {2026, 1, 1});
+        return raport ? z_utf8(raport->objasnienie_pola(pole.toStdString())).trimmed() : QString();
+    }
+
     QString oczekiwana_tabela(const Wejscia& wejscia) {
         return z_utf8(zorvan::tabela_do_arkusza(pola_z(wejscia), okno_->separatory()));
     }
 
 private slots:
-    // A screen reader reads the breakdown of each of today's boxes with its description.
+    // A screen reader reads the breakdown of each of today's boxes with its description, whether
+    // it was listening when START was pressed or started afterwards.
     void breakdownForScreenReader_data() {
         QTest::addColumn<QString>("pole");
-        QTest::addColumn<bool>("przyklad_b");
-        for (const char* pole : {"wysluga", "podstawa", "emerytura_brutto", "kasa_chorych",
-                                 "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"}) {
-            QTest::addRow("%s, a", pole) << QString::fromLatin1(pole) << false;
-            QTest::addRow("%s, b", pole) << QString::fromLatin1(pole) << true;
+        QTest::addColumn<Wejscia>("wejscia");
+        QTest::addColumn<bool>("czytnik_pozniej");
+        for (const char* pole : POLA_Z_OBJASNIENIEM) {
+            QTest::addRow("%s, a", pole) << QString::fromLatin1(pole) << PRZYKLAD_A << false;
+            QTest::addRow("%s, b", pole) << QString::fromLatin1(pole) << PRZYKLAD_B << false;
+            QTest::addRow("%s, b, reader started after the run", pole)
+                << QString::fromLatin1(pole) << PRZYKLAD_B << true;
         }
     }
 
     void breakdownForScreenReader() {
         QFETCH(QString, pole);
-        QFETCH(bool, przyklad_b);
-        const Wejscia& wejscia = przyklad_b ? PRZYKLAD_B : PRZYKLAD_A;
+        QFETCH(Wejscia, wejscia);
+        QFETCH(bool, czytnik_pozniej);
+        std::optional<TCzytnikEkranu> czytnik;
+        if (!czytnik_pozniej)
+            czytnik.emplace();
+        // An earlier run, so that a breakdown left over from it would show.
+        wpisz(*okno_, wejscia == PRZYKLAD_A ? PRZYKLAD_B : PRZYKLAD_A);
+        start(*okno_);
         wpisz(*okno_, wejscia);
         start(*okno_);
-        const auto raport =
-            zorvan::zbuduj_raport(pola_z(wejscia), okno_->separatory(), {2026, 1, 1});
-        QVERIFY(raport.has_value());
-        const QString oczekiwany = z_utf8(raport->objasnienie_pola(pole.toStdString())).trimmed();
+        if (czytnik_pozniej)
+            czytnik.emplace();
+        const QString oczekiwany = objasnienie(wejscia, pole);
         QVERIFY(!oczekiwany.isEmpty());
         auto* pudelko = okno_->findChild<QPlainTextEdit*>(pole);
         QCOMPARE(opis_dostepny(pudelko), oczekiwany);
-        // The tooltip shows the same lines.
-        const QStringList wiersze = oczekiwany.split('\n');
-        QVERIFY(!pudelko->toolTip().isEmpty());
-        for (const QString& wiersz : wiersze)
-            QVERIFY2(pudelko->toolTip().contains(wiersz.toHtmlEscaped()), qPrintable(wiersz));
-        // The box's own name is untouched.
+        // The box keeps its name.
         QVERIFY(!pudelko->accessibleName().isEmpty());
+    }
+
+    // Without a screen reader the mouse resting on a box shows its breakdown, also when an
+    // earlier run with other inputs showed another.
+    void breakdownOnHover_data() {
+        QTest::addColumn<QString>("pole");
+        for (const char* pole : POLA_Z_OBJASNIENIEM)
+            QTest::newRow(pole) << QString::fromLatin1(pole);
+    }
+
+    void breakdownOnHover() {
+        QFETCH(QString, pole);
+        auto* pudelko = okno_->findChild<QPlainTextEdit*>(pole);
+        for (const Wejscia* wejscia : {&PRZYKLAD_A, &PRZYKLAD_B}) {
+            wpisz(*okno_, *wejscia);
+            start(*okno_);
+            const QPoint srodek = pudelko->viewport()->rect().center();
+            QHelpEvent najechanie(QEvent::ToolTip, srodek,
+                                  pudelko->viewport()->mapToGlobal(srodek));
+            QApplication::sendEvent(pudelko->viewport(), &najechanie);
+            QTRY_VERIFY(QToolTip::isVisible());
+            for (const QString& wiersz : objasnienie(*wejscia, pole).split('\n'))
+                QVERIFY2(QToolTip::text().contains(wiersz.toHtmlEscaped()), qPrintable(wiersz));
+            QToolTip::hideText();
+        }
     }
 
     // A run that ends without results takes every breakdown away; an error still reaches the
@@ -234,6 +287,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, tekst);
         QFETCH(QString, blad);
+        const TCzytnikEkranu czytnik;
         wpisz(*okno_, PRZYKLAD_A);
         start(*okno_);
         QVERIFY(!opis_dostepny(okno_->emerytura_netto).isEmpty());

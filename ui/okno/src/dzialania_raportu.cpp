@@ -1,14 +1,14 @@
 #include "dzialania_raportu.h"
 
-#include "objasnienia_pol.h"
-
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 #include "zorvan/pokaz_bledu/powrot_fokusu.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -58,7 +58,16 @@ QString katalog_zapisu() {
 
 } // namespace
 
-TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno) : QObject(&okno), okno_(okno) {
+TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
+    : QObject(&okno), okno_(okno), pola_(pola_z_objasnieniem(okno)),
+      czytnik_ekranu_(QAccessible::isActive()) {
+    QAccessible::installActivationObserver(this);
+    // A box's tooltip event reaches the part of it under the mouse, its viewport, first.
+    for (QWidget* pole : pola_) {
+        pole->installEventFilter(this);
+        if (auto* przewijane = qobject_cast<QAbstractScrollArea*>(pole))
+            przewijane->viewport()->installEventFilter(this);
+    }
     drukuj_ = nowa_akcja(okno, this, "drukuj", QStringLiteral("Drukuj wyliczenie…"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
     zapisz_ = nowa_akcja(okno, this, "zapisz_pdf", QStringLiteral("Zapisz wyliczenie jako PDF…"),
@@ -71,19 +80,60 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno) : QObject(&okno), okno_(okno
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
 }
 
+TDzialaniaRaportu::~TDzialaniaRaportu() {
+    QAccessible::removeActivationObserver(this);
+}
+
 void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory) {
-    przebieg_.wyniki(pola, separatory);
-    ustaw_objasnienia(okno_, przebieg_.raport(dzisiaj()));
+    if (przebieg_.wyniki(pola, separatory))
+        return;
+    objasnienia_aktualne_ = false;
+    if (czytnik_ekranu_)
+        uaktualnij_objasnienia();
+    else
+        ustaw_objasnienia(pola_, nullptr); // nothing of an earlier run stays
 }
 
 void TDzialaniaRaportu::po_ostrzezeniu() {
     przebieg_.ostrzezenie();
-    ustaw_objasnienia(okno_, nullptr);
+    ustaw_objasnienia(pola_, nullptr);
+    objasnienia_aktualne_ = true;
 }
 
 void TDzialaniaRaportu::po_bledzie() {
     przebieg_.blad();
-    ustaw_objasnienia(okno_, nullptr);
+    ustaw_objasnienia(pola_, nullptr);
+    objasnienia_aktualne_ = true;
+}
+
+void TDzialaniaRaportu::uaktualnij_objasnienia() {
+    if (objasnienia_aktualne_)
+        return;
+    ustaw_objasnienia(pola_, przebieg_.raport(dzisiaj()));
+    objasnienia_aktualne_ = true;
+}
+
+bool TDzialaniaRaportu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::ToolTip && !objasnienia_aktualne_) {
+        // Called from Qt's event dispatch: an error is shown here, the tooltip goes on.
+        try {
+            uaktualnij_objasnienia();
+        } catch (...) {
+            ShowException(std::current_exception());
+        }
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void TDzialaniaRaportu::accessibilityActiveChanged(bool aktywny) {
+    czytnik_ekranu_ = aktywny;
+    if (!aktywny)
+        return;
+    try {
+        uaktualnij_objasnienia();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
 }
 
 void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {

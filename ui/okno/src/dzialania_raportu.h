@@ -4,8 +4,10 @@
 // offers them. Without results of the last run each of them says why in a box and does nothing.
 #pragma once
 
+#include "objasnienia_pol.h"
 #include "ostatni_przebieg.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -15,10 +17,16 @@ class QWidget;
 
 namespace zorvan {
 
-class TDzialaniaRaportu : public QObject {
+// The breakdown behind today's boxes (objasnienia_pol.h) is built from the report, which costs
+// as much as a run again. A START press builds it only for a screen reader, which reads the
+// descriptions at any moment; without one it waits until the mouse rests on a box, or until a
+// screen reader starts. The same inputs pressed again keep the report they had.
+class TDzialaniaRaportu : public QObject, private QAccessible::ActivationObserver {
 public:
-    // Adds the three actions to `okno`, which owns this object.
+    // Adds the three actions to `okno`, which owns this object, and watches today's boxes for
+    // their tooltips.
     explicit TDzialaniaRaportu(QWidget& okno);
+    ~TDzialaniaRaportu() override;
 
     // How the last run ended; after results, its inputs and number format.
     void po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory);
@@ -28,7 +36,14 @@ public:
     // The window's context menu with the three actions, at `gdzie` on the screen.
     void pokaz_menu(QPoint gdzie);
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
+    void accessibilityActiveChanged(bool aktywny) override;
+    // Gives today's boxes the breakdown of the last run unless they have it.
+    void uaktualnij_objasnienia();
+
     enum class TCzynnosc { drukowanie, zapis, kopiowanie };
 
     void drukuj();
@@ -40,7 +55,12 @@ private:
     void ostrzez(const QString& tekst);
 
     QWidget& okno_;
+    TPolaZObjasnieniem pola_;
     TOstatniPrzebieg przebieg_;
+    // A screen reader is listening: the breakdown is given with every run.
+    bool czytnik_ekranu_;
+    // The boxes carry the breakdown of the last run, or none when it showed no results.
+    bool objasnienia_aktualne_ = true;
     QAction* drukuj_;
     QAction* zapisz_;
     QAction* kopiuj_;

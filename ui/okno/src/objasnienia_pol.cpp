@@ -7,15 +7,24 @@
 
 namespace zorvan {
 
-void ustaw_objasnienia(QWidget& okno, const TRaport* raport) {
-    for (const std::string_view nazwa : POLA_Z_OBJASNIENIEM) {
-        auto* pole = okno.findChild<QWidget*>(
+TPolaZObjasnieniem pola_z_objasnieniem(QWidget& okno) {
+    TPolaZObjasnieniem pola{};
+    for (std::size_t i = 0; i < POLA_Z_OBJASNIENIEM.size(); ++i) {
+        const std::string_view nazwa = POLA_Z_OBJASNIENIEM[i];
+        pola[i] = okno.findChild<QWidget*>(
             QString::fromLatin1(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
-        if (pole == nullptr)
-            continue;
+        Q_ASSERT(pola[i] != nullptr);
+    }
+    return pola;
+}
+
+void ustaw_objasnienia(const TPolaZObjasnieniem& pola, const TRaport* raport) {
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+        QWidget* pole = pola[i];
         QString objasnienie;
         if (raport != nullptr)
-            objasnienie = QString::fromStdString(raport->objasnienie_pola(nazwa)).trimmed();
+            objasnienie =
+                QString::fromStdString(raport->objasnienie_pola(POLA_Z_OBJASNIENIEM[i])).trimmed();
         if (pole->accessibleDescription() == objasnienie)
             continue;
         pole->setAccessibleDescription(objasnienie);

@@ -18,9 +18,13 @@ inline constexpr std::array<std::string_view, 7> POLA_Z_OBJASNIENIEM = {
     "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
     "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"};
 
-// Gives each of those boxes among `okno`'s children its breakdown from `raport`, or takes it
-// away when `raport` is null. A box whose text stays the same is left alone, so a screen reader
-// hears of a change only when there is one.
-void ustaw_objasnienia(QWidget& okno, const TRaport* raport);
+// Those boxes among `okno`'s children, in that order.
+using TPolaZObjasnieniem = std::array<QWidget*, POLA_Z_OBJASNIENIEM.size()>;
+TPolaZObjasnieniem pola_z_objasnieniem(QWidget& okno);
+
+// Gives each of the boxes its breakdown from `raport`, or takes it away when `raport` is null. A
+// box whose text stays the same is left alone, so a screen reader hears of a change only when
+// there is one.
+void ustaw_objasnienia(const TPolaZObjasnieniem& pola, const TRaport* raport);
 
 } // namespace zorvan

@@ -12,13 +12,19 @@ bool ten_sam_dzien(const TDataObliczen& a, const TDataObliczen& b) {
 
 } // namespace
 
-void TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory) {
+bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory) {
+    bool ten_sam = koniec_ == TKoniecPrzebiegu::wyniki && separatory_ == separatory;
+    for (std::size_t i = 0; ten_sam && i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        ten_sam = pole_wejsciowe(wejscie_, i) == pole_wejsciowe(pola, i);
+    if (ten_sam)
+        return true;
     zapomnij();
     koniec_ = TKoniecPrzebiegu::wyniki;
     // The inputs alone: the report and the table run the calculation again over them.
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         pole_wejsciowe(wejscie_, i) = pole_wejsciowe(pola, i);
     separatory_ = separatory;
+    return false;
 }
 
 void TOstatniPrzebieg::ostrzezenie() {

@@ -18,8 +18,10 @@ class TOstatniPrzebieg {
 public:
     TKoniecPrzebiegu koniec() const { return koniec_; }
 
-    // A run that showed results over the inputs of `pola`, read with `separatory`.
-    void wyniki(const TPolaFormularza& pola, const TSeparatory& separatory);
+    // A run that showed results over the inputs of `pola`, read with `separatory`. Returns true
+    // when the last run was the same: results over the same inputs, read the same way. Its report
+    // then stays.
+    bool wyniki(const TPolaFormularza& pola, const TSeparatory& separatory);
     void ostrzezenie();
     void blad();
 
