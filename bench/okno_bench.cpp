@@ -2,6 +2,7 @@
 // with no calculation. Runs on Qt's offscreen platform.
 #include "zorvan/okno/Program1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,11 +49,21 @@ std::vector<QPlainTextEdit*> pola_wynikowe(TForm1& okno) {
     return w;
 }
 
+// A screen reader listening while it lives, as the platform announces one to a window already
+// made. With one, each run with new inputs also builds the report for today's boxes' accessible
+// descriptions, which a press without one leaves until the mouse rests on a box.
+struct TCzytnikEkranu {
+    explicit TCzytnikEkranu(bool slucha) : slucha_(slucha) { QAccessible::setActive(slucha_); }
+    ~TCzytnikEkranu() { QAccessible::setActive(false); }
+    bool slucha_;
+};
+
 // START with inputs that change every press: all 47 boxes get new texts.
-void start_zmienione_dane(benchmark::State& stan) {
+void start_zmienione_dane(benchmark::State& stan, bool czytnik) {
     TForm1 okno;
     okno.ustaw_separatory(POLSKI);
     okno.show();
+    const TCzytnikEkranu sluchajacy(czytnik);
     std::size_t i = 0;
     for (auto _ : stan) {
         stan.PauseTiming();
@@ -62,19 +73,22 @@ void start_zmienione_dane(benchmark::State& stan) {
         okno.obliczeniaClick();
     }
 }
-BENCHMARK(start_zmienione_dane)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start_zmienione_dane, bez_czytnika, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start_zmienione_dane, z_czytnikiem, true)->Unit(benchmark::kMicrosecond);
 
 // START again with the same inputs: every text is unchanged.
-void start_te_same_dane(benchmark::State& stan) {
+void start_te_same_dane(benchmark::State& stan, bool czytnik) {
     TForm1 okno;
     okno.ustaw_separatory(POLSKI);
     okno.show();
+    const TCzytnikEkranu sluchajacy(czytnik);
     wpisz_oficera(okno, 0);
     okno.obliczeniaClick();
     for (auto _ : stan)
         okno.obliczeniaClick();
 }
-BENCHMARK(start_te_same_dane)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start_te_same_dane, bez_czytnika, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start_te_same_dane, z_czytnikiem, true)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same 47 texts set straight into the same boxes, no calculation.
 void podloga_47_tekstow(benchmark::State& stan) {
