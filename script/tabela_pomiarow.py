@@ -46,13 +46,16 @@ for nazwa, b in c.items():
                         "target ≥ 200 000 rows/s"))
 o = mediany("okno.json")
 if o:
-    zmiana = czas_ns(o["start_zmienione_dane"])
-    bez = czas_ns(o["start_te_same_dane"])
+    zmiana = czas_ns(o["start_zmienione_dane/bez_czytnika"])
+    bez = czas_ns(o["start_te_same_dane/bez_czytnika"])
+    czytnik = czas_ns(o["start_zmienione_dane/z_czytnikiem"])
     pod = czas_ns(o["podloga_47_tekstow"])
     wiersze += [
         ("5. START, all 47 boxes change", f"{zmiana/1e6:.3f} ms",
          f"/ floor = {zmiana/pod:.2f} (target ≤ 1.2)"),
         ("5. START, unchanged inputs", f"{bez/1e6:.3f} ms", "target < 1 ms"),
+        ("5. START, boxes change, screen reader", f"{czytnik/1e6:.3f} ms",
+         f"/ without = {czytnik/zmiana:.2f}"),
         ("5. floor: 47 setPlainText", f"{pod/1e6:.3f} ms", ""),
     ]
 
