@@ -1,6 +1,8 @@
-// Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results,
-// warnings and the error box open; every input and result box has its own name built from its
-// captions, as the window's boxes do; the error box is an alert dialog named "Zorvan".
+// Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results
+// ("Jak to policzono?" closed and opened), warnings and the error box open; every input and result
+// box has its own name built from its captions, as the window's boxes do; the error box is an
+// alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure that
+// says whether it is open.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
@@ -22,20 +24,27 @@ async function naruszenia(karta) {
 const STANY = [
     { opis: "fresh", pola: {} },
     { opis: "results", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" } },
+    { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: true },
     { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
     { opis: "error box", pola: { dochod_brutto: "abc" } },
 ];
 
 for (const szerokosc of [1280, 390]) {
-    for (const { opis, pola } of STANY) {
+    for (const { opis, pola, otworz } of STANY) {
         test(`axe finds no violations at ${szerokosc} px: ${opis}`, async () => {
             const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
             if (Object.keys(pola).length > 0) {
-                await karta.evaluate((pola) => {
-                    for (const [id, tekst] of Object.entries(pola))
-                        document.getElementById(id).value = tekst;
-                    document.getElementById("start").click();
-                }, pola);
+                await karta.evaluate(
+                    (pola, otworz) => {
+                        for (const [id, tekst] of Object.entries(pola))
+                            document.getElementById(id).value = tekst;
+                        document.getElementById("start").click();
+                        if (otworz)
+                            document.querySelector("#raport summary").click();
+                    },
+                    pola,
+                    otworz === true
+                );
             }
             assert.deepEqual(await naruszenia(karta), []);
             await karta.close();
@@ -77,5 +86,31 @@ test("the error box is announced as an alert dialog named Zorvan, with the error
     assert.equal(okno.name, "Zorvan");
     assert.equal(okno.description, "'' is not a valid floating point value.");
     assert.equal(okno.modal, true);
+    await karta.close();
+});
+
+test("Jak to policzono? is a level-2 heading in a disclosure that says whether it is open", async () => {
+    const karta = await otworzStrone(przegladarka);
+    await karta.evaluate(() => {
+        document.getElementById("dochod_brutto").value = "6200";
+        document.getElementById("lata_policja").value = "22";
+        document.getElementById("lata_wiek").value = "47";
+        document.getElementById("start").click();
+    });
+    const summary = await karta.$("#raport summary");
+    for (const otwarty of [false, true]) {
+        const wezel = await karta.accessibility.snapshot({ root: summary, interestingOnly: false });
+        const naglowek = (function znajdz(w) {
+            return w.role === "heading" ? w : (w.children ?? []).map(znajdz).find((n) => n !== undefined);
+        })(wezel);
+        assert.deepEqual(
+            { nazwa: wezel.name, rozwiniety: wezel.expanded ?? false, naglowek: naglowek && { nazwa: naglowek.name, poziom: naglowek.level } },
+            { nazwa: "Jak to policzono?", rozwiniety: otwarty, naglowek: { nazwa: "Jak to policzono?", poziom: 2 } },
+            otwarty ? "opened" : "closed"
+        );
+        await summary.click();
+    }
+    const sekcja = await karta.accessibility.snapshot({ root: await karta.$("#raport"), interestingOnly: false });
+    assert.deepEqual({ rola: sekcja.role, nazwa: sekcja.name }, { rola: "region", nazwa: "Jak to policzono?" });
     await karta.close();
 });

@@ -1,7 +1,8 @@
 // The page by keyboard alone: the first input takes the focus with its "0" selected; Tab visits
 // the inputs in the window's order and then START; Enter in an input runs START, as in a web
 // form, and so do Enter and Space on the button; the error box takes the focus and gives it back
-// to the control that had it.
+// to the control that had it; after results, Tab goes on to "Jak to policzono?", which Enter and
+// Space open with the press's report and close.
 import assert from "node:assert/strict";
 import { after, beforeEach, test } from "node:test";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
@@ -126,3 +127,25 @@ for (const { jak, skad } of [
         assert.deepEqual(await wyniki(), oczekiwane.wyniki);
     });
 }
+
+test("after results Tab reaches Jak to policzono?, Enter and Space open it with the report and close it", async () => {
+    await wpisz("dochod_brutto", "4000");
+    await wpisz("lata_policja", "15");
+    await wpisz("lata_wiek", "40");
+    await karta.keyboard.press("Enter");
+    await karta.focus("#start");
+    await karta.keyboard.press("Tab");
+    const naglowek = () =>
+        karta.evaluate(() => ({
+            fokus: document.activeElement.tagName === "SUMMARY" && document.activeElement.textContent,
+            otwarty: document.getElementById("raport_rozwin").open,
+            // The report's today under the old system, which the box shows.
+            raport: document.querySelector("#raport_prognoza tbody td")?.textContent ?? "",
+        }));
+    assert.deepEqual(await naglowek(), { fokus: "Jak to policzono?", otwarty: false, raport: "" });
+    const netto = await karta.$eval("#emerytura_netto", (o) => o.textContent);
+    for (const [klawisz, otwarty] of [["Enter", true], ["Enter", false], ["Space", true], ["Space", false]]) {
+        await karta.keyboard.press(klawisz);
+        assert.deepEqual(await naglowek(), { fokus: "Jak to policzono?", otwarty, raport: netto }, `${klawisz}, ${otwarty ? "opened" : "closed"}`);
+    }
+});

@@ -134,3 +134,33 @@ export async function obliczNaStronie(karta, oficerowie) {
         NAZWY_WYNIKOW
     );
 }
+
+// For `przedZaladowaniem`: counts the page's calls into the module's functions `nazwy` (such as
+// "_zorvan_raport") in window.wywolaniaModulu. The module's glue sets each function as a property
+// of its module object, and sets it again at its first call; an accessor on Object.prototype,
+// in place before the page's script runs, catches the first setting and puts a counting accessor
+// on the module object itself. The page is left as it is.
+export function liczWywolaniaModulu(karta, nazwy) {
+    return karta.evaluateOnNewDocument((nazwy) => {
+        window.wywolaniaModulu = {};
+        for (const nazwa of nazwy) {
+            window.wywolaniaModulu[nazwa] = 0;
+            Object.defineProperty(Object.prototype, nazwa, {
+                configurable: true,
+                set(funkcja) {
+                    let biezaca = funkcja;
+                    const liczaca = (...argumenty) => {
+                        ++window.wywolaniaModulu[nazwa];
+                        return biezaca(...argumenty);
+                    };
+                    Object.defineProperty(this, nazwa, {
+                        configurable: true,
+                        enumerable: true,
+                        get: () => liczaca,
+                        set: (nowa) => (biezaca = nowa),
+                    });
+                },
+            });
+        }
+    }, nazwy);
+}

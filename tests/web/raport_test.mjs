@@ -1,10 +1,12 @@
 // "Jak to policzono?": after each press, for a table of officers in browsers of two languages,
-// the section shows the report model's texts as zorvan-calc --szczegoly prints them for the same
-// inputs and separators (today's breakdown of both systems, the twenty years, today's date), and
-// after a warning or an error it is hidden and emptied, never left showing the run before.
+// the section, once opened, shows the report model's texts as zorvan-calc --szczegoly prints them
+// for the same inputs and separators (today's breakdown of both systems, the twenty years,
+// today's date), and after a warning or an error it is hidden and emptied, never left showing the
+// run before. The report is built only when the section is opened, from the inputs of the last
+// press with results: a press of START does not call the module's zorvan_raport.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { liczWywolaniaModulu, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczZeSzczegolami } from "./zorvan_calc.mjs";
 
 const JEZYKI = [
@@ -33,25 +35,47 @@ const OFICEROWIE = [
 ];
 
 // The breakdown's months of special service, civilian work and school stand in the rules of
-// the lines of their percentages, not in lines of their own; the percentage with health before
-// the 80 % cap has no line in the report model.
+// the lines of their percentages, not in lines of their own.
 const MIESIACE_W_ZASADACH = ["miesiace_at", "miesiace_lotnik", "miesiace_szkodliwe", "miesiace_cywil", "miesiace_szkola"];
-const BEZ_WIERSZA = [...MIESIACE_W_ZASADACH, "wysluga_ze_zdrowiem"];
 
 // The day on this machine's clock in the report's words, by Intl's Polish month names.
 function dzisiaj() {
     return `${new Intl.DateTimeFormat("pl-PL", { day: "numeric", month: "long", year: "numeric" }).format(new Date())} r.`;
 }
 
-// Presses START with the officer's texts (every other input "0") and reads the section.
-async function raportNaStronie(karta, pola) {
-    return karta.evaluate((pola) => {
-        for (const input of document.querySelectorAll("#formularz input"))
-            input.value = pola[input.id] ?? "0";
-        document.getElementById("start").click();
-        const okno = document.getElementById("okno_bledu");
-        if (okno.open)
-            document.getElementById("okno_bledu_ok").click();
+// In the page: does what `krok` says, in order, and returns what the section shows.
+//   ["start", pola]  types the officer's texts (every other input "0") and presses START
+//   ["wpisz", pola]  types them without pressing START
+//   "otworz"         opens the shown section by a click on its heading, as a user does
+//   "rozwin"         opens it by setting its `open`, as the browser's find in page does
+//   "zamknij"        closes it by a click on its heading
+async function wykonajNaStronie(karta, kroki) {
+    return karta.evaluate(async (kroki) => {
+        const sekcja = document.getElementById("raport");
+        const rozwijany = document.getElementById("raport_rozwin");
+        const naglowek = rozwijany.querySelector("summary");
+        const wpisz = (pola) => {
+            for (const input of document.querySelectorAll("#formularz input"))
+                input.value = pola[input.id] ?? "0";
+        };
+        for (const krok of kroki) {
+            const [akcja, pola] = Array.isArray(krok) ? krok : [krok];
+            if (akcja === "start" || akcja === "wpisz")
+                wpisz(pola);
+            if (akcja === "start") {
+                document.getElementById("start").click();
+                if (document.getElementById("okno_bledu").open)
+                    document.getElementById("okno_bledu_ok").click();
+            } else if (akcja === "otworz" && !sekcja.hidden && !rozwijany.open) {
+                naglowek.click();
+            } else if (akcja === "zamknij" && rozwijany.open) {
+                naglowek.click();
+            } else if (akcja === "rozwin" && !rozwijany.open) {
+                const przelaczony = new Promise((gotowe) => rozwijany.addEventListener("toggle", gotowe, { once: true }));
+                rozwijany.open = true;
+                await przelaczony;
+            }
+        }
         const tekst = (id) => document.getElementById(id).textContent;
         const komorki = (tr) => [...tr.cells].map((c) => c.textContent);
         const system = (nazwa) => ({
@@ -61,8 +85,11 @@ async function raportNaStronie(karta, pola) {
                 return { nazwa: tr.dataset.nazwa ?? "", etykieta, wartosc, zasada };
             }),
         });
+        const tresc = document.querySelector(".raport_tresc");
         return {
-            widoczny: !document.getElementById("raport").hidden && document.getElementById("raport").getClientRects().length > 0,
+            widoczny: !sekcja.hidden && sekcja.getClientRects().length > 0,
+            otwarty: rozwijany.open && tresc.checkVisibility(),
+            wywolania: { ...window.wywolaniaModulu },
             data: tekst("raport_data"),
             przepisy: tekst("raport_przepisy"),
             zastrzezenie: tekst("raport_zastrzezenie"),
@@ -71,7 +98,7 @@ async function raportNaStronie(karta, pola) {
             nowy: system("nowy"),
             prognoza: [...document.getElementById("raport_prognoza").tBodies[0].rows].map(komorki),
         };
-    }, pola);
+    }, kroki);
 }
 
 function sprawdzSystem(nazwa, pokazany, calc) {
@@ -84,7 +111,7 @@ function sprawdzSystem(nazwa, pokazany, calc) {
         assert.ok(pokazany.wiersze.some((w) => w.wartosc === "BRAK"), `${nazwa}: no line saying BRAK`);
         return;
     }
-    const oczekiwane = nazwy.map((n) => n.slice(nazwa.length + 1)).filter((n) => !BEZ_WIERSZA.includes(n));
+    const oczekiwane = nazwy.map((n) => n.slice(nazwa.length + 1)).filter((n) => !MIESIACE_W_ZASADACH.includes(n));
     assert.deepEqual(pokazany.wiersze.map((w) => w.nazwa), oczekiwane, `${nazwa}: the lines and their order`);
     for (const w of pokazany.wiersze) {
         const tekst = calc[`${nazwa}_${w.nazwa}`];
@@ -98,36 +125,80 @@ function sprawdzSystem(nazwa, pokazany, calc) {
     }
 }
 
+// The section shows the report of `calc`, zorvan-calc's texts for the officer.
+function sprawdzRaport(strona, calc, opis) {
+    assert.equal(strona.widoczny && strona.otwarty, true, `${opis}: not shown`);
+    assert.equal(strona.data, dzisiaj(), opis);
+    for (const tekst of [strona.przepisy, strona.zastrzezenie, strona.tytulPrognozy])
+        assert.ok(tekst !== "", `${opis}: an empty text`);
+    sprawdzSystem("stary", strona.stary, calc);
+    sprawdzSystem("nowy", strona.nowy, calc);
+    // The twenty years are the result boxes' texts: today's net pensions, then stary1..20, nowy1..20.
+    assert.equal(strona.prognoza.length, 21, opis);
+    strona.prognoza.forEach(([, stary, nowy], k) => {
+        assert.equal(stary, k === 0 ? calc.emerytura_netto : calc[`stary${k}`], `${opis}: old system, ${k} years`);
+        assert.equal(nowy, k === 0 ? calc.emerytura_netto_nowa : calc[`nowy${k}`], `${opis}: new system, ${k} years`);
+    });
+}
+
+const LICZONE = ["_zorvan_start", "_zorvan_raport"];
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
 for (const { jezyk, dziesietny, tysiecy } of JEZYKI) {
     test(`${jezyk}: the report after each press equals zorvan-calc --szczegoly`, async () => {
-        const karta = await otworzStrone(przegladarka, { jezyk });
+        const karta = await otworzStrone(przegladarka, { jezyk, przedZaladowaniem: (k) => liczWywolaniaModulu(k, LICZONE) });
+        let raporty = 0;
         for (const { opis, pola, raport } of OFICEROWIE) {
             const calc = obliczZeSzczegolami(pola, { dziesietny, tysiecy });
-            const strona = await raportNaStronie(karta, pola);
+            // Closed before each press, so that each opening builds the press's report.
+            const strona = await wykonajNaStronie(karta, ["zamknij", ["start", pola], "otworz"]);
+            if (raport)
+                ++raporty;
+            assert.equal(strona.wywolania._zorvan_raport, raporty, `${opis}: reports built`);
             if (!raport) {
+                const { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, stary, nowy, prognoza } = strona;
                 assert.deepEqual(
-                    { ...strona, stary: strona.stary.wiersze, nowy: strona.nowy.wiersze },
+                    { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, stary: stary.wiersze, nowy: nowy.wiersze, prognoza },
                     { widoczny: false, data: "", przepisy: "", zastrzezenie: "", tytulPrognozy: "", stary: [], nowy: [], prognoza: [] },
                     opis
                 );
                 continue;
             }
-            assert.equal(strona.widoczny, true, opis);
-            assert.equal(strona.data, dzisiaj(), opis);
-            for (const tekst of [strona.przepisy, strona.zastrzezenie, strona.tytulPrognozy])
-                assert.ok(tekst !== "", `${opis}: an empty text`);
-            sprawdzSystem("stary", strona.stary, calc);
-            sprawdzSystem("nowy", strona.nowy, calc);
-            // The twenty years are the result boxes' texts: today's net pensions, then stary1..20, nowy1..20.
-            assert.equal(strona.prognoza.length, 21, opis);
-            strona.prognoza.forEach(([, stary, nowy], k) => {
-                assert.equal(stary, k === 0 ? calc.emerytura_netto : calc[`stary${k}`], `${opis}: old system, ${k} years`);
-                assert.equal(nowy, k === 0 ? calc.emerytura_netto_nowa : calc[`nowy${k}`], `${opis}: new system, ${k} years`);
-            });
+            sprawdzRaport(strona, calc, opis);
         }
         await karta.close();
     });
 }
+
+// The report is built when the section is opened, from the last press with results, and only
+// then. In the order done, on one page: the steps, then the number of reports built so far and
+// the officer whose report the opened section shows (null: the section is closed).
+const [A, B, C] = [OFICEROWIE[0].pola, OFICEROWIE[1].pola, OFICEROWIE[3].pola];
+const OTWIERANIE = [
+    { opis: "a press of START builds no report", kroki: [["start", A]], raporty: 0, pokazuje: null },
+    { opis: "opening builds the report of the press", kroki: ["otworz"], raporty: 1, pokazuje: A },
+    { opis: "opening it again builds nothing", kroki: ["zamknij", "otworz"], raporty: 1, pokazuje: A },
+    { opis: "presses while it is closed build nothing", kroki: ["zamknij", ["start", C], ["start", B]], raporty: 1, pokazuje: null },
+    { opis: "opening after two presses shows the second press's", kroki: ["otworz"], raporty: 2, pokazuje: B },
+    { opis: "inputs typed after the press: the pressed inputs'", kroki: ["zamknij", ["start", A], ["wpisz", C], "otworz"], raporty: 3, pokazuje: A },
+    { opis: "a press with the section open builds the new report at once", kroki: [["start", C]], raporty: 4, pokazuje: C },
+    { opis: "opened otherwise than by a click", kroki: ["zamknij", ["start", B], "rozwin"], raporty: 5, pokazuje: B },
+];
+
+test("the report is built when the section is opened, of the last press, and a press alone builds none", async () => {
+    const { jezyk, dziesietny, tysiecy } = JEZYKI[0];
+    const karta = await otworzStrone(przegladarka, { jezyk, przedZaladowaniem: (k) => liczWywolaniaModulu(k, LICZONE) });
+    let starty = 0;
+    for (const { opis, kroki, raporty, pokazuje } of OTWIERANIE) {
+        const strona = await wykonajNaStronie(karta, kroki);
+        starty += kroki.filter((k) => k[0] === "start").length;
+        // The presses were counted: the count of reports is not zero for want of counting.
+        assert.deepEqual(strona.wywolania, { _zorvan_start: starty, _zorvan_raport: raporty }, opis);
+        assert.equal(strona.widoczny, true, opis);
+        assert.equal(strona.otwarty, pokazuje !== null, opis);
+        if (pokazuje !== null)
+            sprawdzRaport(strona, obliczZeSzczegolami(pokazuje, { dziesietny, tysiecy }), opis);
+    }
+    await karta.close();
+});

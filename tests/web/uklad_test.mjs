@@ -8,12 +8,15 @@ import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-// Amounts in every box; the longest warning texts; long numbers typed into the inputs.
-const STANY = {
-    results: { dochod_brutto: "19999,99", podwyzka_brutto: "9999", lata_policja: "40", lata_at: "12", lata_wiek: "60" },
-    warning: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" },
-    "long inputs": { dochod_brutto: "1234567890123456789012345", lata_wiek: "12345678901234" },
-};
+// Amounts in every box, with "Jak to policzono?" closed and opened; the longest warning texts;
+// long numbers typed into the inputs.
+const WYNIKI = { dochod_brutto: "19999,99", podwyzka_brutto: "9999", lata_policja: "40", lata_at: "12", lata_wiek: "60" };
+const STANY = [
+    { stan: "results", pola: WYNIKI },
+    { stan: "results, the report opened", pola: WYNIKI, otworz: true },
+    { stan: "warning", pola: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" } },
+    { stan: "long inputs", pola: { dochod_brutto: "1234567890123456789012345", lata_wiek: "12345678901234" } },
+];
 
 // What the page shows, measured in the page: sideways scrolling, overlapping boxes, cut texts,
 // and where the four parts stand.
@@ -59,12 +62,19 @@ function zmierz() {
 for (const szerokosc of [360, 390, 430, 768, 960, 1280, 1920]) {
     test(`${szerokosc} px: no sideways scrolling, no overlap, nothing cut, the parts in order`, async () => {
         const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
-        for (const [stan, pola] of Object.entries(STANY)) {
-            await karta.evaluate((pola) => {
-                for (const [id, tekst] of Object.entries(pola))
-                    document.getElementById(id).value = tekst;
-                document.getElementById("start").click();
-            }, pola);
+        for (const { stan, pola, otworz = false } of STANY) {
+            await karta.evaluate(
+                (pola, otworz) => {
+                    for (const [id, tekst] of Object.entries(pola))
+                        document.getElementById(id).value = tekst;
+                    document.getElementById("start").click();
+                    const rozwijany = document.getElementById("raport_rozwin");
+                    if (rozwijany.open !== otworz)
+                        rozwijany.querySelector("summary").click();
+                },
+                pola,
+                otworz
+            );
             const m = await karta.evaluate(zmierz);
             assert.ok(m.naBok <= 0, `${stan}: the page scrolls ${m.naBok} px sideways`);
             assert.deepEqual(m.nakladki, [], `${stan}: overlapping`);

@@ -65,8 +65,10 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
 }
 
 // START: `wejscie` is a packet of the 16 input texts, the decimal separator and the thousands
-// separator (empty for none). Returns a packet of the 47 result texts, followed by the error
-// box's text when the run ended with an error; nullptr for a malformed packet.
+// separator (empty for none). Returns a packet of the 47 result texts, then how the run ended:
+// "wyniki" (results, which have a report), "ostrzezenie" (a warning in the boxes) or "blad"
+// followed by the error box's text; nullptr for a malformed packet. The page learns from it
+// whether there is a report to offer without building one.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 2)
@@ -74,11 +76,15 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
     const zorvan::web::TWynikStrony wynik =
         zorvan::web::przelicz_strone(pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty));
     std::vector<std::string_view> wyjscie;
-    wyjscie.reserve(LICZBA_POL_WYNIKOWYCH + 1);
+    wyjscie.reserve(LICZBA_POL_WYNIKOWYCH + 2);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyjscie.push_back(zorvan::pole_wynikowe(wynik.pola, i));
-    if (wynik.blad)
+    if (wynik.blad) {
+        wyjscie.push_back("blad");
         wyjscie.push_back(*wynik.blad);
+    } else {
+        wyjscie.push_back(wynik.stan == zorvan::TStanObliczen::wyniki ? "wyniki" : "ostrzezenie");
+    }
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(wyjscie));
 }
 

@@ -1,16 +1,15 @@
 #include "przebieg_strony.h"
 
 #include "zorvan/bledy.h"
-#include "zorvan/obliczenia.h"
 
 #include <exception>
 
 namespace zorvan::web {
 
 TWynikStrony przelicz_strone(TPolaFormularza pola, const TSeparatory& separatory) {
-    TWynikStrony wynik{std::move(pola), std::nullopt};
+    TWynikStrony wynik{std::move(pola), TStanObliczen::ostrzezenie, std::nullopt};
     try {
-        wykonaj_obliczenia(wynik.pola, separatory);
+        wynik.stan = wykonaj_obliczenia(wynik.pola, separatory);
     } catch (const Exception& e) {
         wynik.blad = komunikat_do_wyswietlenia(e.Message());
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // boxes and of its error box.
 #pragma once
 
+#include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/separatory.h"
 
@@ -11,7 +12,9 @@
 namespace zorvan::web {
 
 struct TWynikStrony {
-    TPolaFormularza pola;            // the results as the run left them
+    TPolaFormularza pola; // the results as the run left them
+    // How the run ended without an error: with results (which have a report) or a warning.
+    TStanObliczen stan = TStanObliczen::ostrzezenie;
     std::optional<std::string> blad; // the error box's text when the run ended with an error
 };
 

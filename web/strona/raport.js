@@ -1,7 +1,8 @@
-// "Jak to policzono?": the report of the last press of START, as the calculation's report model
-// gives it (zorvan_raport, texts in the order of web/src/raport_strony.h). The page lays the
-// texts out and adds none of its own figures. After a warning or an error there is no report:
-// the section is emptied and hidden.
+// "Jak to policzono?": the report of the last press of START with results, as the calculation's
+// report model gives it (zorvan_raport, texts in the order of web/src/raport_strony.h). The page
+// lays the texts out and adds none of its own figures. After a warning or an error there is no
+// report: the section is emptied and hidden. When the report is built is raport_na_zadanie.js's
+// business.
 
 const raport = document.getElementById("raport");
 const tabeleSystemow = {
@@ -12,12 +13,6 @@ const tekstyRaportu = ["raport_data", "raport_przepisy", "raport_zastrzezenie", 
     document.getElementById(id)
 );
 const tabelaPrognozy = document.getElementById("raport_prognoza");
-
-// The day on the device's clock, as the report's date: year, month 1 to 12, day.
-function dzisiejszaData() {
-    const dzis = new Date();
-    return [dzis.getFullYear(), dzis.getMonth() + 1, dzis.getDate()].map(String);
-}
 
 // The rows of `tabela`'s body filled with `wiersze`, each [header cell, data cells...]. Rows
 // that are there already are kept and only their changed texts rewritten: a press mostly gives
@@ -54,11 +49,15 @@ function ukryjRaport() {
         tabela.tBodies[0].replaceChildren();
     }
     tabelaPrognozy.tBodies[0].replaceChildren();
-
 }
 
-// Shows the report of `teksty`, or hides the section when there are none.
-function pokazRaport(teksty) {
+// Shows the section, open or closed as the user left it, for a report still to be written in.
+function odslonRaport() {
+    raport.hidden = false;
+}
+
+// Writes the report of `teksty` into the section, or hides it when there are none.
+function wpiszRaport(teksty) {
     if (teksty.length === 0) {
         ukryjRaport();
         return;
@@ -90,5 +89,4 @@ function pokazRaport(teksty) {
     while (i < teksty.length)
         prognoza.push(teksty.slice(i, (i += 3)));
     wypelnijTabele(tabelaPrognozy, prognoza);
-    raport.hidden = false;
 }

@@ -3,8 +3,9 @@
 // A press of START (a click, Space or Enter on the button, or Enter in an input box, as in any
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
-// ended with an error, the error box opens with its text. A run that shows results is followed
-// by its report, "Jak to policzono?" (raport.js). The page computes nothing itself.
+// ended with an error, the error box opens with its text. A run that shows results offers its
+// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The page
+// computes nothing itself.
 //
 // `zorvanModul` is the module factory and `ZORVAN_WASM` the module's bytes in base64, both placed
 // before this script by the build.
@@ -139,13 +140,16 @@ function start(modul, pola) {
     const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
     const teksty = wywolaj(modul, modul._zorvan_start, wejscie);
     pola.wyniki.forEach((pole, i) => wpiszTekst(pole, teksty[i]));
-    if (teksty.length > pola.wyniki.length) {
-        ukryjRaport();
-        pokazBlad(teksty[pola.wyniki.length]);
-    } else {
-        pokazRaport(wywolaj(modul, modul._zorvan_raport, [...wejscie, ...dzisiejszaData()]));
+    // After the 47 texts, how the run ended: "wyniki", "ostrzezenie", or "blad" and its text.
+    const [koniec, blad] = teksty.slice(pola.wyniki.length);
+    if (koniec === "wyniki")
+        zapamietajPrzebieg(modul, wejscie);
+    else
+        zapomnijPrzebieg();
+    if (koniec === "blad")
+        pokazBlad(blad);
+    else
         pokazWyniki();
-    }
 }
 
 // On a phone START stands at the foot of the inputs and today's results below it, out of sight:
