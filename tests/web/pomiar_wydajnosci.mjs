@@ -3,6 +3,8 @@
 //                            texts in the boxes and to the boxes laid out again
 //   floor                    the same 47 texts put into the bare page's 47 boxes and laid out:
 //                            what showing them costs at least, on the same machine at that moment
+//   opening the report       median time from a click on "Jak to policzono?" after a press to
+//                            the press's report in the section, and to the section laid out
 //   the file                 its size in bytes
 //   load → usable input      from navigation to the first input shown and the page free to take
 //                            a key, for the page and for a bare page with the same 63 fields
@@ -34,21 +36,29 @@ const OFICEROWIE = [
     { dochod_brutto: "7400", podwyzka_brutto: "150", lata_policja: "21", miesiace_policja: "9", lata_szkola: "5", lata_wiek: "52" },
 ].map((o) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...o }));
 
-// In the page: one batch of `naPartie` presses, alternating the officers; the time of one press
-// from the click to its 47 texts in the boxes, and to the boxes laid out again.
-function partiaStartow(oficerowie, naPartie) {
+// In the page: one batch of `naPartie` presses, alternating the officers. The time of one press
+// from the click to its 47 texts in the boxes, and to the boxes laid out again; or with
+// `otwieraj`, of the opening of "Jak to policzono?" after each press (the click on its heading
+// builds the report), which is closed again.
+function partiaStartow(oficerowie, naPartie, otwieraj) {
     const start = document.getElementById("start");
+    const naglowek = document.querySelector("#raport summary");
+    const mierzony = otwieraj ? naglowek : start;
     let czas = 0;
     let czasUkladu = 0;
     for (let i = 0; i < naPartie; ++i) {
         for (const [id, tekst] of Object.entries(oficerowie[i % 2]))
             document.getElementById(id).value = tekst;
+        if (otwieraj)
+            start.click();
         document.body.offsetHeight; // the typed texts laid out before the clock starts
         const t0 = performance.now();
-        start.click();
+        mierzony.click();
         const t1 = performance.now();
         document.body.offsetHeight;
         const t2 = performance.now();
+        if (otwieraj)
+            naglowek.click();
         czas += t1 - t0;
         czasUkladu += t2 - t0;
     }
@@ -126,10 +136,16 @@ try {
     const start = { teksty: [], zUkladem: [] };
     const podloga = [];
     for (let p = 0; p < 41; ++p) {
-        const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25);
+        const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25, false);
         start.teksty.push(partia.teksty);
         start.zUkladem.push(partia.zUkladem);
         podloga.push(await kartaGola.evaluate(partiaPodlogi, teksty, 25, NAZWY_WYNIKOW));
+    }
+    const otwarcia = { raport: [], zUkladem: [] };
+    for (let p = 0; p < 21; ++p) {
+        const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25, true);
+        otwarcia.raport.push(partia.teksty);
+        otwarcia.zUkladem.push(partia.zUkladem);
     }
     await karta.close();
     await kartaGola.close();
@@ -151,6 +167,8 @@ try {
     const [zUkladem, podl] = [mediana(start.zUkladem), mediana(podloga)];
     console.log(`| START → 47 texts, boxes laid out again | ${ms(zUkladem)} | target ≤ 2 ms; / floor = ${(zUkladem / podl).toFixed(2)} |`);
     console.log(`| floor: the same 47 texts into the bare page's boxes, laid out | ${ms(podl)} |  |`);
+    console.log(`| opening "Jak to policzono?" after a press → the report in the section | ${ms(mediana(otwarcia.raport))} |  |`);
+    console.log(`| opening "Jak to policzono?" → the section laid out | ${ms(mediana(otwarcia.zUkladem))} |  |`);
     console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 300 KB |`);
     console.log(`| load → usable input, the page | ${ms(st)} | / bare = ${(st / sg).toFixed(2)} (target ≤ 1.5) |`);
     console.log(`| load → usable input, bare page with the 63 fields | ${ms(sg)} |  |`);
