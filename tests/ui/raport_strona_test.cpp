@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -272,23 +273,32 @@ private slots:
         QVERIFY2(std::abs(p.do_ - do_) < 1e-9 * do_, qPrintable(QString::number(p.do_)));
     }
 
-    // Writing the PDF of a built report, the longest kind, to a file: the median of five.
+    // Writing the PDF of a built report, the longest kind, to a file: the median of five, in the
+    // processor time of this thread, which other work on a loaded machine does not lengthen.
     void pdfWriteTime() {
         const zorvan::TRaport raport = raport_z(WSZYSTKO_NARAZ, POLSKIE);
-        std::vector<qint64> czasy;
+        const auto czas_watku_us = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<qint64>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+        };
+        std::vector<qint64> procesor, zegar;
         for (int i = 0; i < 5; ++i) {
             QTemporaryFile plik;
             QVERIFY(plik.open());
-            QElapsedTimer zegar;
-            zegar.start();
+            QElapsedTimer sciana;
+            sciana.start();
+            const qint64 od = czas_watku_us();
             QVERIFY(zorvan::zapisz_raport_pdf(raport, POLSKIE, plik).has_value());
-            plik.flush();
-            czasy.push_back(zegar.nsecsElapsed() / 1000);
+            QVERIFY(plik.flush());
+            procesor.push_back(czas_watku_us() - od);
+            zegar.push_back(sciana.nsecsElapsed() / 1000);
         }
-        std::sort(czasy.begin(), czasy.end());
-        const double mediana_ms = static_cast<double>(czasy[2]) / 1000;
-        qInfo("PDF written in %.1f ms (median of 5; %.1f to %.1f)", mediana_ms,
-              static_cast<double>(czasy.front()) / 1000, static_cast<double>(czasy.back()) / 1000);
+        std::sort(procesor.begin(), procesor.end());
+        std::sort(zegar.begin(), zegar.end());
+        const double mediana_ms = static_cast<double>(procesor[2]) / 1000;
+        qInfo("PDF written in %.1f ms of processor time, %.1f ms by the clock (medians of 5)",
+              mediana_ms, static_cast<double>(zegar[2]) / 1000);
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
         const double limit_ms = 1500; // instrumented or unoptimised builds
 #else

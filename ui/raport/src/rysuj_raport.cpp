@@ -288,11 +288,13 @@ TUkladRaportu rysuj_raport(QPainter& malarz, const QRectF& strona, const TRaport
     const TStrona w_kolumnie(raport, separatory, strona, TMiejsceWykresu::w_kolumnie);
     TUkladRaportu wynik = dopasuj(malarz, pod_kolumnami, strona.height());
     const TStrona* uklad = &pod_kolumnami;
-    const TUkladRaportu drugi = dopasuj(malarz, w_kolumnie, strona.height());
-    if ((drugi.miesci_sie && !wynik.miesci_sie) ||
-        (drugi.miesci_sie == wynik.miesci_sie && drugi.skala > wynik.skala)) {
-        wynik = drugi;
-        uklad = &w_kolumnie;
+    if (!wynik.miesci_sie || wynik.skala < 1) {
+        const TUkladRaportu drugi = dopasuj(malarz, w_kolumnie, strona.height());
+        if ((drugi.miesci_sie && !wynik.miesci_sie) ||
+            (drugi.miesci_sie == wynik.miesci_sie && drugi.skala > wynik.skala)) {
+            wynik = drugi;
+            uklad = &w_kolumnie;
+        }
     }
     // Room left over makes a chart across the page taller.
     const TPisak pisak(malarz, wynik.skala, true);
