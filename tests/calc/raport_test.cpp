@@ -62,7 +62,7 @@ TEST(Raport, OldSystemBreakdownOfExampleA) {
     const Wiersz oczekiwane[] = {
         {"miesiace_sluzby", "180,00 mies.", "lata × 12 + miesiące"},
         {"procent_podstawowy", "40,00 %", "40 % za 15 lat służby, 2,6 % za każdy dalszy rok"},
-        {"limit_75", "NIE", "limit 75 %: nie przekroczony"},
+        {"limit_75", "NIE", "limit 75 % dla wysługi bez procentów za zdrowie"},
         {"podstawa", "4 333,33", "(dochód brutto + podwyżka) × 13 : 12"},
         {"kasa_chorych", "156,00", "9 % emerytury brutto"},
         {"podatek_dochodowy", "131,00", "zaokrąglony do pełnej kwoty, połowa do parzystej"},
@@ -95,7 +95,7 @@ TEST(Raport, ExplainsEachBoxFromItsOwnLines) {
                            "dalszy rok)"),
               std::string::npos);
     EXPECT_NE(wysluga.find("Razem ze zdrowiem: 40,00 % (wysługa po limicie 75 % i procenty za "
-                           "zdrowie)\nLimit 80 %: NIE"),
+                           "zdrowie)\nObcięto do 80 %: NIE"),
               std::string::npos);
     EXPECT_EQ(wysluga.substr(wysluga.rfind('\n') + 1),
               "Wysługa w procentach: 40,00 (po limitach; procent podstawy)");

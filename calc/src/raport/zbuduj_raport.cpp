@@ -66,23 +66,18 @@ std::vector<TWierszRaportu> wiersze_rozbicia(const TRozbicieWariantu& r, const T
          "0,7 % za rok, " + mies(r.miesiace_szkola), "wysluga"},
         {"suma_procentow", "Razem przed limitem", proc(r.suma_procentow),
          "służba, praca „w cywilu” i szkoła", "wysluga"},
-        {"limit_75", "Limit 75 %", tak_nie(r.limit_75),
-         r.limit_75 ? "limit 75 %: wysługę obcięto do 75 %" : "limit 75 %: nie przekroczony",
-         "wysluga"},
+        {"limit_75", "Obcięto do 75 %", tak_nie(r.limit_75),
+         "limit 75 % dla wysługi bez procentów za zdrowie", "wysluga"},
         {"procenty_zdrowie", "Procenty za zdrowie", proc(r.procenty_zdrowie),
          "doliczane po limicie 75 %", "wysluga"},
         {"wysluga_ze_zdrowiem", "Razem ze zdrowiem", proc(r.wysluga_ze_zdrowiem),
          "wysługa po limicie 75 % i procenty za zdrowie", "wysluga"},
-        {"limit_80", "Limit 80 %", tak_nie(r.limit_80),
-         r.limit_80 ? "limit 80 % łącznie ze zdrowiem: obcięto do 80 %"
-                    : "limit 80 % łącznie ze zdrowiem: nie przekroczony",
-         "wysluga"},
+        {"limit_80", "Obcięto do 80 %", tak_nie(r.limit_80),
+         "limit 80 % łącznie z procentami za zdrowie", "wysluga"},
     };
     if (nowy)
-        w.push_back({"regula_wieku", "Wiek", tak_nie(r.regula_wieku),
-                     r.regula_wieku ? "ukończone ponad 54 lata: wysługa 80 %"
-                                    : "nie więcej niż 54 lata: wysługa ze służby",
-                     "wysluga"});
+        w.push_back({"regula_wieku", "Wysługa 80 % za wiek", tak_nie(r.regula_wieku),
+                     "ukończone ponad 54 lata dają 80 % niezależnie od służby", "wysluga"});
     const TWynikWariantu& k = r.wynik;
     const std::string pole_dzis = nowy ? pole_netto : "";
     const auto pole = [&](const char* nazwa) { return nowy ? std::string() : std::string(nazwa); };
