@@ -19,26 +19,21 @@ int main(int argc, char** argv) {
     const char rozdzielacz = dziesietny == ',' ? ';' : ',';
     zorvan::testy::TLosowe los(std::strtoull(argv[2], nullptr, 10));
 
-    static const char* const NAZWY[16] = {
-        "dochod_brutto",    "podwyzka_brutto", "procenty_zdrowie",   "lata_policja",
-        "miesiace_policja", "lata_at",         "miesiace_at",        "lata_lotnik",
-        "miesiace_lotnik",  "lata_szkodliwe",  "miesiace_szkodliwe", "lata_cywil",
-        "miesiace_cywil",   "lata_szkola",     "miesiace_szkola",    "lata_wiek"};
     std::string wiersz;
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
         if (i > 0)
             wiersz += rozdzielacz;
-        wiersz += NAZWY[i];
+        wiersz += zorvan::NAZWY_POL_WEJSCIOWYCH[i];
     }
     std::printf("%s\r\n", wiersz.c_str());
     for (unsigned long long n = 0; n < ile; ++n) {
         const zorvan::testy::TOficer o = zorvan::testy::oficer(los, dziesietny);
         wiersz.clear();
-        for (std::size_t i = 0; i < o.size(); ++i) {
+        for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
             if (i > 0)
                 wiersz += rozdzielacz;
             // Quoted when the text holds the delimiter or starts or ends with a blank.
-            const std::string& t = o[i];
+            const std::string& t = zorvan::pole_wejsciowe(o, i);
             const bool cytat = t.find(rozdzielacz) != std::string::npos ||
                                (!t.empty() && (t.front() == ' ' || t.back() == ' '));
             wiersz += cytat ? "\"" + t + "\"" : t;

@@ -9,25 +9,6 @@ namespace zorvan::testy {
 
 namespace {
 
-enum Pole {
-    dochod_brutto,
-    podwyzka_brutto,
-    procenty_zdrowie,
-    lata_policja,
-    miesiace_policja,
-    lata_at,
-    miesiace_at,
-    lata_lotnik,
-    miesiace_lotnik,
-    lata_szkodliwe,
-    miesiace_szkodliwe,
-    lata_cywil,
-    miesiace_cywil,
-    lata_szkola,
-    miesiace_szkola,
-    lata_wiek,
-};
-
 std::string liczba(double x, int miejsca, char dziesietny) {
     char t[64];
     std::snprintf(t, sizeof t, "%.*f", miejsca, x);
@@ -45,30 +26,32 @@ std::string calkowita(TLosowe& los, int od, int do_) {
 // An officer as a unit would type one in: pay with cents, whole years and months, most of the
 // special service empty, an age that fits the service.
 TOficer realistyczny(TLosowe& los, char d) {
-    TOficer o;
-    o.fill("0");
-    o[dochod_brutto] =
+    TOficer o; // every input "0"
+    o.dochod_brutto =
         los.moneta() ? calkowita(los, 1000, 20000)
                      : liczba(static_cast<double>(los.z_przedzialu(100000, 2000000)) / 100, 2, d);
-    o[podwyzka_brutto] = los.ponizej(3) == 0 ? "0" : calkowita(los, 0, 3000);
-    o[procenty_zdrowie] = los.ponizej(3) == 0 ? calkowita(los, 0, 15) : "0";
+    o.podwyzka_brutto = los.ponizej(3) == 0 ? "0" : calkowita(los, 0, 3000);
+    o.procenty_zdrowie = los.ponizej(3) == 0 ? calkowita(los, 0, 15) : "0";
     const auto sluzba = los.z_przedzialu(3, 42);
-    o[lata_policja] = std::to_string(sluzba);
-    o[miesiace_policja] = calkowita(los, 0, 11);
-    for (int p : {lata_at, lata_lotnik, lata_szkodliwe})
+    o.lata_policja = std::to_string(sluzba);
+    o.miesiace_policja = calkowita(los, 0, 11);
+    using P = std::string TPolaFormularza::*;
+    for (const auto& [lata, miesiace] : {std::pair<P, P>{&TOficer::lata_at, &TOficer::miesiace_at},
+                                         {&TOficer::lata_lotnik, &TOficer::miesiace_lotnik},
+                                         {&TOficer::lata_szkodliwe, &TOficer::miesiace_szkodliwe}})
         if (los.ponizej(5) == 0) {
-            o[p] = calkowita(los, 0, 10);
-            o[p + 1] = calkowita(los, 0, 11);
+            o.*lata = calkowita(los, 0, 10);
+            o.*miesiace = calkowita(los, 0, 11);
         }
     if (los.moneta()) {
-        o[lata_cywil] = calkowita(los, 0, 15);
-        o[miesiace_cywil] = calkowita(los, 0, 11);
+        o.lata_cywil = calkowita(los, 0, 15);
+        o.miesiace_cywil = calkowita(los, 0, 11);
     }
     if (los.moneta()) {
-        o[lata_szkola] = calkowita(los, 0, 6);
-        o[miesiace_szkola] = calkowita(los, 0, 11);
+        o.lata_szkola = calkowita(los, 0, 6);
+        o.miesiace_szkola = calkowita(los, 0, 11);
     }
-    o[lata_wiek] = std::to_string(sluzba + los.z_przedzialu(18, 35));
+    o.lata_wiek = std::to_string(sluzba + los.z_przedzialu(18, 35));
     return o;
 }
 
@@ -99,10 +82,9 @@ TOficer na_granicy_zaokraglenia(TLosowe& los, char d) {
         const float dochod = std::strtof(tekst.c_str(), nullptr);
         if (kroki<long double>(dochod, 0, wysluga) != kroki<double>(dochod, 0, wysluga)) {
             o = TOficer{};
-            o.fill("0");
-            o[dochod_brutto] = liczba(grosze / 100, 2, d);
-            o[lata_policja] = std::to_string(lata);
-            o[lata_wiek] = std::to_string(lata + 25);
+            o.dochod_brutto = liczba(grosze / 100, 2, d);
+            o.lata_policja = std::to_string(lata);
+            o.lata_wiek = std::to_string(lata + 25);
             return o;
         }
     }
@@ -182,20 +164,20 @@ TOficer skrajny(TLosowe& los, char d) {
     const auto ile = los.z_przedzialu(1, 4);
     for (std::int64_t i = 0; i < ile; ++i) {
         const auto p = static_cast<std::size_t>(los.ponizej(16));
-        o[p] = skrajny_tekst(los, d, o[p]);
+        pole_wejsciowe(o, p) = skrajny_tekst(los, d, pole_wejsciowe(o, p));
     }
     // Limits exactly, and the age just 18 above the service (the check takes the unrounded
     // extended difference).
     switch (los.ponizej(6)) {
     case 0:
-        o[dochod_brutto] = los.moneta() ? "1000" : "20000";
+        o.dochod_brutto = los.moneta() ? "1000" : "20000";
         break;
     case 1:
-        o[lata_wiek] = "18";
-        o[lata_policja] = los.moneta() ? "1E-19" : "-1E-19";
+        o.lata_wiek = "18";
+        o.lata_policja = los.moneta() ? "1E-19" : "-1E-19";
         break;
     case 2:
-        o[dochod_brutto] = polowa_miedzy_floatami(los, d);
+        o.dochod_brutto = polowa_miedzy_floatami(los, d);
         break;
     default:
         break;
@@ -213,7 +195,7 @@ TOficer oficer(TLosowe& los, char dziesietny) {
     case 2:
         return [&] {
             TOficer o = realistyczny(los, dziesietny);
-            o[dochod_brutto] = polowa_miedzy_floatami(los, dziesietny);
+            o.dochod_brutto = polowa_miedzy_floatami(los, dziesietny);
             return o;
         }();
     case 3:

@@ -4,13 +4,15 @@
 #pragma once
 
 #include "losowe.h"
+#include "zorvan/pola_formularza.h"
 
 #include <array>
 #include <string>
 
 namespace zorvan::testy {
 
-using TOficer = std::array<std::string, 16>; // in the order of the input fields
+// The sixteen input texts of one officer; the result texts stay empty.
+using TOficer = TPolaFormularza;
 
 // One officer; `dziesietny` is the decimal separator the texts are written with.
 TOficer oficer(TLosowe& los, char dziesietny);
