@@ -1,6 +1,7 @@
 #include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ struct PrzypadekNowy {
     const char* wiek;
     std::vector<std::string> pola; // emerytura_netto_nowa, nowy1 ... nowy20
 };
+
+// A case is named by its name, in test listings and failure messages alike (not by its bytes).
+void PrintTo(const PrzypadekNowy& p, std::ostream* os) {
+    *os << p.nazwa;
+}
 
 std::vector<std::string> powtorz(const std::string& tekst, int ile) {
     return std::vector<std::string>(static_cast<std::size_t>(ile), tekst);

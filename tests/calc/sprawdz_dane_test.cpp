@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 
 namespace zorvan {
 namespace {
@@ -49,6 +50,11 @@ struct PrzypadekKontroli {
     testy::Wejscia zmiany;
     Ostrzezenie oczekiwane; // empty: every check passes
 };
+
+// A case is named by its name, in test listings and failure messages alike (not by its bytes).
+void PrintTo(const PrzypadekKontroli& p, std::ostream* os) {
+    *os << p.nazwa;
+}
 
 const PrzypadekKontroli PRZYPADKI[] = {
     {"income_1000_passes", {{"dochod_brutto", "1000"}}, {}},

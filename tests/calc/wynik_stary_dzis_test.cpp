@@ -2,17 +2,18 @@
 #include "wypelnij_i_oblicz.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zorvan {
 namespace {
 
 using testy::liczby;
-using testy::wypelnij_i_oblicz;
 using testy::PRZYKLAD_A;
 using testy::PRZYKLAD_B;
 using testy::PRZYKLAD_C;
 using testy::PRZYKLAD_D;
 using testy::PRZYKLAD_F;
+using testy::wypelnij_i_oblicz;
 
 struct PrzykladDzis {
     const char* nazwa;
@@ -24,6 +25,11 @@ struct PrzykladDzis {
     const char* podatek_dochodowy;
     const char* emerytura_netto;
 };
+
+// A case is named by its name, in test listings and failure messages alike (not by its bytes).
+void PrintTo(const PrzykladDzis& p, std::ostream* os) {
+    *os << p.nazwa;
+}
 
 // Today's old-system result for worked examples; each pins one rule of the formula.
 const PrzykladDzis PRZYKLADY[] = {
