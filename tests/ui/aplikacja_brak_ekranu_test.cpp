@@ -12,8 +12,9 @@ Q_DECLARE_METATYPE(TOtoczenieEkranu)
 
 namespace {
 
-// The Wayland sockets of this test's world.
+// The Wayland sockets and the X displays that answer in this test's world.
 const std::set<std::string> GNIAZDA = {"/run/user/1000/wayland-0", "/tmp/kompozytor"};
+const std::set<std::string> SERWERY_X = {":0", ":1", "localhost:10.0"};
 
 TOtoczenieEkranu otoczenie(const char* platformy, const char* display, const char* wayland,
                            const char* typ_sesji = "", const char* katalog = "/run/user/1000") {
@@ -35,6 +36,10 @@ private slots:
         QTest::newRow("Wayland session") << otoczenie("", "", "wayland-0", "wayland") << "";
         QTest::newRow("Wayland session, default socket") << otoczenie("", "", "", "wayland") << "";
         QTest::newRow("Wayland socket by its path") << otoczenie("", "", "/tmp/kompozytor") << "";
+        QTest::newRow("X11 over ssh") << otoczenie("", "localhost:10.0", "") << "";
+        QTest::newRow("X11 display gone")
+            << otoczenie("", ":7", "") << "no X server answers at :7, WAYLAND_DISPLAY is not set";
+        QTest::newRow("X11 display gone, Wayland there") << otoczenie("", ":7", "wayland-0") << "";
         QTest::newRow("text console")
             << otoczenie("", "", "") << "DISPLAY is not set, WAYLAND_DISPLAY is not set";
         QTest::newRow("ssh without X forwarding, a stale WAYLAND_DISPLAY")
@@ -50,6 +55,10 @@ private slots:
         QTest::newRow("xcb without DISPLAY")
             << otoczenie("xcb", "", "wayland-0") << "DISPLAY is not set";
         QTest::newRow("xcb with DISPLAY") << otoczenie("xcb", ":1", "") << "";
+        QTest::newRow("xcb, display gone")
+            << otoczenie("xcb", ":3", "wayland-0") << "no X server answers at :3";
+        QTest::newRow("xcb gone, then wayland")
+            << otoczenie("xcb;wayland", ":3", "wayland-0") << "";
         QTest::newRow("wayland, default socket") << otoczenie("wayland", "", "") << "";
         QTest::newRow("wayland-egl with options, no socket")
             << otoczenie("wayland-egl:foo=1", ":0", "wayland-9")
@@ -69,7 +78,8 @@ private slots:
         QFETCH(TOtoczenieEkranu, o);
         QFETCH(QString, brak);
         const auto wynik = zorvan::brak_ekranu(
-            o, [](const std::string& sciezka) { return GNIAZDA.count(sciezka) != 0; });
+            o, {[](const std::string& sciezka) { return GNIAZDA.count(sciezka) != 0; },
+                [](const std::string& display) { return SERWERY_X.count(display) != 0; }});
         QCOMPARE(wynik ? QString::fromStdString(*wynik) : QString(), brak);
     }
 

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
-    // No X11 display and no Wayland socket: from a text console, over ssh without X
+    // No X11 display that answers and no Wayland socket: from a text console, over ssh without X
     // forwarding, in a container. The Wayland socket would be in XDG_RUNTIME_DIR.
     void withoutDisplayOneLineAndZero_data() {
         QTest::addColumn<QStringList>("zmienne");
@@ -72,6 +72,10 @@ private slots:
         QTest::newRow("Wayland socket gone")
             << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-7")}
             << QByteArray("DISPLAY is not set, no Wayland socket at RUNTIME/wayland-7");
+        // A display no X server listens on: a stopped Xvfb, a closed ssh tunnel.
+        QTest::newRow("X11 display gone") << QStringList{QStringLiteral("DISPLAY=:987")}
+                                          << QByteArray("no X server answers at :987, "
+                                                        "WAYLAND_DISPLAY is not set");
     }
 
     void withoutDisplayOneLineAndZero() {

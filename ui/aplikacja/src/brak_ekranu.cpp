@@ -44,9 +44,13 @@ std::vector<std::string> nazwy_platform(const std::string& platformy) {
     return nazwy;
 }
 
-std::optional<std::string> brak_x11(const TOtoczenieEkranu& o) {
+std::optional<std::string> brak_x11(const TOtoczenieEkranu& o,
+                                    const std::function<bool(const std::string&)>& odpowiada) {
     if (o.display.empty())
         return "DISPLAY is not set";
+    // A display named but gone (a closed ssh tunnel, a stopped Xvfb) would end in Qt's abort.
+    if (!odpowiada(o.display))
+        return "no X server answers at " + o.display;
     return std::nullopt;
 }
 
@@ -81,9 +85,7 @@ TOtoczenieEkranu otoczenie_ekranu(int argc, char** argv) {
     return o;
 }
 
-std::optional<std::string>
-brak_ekranu(const TOtoczenieEkranu& o,
-            const std::function<bool(const std::string& sciezka)>& gniazdo_istnieje) {
+std::optional<std::string> brak_ekranu(const TOtoczenieEkranu& o, const TSondyEkranu& sondy) {
     std::vector<std::string> braki;
     const auto dopisz = [&braki](std::optional<std::string> brak) {
         if (!brak)
@@ -94,15 +96,16 @@ brak_ekranu(const TOtoczenieEkranu& o,
     };
     if (o.platformy.empty()) {
         // Qt's own choice: Wayland where a session names it, X11 otherwise.
-        if (!dopisz(brak_x11(o)) || !dopisz(brak_wayland(o, false, gniazdo_istnieje)))
+        if (!dopisz(brak_x11(o, sondy.x11_odpowiada)) ||
+            !dopisz(brak_wayland(o, false, sondy.gniazdo_istnieje)))
             return std::nullopt;
     } else {
         for (const std::string& nazwa : nazwy_platform(o.platformy)) {
             if (nazwa == "xcb") {
-                if (!dopisz(brak_x11(o)))
+                if (!dopisz(brak_x11(o, sondy.x11_odpowiada)))
                     return std::nullopt;
             } else if (nazwa.starts_with("wayland")) {
-                if (!dopisz(brak_wayland(o, true, gniazdo_istnieje)))
+                if (!dopisz(brak_wayland(o, true, sondy.gniazdo_istnieje)))
                     return std::nullopt;
             } else {
                 return std::nullopt; // a platform that needs no display server

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <xcb/xcb.h>
 
 namespace zorvan {
 
@@ -18,13 +19,22 @@ bool gniazdo_istnieje(const std::string& sciezka) {
     return std::filesystem::is_socket(sciezka, blad);
 }
 
+// Connects to the X server as Qt's X11 platform would, and leaves again.
+bool x11_odpowiada(const std::string& display) {
+    xcb_connection_t* polaczenie = xcb_connect(display.c_str(), nullptr);
+    const bool odpowiada = xcb_connection_has_error(polaczenie) == 0;
+    xcb_disconnect(polaczenie);
+    return odpowiada;
+}
+
 } // namespace
 
 int uruchom_aplikacje(int& argc, char** argv, const TTworzenieOkna& utworz_okno) noexcept {
     try {
         // Without a display there is no window and no box to show an error in; Qt itself would
         // abort. One line says what is missing and where the calculation runs without one.
-        if (const auto brak = brak_ekranu(otoczenie_ekranu(argc, argv), gniazdo_istnieje)) {
+        if (const auto brak =
+                brak_ekranu(otoczenie_ekranu(argc, argv), {gniazdo_istnieje, x11_odpowiada})) {
             std::fprintf(stderr,
                          "zorvan: no display to open the window on (%s); zorvan-calc computes "
                          "the same pension without a display\n",

@@ -24,13 +24,18 @@ struct TOtoczenieEkranu {
 // Reads the above from the program's arguments and environment.
 TOtoczenieEkranu otoczenie_ekranu(int argc, char** argv);
 
-// Nothing when a display may be there: an X11 display is named, a Wayland socket exists
-// (`gniazdo_istnieje` says whether one does at a path), or Qt is to use a platform of another
-// kind (offscreen, VNC, a framebuffer). Otherwise what is missing, for the user:
-// "DISPLAY is not set, WAYLAND_DISPLAY is not set". A named X11 display that cannot be
-// reached is for Qt to find out.
-std::optional<std::string>
-brak_ekranu(const TOtoczenieEkranu& otoczenie,
-            const std::function<bool(const std::string& sciezka)>& gniazdo_istnieje);
+// How the program looks for a display server: whether a socket exists at a path (Wayland), and
+// whether the X server of a display name answers a connection.
+struct TSondyEkranu {
+    std::function<bool(const std::string& sciezka)> gniazdo_istnieje;
+    std::function<bool(const std::string& display)> x11_odpowiada;
+};
+
+// Nothing when a display may be there: a named X11 display answers, a Wayland socket exists, or
+// Qt is to use a platform of another kind (offscreen, VNC, a framebuffer). Otherwise what is
+// missing, for the user: "DISPLAY is not set, WAYLAND_DISPLAY is not set", "no X server answers
+// at :7, WAYLAND_DISPLAY is not set".
+std::optional<std::string> brak_ekranu(const TOtoczenieEkranu& otoczenie,
+                                       const TSondyEkranu& sondy);
 
 } // namespace zorvan
