@@ -107,6 +107,22 @@ TEST(Raport, ExplainsEachBoxFromItsOwnLines) {
     EXPECT_EQ(r.objasnienie_pola("stary7"), "");
 }
 
+// The new system's lines explain its one box, and none of the old system's boxes.
+TEST(Raport, NewSystemLinesExplainOnlyItsNetBox) {
+    const TRaport r =
+        raport_dla({{"dochod_brutto", "3600"}, {"lata_policja", "25"}, {"lata_wiek", "55"}});
+    EXPECT_EQ(
+        r.objasnienie_pola("podstawa"),
+        "Podstawa (z 13-stką i ew. podwyżką): 3 900,00 ((dochód brutto + podwyżka) × 13 : 12)");
+    const std::string nowy = r.objasnienie_pola("emerytura_netto_nowa");
+    EXPECT_NE(nowy.find("Procent podstawowy: 65,00 % (65 % za 25 lat służby, 3 % za każdy dalszy "
+                        "rok)"),
+              std::string::npos);
+    EXPECT_NE(nowy.find("Wysługa 80 % za wiek: TAK"), std::string::npos);
+    EXPECT_EQ(nowy.substr(nowy.rfind('\n') + 1),
+              "Emerytura na rękę: 2 566,20 (brutto − kasa chorych − podatek)");
+}
+
 TEST(Raport, NamedBreakdownFollowsTheCapsAndTheAgeRule) {
     struct Przypadek {
         const char* nazwa;

@@ -79,34 +79,31 @@ std::vector<TWierszRaportu> wiersze_rozbicia(const TRozbicieWariantu& r, const T
         w.push_back({"regula_wieku", "Wysługa 80 % za wiek", tak_nie(r.regula_wieku),
                      "ukończone ponad 54 lata dają 80 % niezależnie od służby", "wysluga"});
     const TWynikWariantu& k = r.wynik;
-    const std::string pole_dzis = nowy ? pole_netto : "";
-    const auto pole = [&](const char* nazwa) { return nowy ? std::string() : std::string(nazwa); };
-    w.insert(
-        w.end(),
-        {
-            {"wysluga", "Wysługa w procentach", liczba(k.wysluga, sep),
-             "po limitach; procent podstawy", pole("wysluga")},
-            {"podstawa", "Podstawa (z 13-stką i ew. podwyżką)", liczba(k.podstawa, sep),
-             "(dochód brutto + podwyżka) × 13 : 12", pole("podstawa")},
-            {"emerytura_brutto", "Emerytura brutto", liczba(k.emerytura_brutto, sep),
-             "podstawa × wysługa %", pole("emerytura_brutto")},
-            {"kasa_chorych", "Kasa chorych", liczba(k.kasa_chorych, sep), "9 % emerytury brutto",
-             pole("kasa_chorych")},
-            {"skladka_odliczana", "Składka odliczana od podatku", liczba(k.skladka_odliczana, sep),
-             "7,75 % emerytury brutto", pole("podatek_dochodowy")},
-            {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
-             liczba(r.podatek_przed_zaokragleniem, sep),
-             "18 % emerytury brutto − 46,34 − składka odliczana", pole("podatek_dochodowy")},
-            {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
-             "zaokrąglony do pełnej kwoty, połowa do parzystej", pole("podatek_dochodowy")},
-            {"netto", "Emerytura na rękę", liczba(k.netto, sep), "brutto − kasa chorych − podatek",
-             pole_netto},
-        });
+    w.insert(w.end(),
+             {
+                 {"wysluga", "Wysługa w procentach", liczba(k.wysluga, sep),
+                  "po limitach; procent podstawy", "wysluga"},
+                 {"podstawa", "Podstawa (z 13-stką i ew. podwyżką)", liczba(k.podstawa, sep),
+                  "(dochód brutto + podwyżka) × 13 : 12", "podstawa"},
+                 {"emerytura_brutto", "Emerytura brutto", liczba(k.emerytura_brutto, sep),
+                  "podstawa × wysługa %", "emerytura_brutto"},
+                 {"kasa_chorych", "Kasa chorych", liczba(k.kasa_chorych, sep),
+                  "9 % emerytury brutto", "kasa_chorych"},
+                 {"skladka_odliczana", "Składka odliczana od podatku",
+                  liczba(k.skladka_odliczana, sep), "7,75 % emerytury brutto", "podatek_dochodowy"},
+                 {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
+                  liczba(r.podatek_przed_zaokragleniem, sep),
+                  "18 % emerytury brutto − 46,34 − składka odliczana", "podatek_dochodowy"},
+                 {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
+                  "zaokrąglony do pełnej kwoty, połowa do parzystej", "podatek_dochodowy"},
+                 {"netto", "Emerytura na rękę", liczba(k.netto, sep),
+                  "brutto − kasa chorych − podatek", pole_netto},
+             });
     // The new system's box shows its net pension alone; every line of its breakdown explains
     // that one box.
     if (nowy)
         for (TWierszRaportu& wiersz : w)
-            wiersz.pole = pole_dzis;
+            wiersz.pole = pole_netto;
     return w;
 }
 
