@@ -1,5 +1,19 @@
 #include "raport/podpisy.h"
 
+namespace zorvan {
+
+std::string lata_slownie(int k) {
+    // Polish plural: 1 rok; 2-4, 22-24 lata; otherwise lat (5-21, 25-...).
+    const int jednosci = k % 10;
+    const int dziesiatki = k % 100 / 10;
+    const char* slowo = k == 1                                                ? "rok"
+                        : (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) ? "lata"
+                                                                              : "lat";
+    return std::to_string(k) + " " + slowo;
+}
+
+} // namespace zorvan
+
 namespace zorvan::detail {
 
 const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH = {
@@ -20,16 +34,6 @@ const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWY
     "Szkoła / studia oraz nieskładkowe lata pracy – miesięcy",
     "Ile lat ukończyłeś",
 };
-
-std::string lata_slownie(int k) {
-    // Polish plural: 1 rok; 2-4, 22-24 lata; otherwise lat (5-21, 25-...).
-    const int jednosci = k % 10;
-    const int dziesiatki = k % 100 / 10;
-    const char* slowo = k == 1                                                ? "rok"
-                        : (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) ? "lata"
-                                                                              : "lat";
-    return std::to_string(k) + " " + slowo;
-}
 
 std::string podpis_pola_wynikowego(std::size_t i) {
     static constexpr std::array<std::string_view, 7> DZIS = {

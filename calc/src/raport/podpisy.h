@@ -2,6 +2,7 @@
 // own captions, with the unit of a years-and-months row added to each of its two boxes.
 #pragma once
 
+#include "zorvan/podpisy.h"
 #include "zorvan/pola_formularza.h"
 
 #include <array>
@@ -11,9 +12,6 @@
 namespace zorvan::detail {
 
 extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH;
-
-// "1 rok", "2 lata", "5 lat", ... "20 lat": k further years, as the window's grid names them.
-std::string lata_slownie(int k);
 
 // The caption of result field i (in NAZWY_POL_WYNIKOWYCH order), e.g. "Kasa chorych",
 // "Stary system – 2 lata dalszej służby".

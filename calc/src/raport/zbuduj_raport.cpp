@@ -185,7 +185,7 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
     for (int k = 0; k <= 20; ++k) {
         TWierszPrognozy w;
         w.lata_dalsze = k;
-        w.etykieta = k == 0 ? "dziś" : detail::lata_slownie(k);
+        w.etykieta = k == 0 ? "dziś" : lata_slownie(k);
         w.stary = k == 0 ? p.emerytura_netto : p.stary[k - 1];
         w.nowy = k == 0 ? p.emerytura_netto_nowa : p.nowy[k - 1];
         if (pokazuje_kwote(w.stary))
