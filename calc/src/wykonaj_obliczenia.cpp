@@ -1,6 +1,8 @@
 #include "rozszerzona/precyzja_x87.h"
 #include "zorvan/wnetrze/kroki.h"
 
+#include <exception>
+
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
@@ -28,6 +30,21 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) 
     prognozy_stary(pola, warianty, sep);
     prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
     return TStanObliczen::wyniki;
+}
+
+TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep) {
+    try {
+        return {wykonaj_obliczenia(pola, sep) == TStanObliczen::wyniki
+                    ? TKoniecPrzebiegu::wyniki
+                    : TKoniecPrzebiegu::ostrzezenie,
+                {}};
+    } catch (const Exception& e) {
+        return {TKoniecPrzebiegu::blad, komunikat_do_wyswietlenia(e.Message())};
+    } catch (const std::exception& e) {
+        // Not one of the calculation's errors: still reported, with the fields as they stand,
+        // never silently dropped.
+        return {TKoniecPrzebiegu::blad_wewnetrzny, komunikat_do_wyswietlenia(e.what())};
+    }
 }
 
 } // namespace zorvan
