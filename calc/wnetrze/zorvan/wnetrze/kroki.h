@@ -22,6 +22,7 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <optional>
 
 namespace zorvan {
@@ -47,6 +48,10 @@ struct TLiczbyFormularza {
 };
 
 enum class TSystem { stary, nowy };
+
+// The periods of service that add to the rate besides the police years: special units, flying,
+// harmful conditions, civilian work, school.
+inline constexpr std::size_t LICZBA_OKRESOW_SLUZBY = 5;
 
 // One scenario's values, each stored in single precision; money is monthly.
 struct TWynikWariantu {
@@ -119,11 +124,8 @@ public:
 private:
     struct TStale {
         float podstawa;
-        float procent_at;
-        float procent_lotnik;
-        float procent_szkodliwe;
-        float procent_cywil;
-        float procent_szkola;
+        // In the order of TRozbicieWariantu: special units, flying, harmful, civilian, school.
+        std::array<float, LICZBA_OKRESOW_SLUZBY> procent_okresow;
     };
     struct TOstatni {
         float wysluga;
