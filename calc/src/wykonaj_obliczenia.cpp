@@ -18,8 +18,8 @@ void wyczysc_pola(TPolaFormularza& pola) {
 }
 
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
-    // Where the x87 unit computes the steps and does not start at 64 bits (Windows), it is set
-    // to 64 bits for the run.
+    // Where the x87 unit computes the formula's steps and does not start at 64 bits (Windows), it
+    // is set to 64 bits for the run.
     const detail::TPrecyzja64 precyzja;
     wyczysc_pola(pola);
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);

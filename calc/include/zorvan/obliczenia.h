@@ -8,7 +8,7 @@
 // and projections, each an amount or "BRAK". Errors (EConvertError for a text that is not a
 // number, EOverflow, EInvalidOp) leave the run at once; the texts written before stay.
 //
-// The steps of the run and the pension formula are internal to the calculation
+// The stages of the run and the steps of the pension formula are internal to the calculation
 // (zorvan/wnetrze/kroki.h, for the calculation's own tests and benchmarks).
 #pragma once
 
