@@ -19,9 +19,14 @@ namespace {
 
 using namespace zorvan::cli;
 
+// The exit statuses. Whatever keeps the program from doing its work at all shares 2, as --help
+// and the README say; the names tell the cases apart.
 constexpr int STATUS_DOBRZE = 0;
-constexpr int STATUS_BLAD_PRZEBIEGU = 1;
-constexpr int STATUS_ZLE_UZYCIE = 2;
+constexpr int STATUS_BLAD_PRZEBIEGU = 1;       // a run, or a CSV row, ended with an error
+constexpr int STATUS_ZLE_UZYCIE = 2;           // the command line is wrong
+constexpr int STATUS_BLAD_WEJSCIA_WYJSCIA = 2; // the input cannot be opened, read or taken as
+                                               // a batch, or the output cannot be written
+constexpr int STATUS_BLAD_WEWNETRZNY = 2;      // anything else, running out of memory, say
 
 void na_stderr(std::string_view tekst) {
     std::fwrite(tekst.data(), 1, tekst.size(), stderr);
@@ -54,7 +59,7 @@ int pojedynczy(const TPolecenie& p) {
     const TWynikJednegoOficera wynik = oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly);
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
-        return blad("the output cannot be written", STATUS_ZLE_UZYCIE);
+        return blad("the output cannot be written", STATUS_BLAD_WEJSCIA_WYJSCIA);
     if (wynik.blad)
         return blad(*wynik.blad, STATUS_BLAD_PRZEBIEGU);
     return STATUS_DOBRZE;
@@ -71,7 +76,7 @@ int wsad(const TPolecenie& p) {
         wejscie = std::fopen(p.plik_csv->c_str(), "rb");
         if (wejscie == nullptr)
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
-                        STATUS_ZLE_UZYCIE);
+                        STATUS_BLAD_WEJSCIA_WYJSCIA);
     }
     const TWynikWsadu wynik = oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly);
     if (wejscie != stdin)
@@ -86,7 +91,7 @@ int wsad(const TPolecenie& p) {
         break;
     }
     return blad((p.plik_csv ? *p.plik_csv + ": " : std::string()) + wynik.komunikat,
-                STATUS_ZLE_UZYCIE);
+                STATUS_BLAD_WEJSCIA_WYJSCIA);
 }
 
 int wykonaj(int argc, char** argv) {
@@ -101,9 +106,9 @@ int wykonaj(int argc, char** argv) {
     const auto& polecenie = std::get<TPolecenie>(odczyt);
     switch (polecenie.tryb) {
     case TTryb::pomoc:
-        return na_stdout(tekst_pomocy()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
+        return na_stdout(tekst_pomocy()) ? STATUS_DOBRZE : STATUS_BLAD_WEJSCIA_WYJSCIA;
     case TTryb::wersja:
-        return na_stdout(tekst_wersji()) ? STATUS_DOBRZE : STATUS_ZLE_UZYCIE;
+        return na_stdout(tekst_wersji()) ? STATUS_DOBRZE : STATUS_BLAD_WEJSCIA_WYJSCIA;
     case TTryb::wsad_csv:
         return wsad(polecenie);
     case TTryb::jeden_oficer:
@@ -120,6 +125,6 @@ int main(int argc, char** argv) {
     try {
         return wykonaj(argc, argv);
     } catch (const std::exception& e) {
-        return blad(std::string("internal error: ") + e.what(), STATUS_ZLE_UZYCIE);
+        return blad(std::string("internal error: ") + e.what(), STATUS_BLAD_WEWNETRZNY);
     }
 }

@@ -8,7 +8,10 @@
 #include "rozszerzona/rozszerzona.h"
 #include "zorvan/wnetrze/kroki.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace zorvan {
 
@@ -24,10 +27,14 @@ constexpr ext jako_double(double d) {
     return ext(d);
 }
 constexpr ext STAWKA_STARA = jako_double(2.6);
-constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3);
-constexpr ext CYWIL_3_LATA = jako_double(7.8);
-constexpr ext STAWKA_CYWIL = jako_double(2.6);
-constexpr ext STAWKA_SZKOLA = jako_double(0.7);
+// Percent per year of each period of service besides the police years.
+constexpr ext STAWKA_AT = ext(2);                          // divers and anti-terrorist units
+constexpr ext STAWKA_LOTNIK = ext(1);                      // flying and sea-going personnel
+constexpr ext STAWKA_SZKODLIWE = ext(0.5);                 // harmful conditions
+constexpr ext STAWKA_CYWIL = jako_double(2.6);             // civilian work, its first three years
+constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3); // each further year of it
+constexpr ext CYWIL_3_LATA = jako_double(7.8);             // three years at STAWKA_CYWIL
+constexpr ext STAWKA_SZKOLA = jako_double(0.7);            // school and non-contributory years
 constexpr ext PROCENT = jako_double(0.01);
 constexpr ext SKLADKA_ZDROWOTNA = jako_double(0.09);
 constexpr ext SKLADKA_ODLICZANA = jako_double(0.0775);
@@ -68,20 +75,53 @@ float oblicz_podstawe(const TLiczbyFormularza& d) {
     return do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * ext(13)) * JEDNA_DWUNASTA);
 }
 
-// 4.-6. and 9. A rate earned per year of a period: a twelfth of the months times the rate.
-// Divers and anti-terrorist units 2, flying and sea-going personnel 1, harmful conditions 0.5,
-// school and non-contributory years 0.7.
-float procent_za_okres(float miesiace_okresu, ext stawka_za_rok) {
-    return do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_okresu)) * stawka_za_rok);
+// The periods of service that add to the rate besides the police years, in the order the formula
+// adds them: where the inputs hold each, what a year of it earns, and where the breakdown shows
+// it. `TWarianty::oblicz` and `rozbij_wariant` both walk this one table, so the breakdown cannot
+// take a period at another rate than the boxes.
+struct TOkresSluzby {
+    float TLiczbyFormularza::*lata;
+    float TLiczbyFormularza::*miesiace;
+    ext stawka_za_rok;
+    // Civilian work earns STAWKA_CYWIL for its first three years only (step 8).
+    bool nizsza_po_3_latach;
+    // Police service in special conditions goes into the service sum (step 7); the periods
+    // outside the police are added to that sum afterwards (step 10).
+    bool w_sumie_sluzby;
+    float TRozbicieWariantu::*miesiace_w_rozbiciu;
+    float TRozbicieWariantu::*procent_w_rozbiciu;
+};
+
+using L = TLiczbyFormularza;
+using R = TRozbicieWariantu;
+constexpr TOkresSluzby OKRESY[] = {
+    {&L::lata_at, &L::miesiace_at, STAWKA_AT, false, true, &R::miesiace_at, &R::procent_at},
+    {&L::lata_lotnik, &L::miesiace_lotnik, STAWKA_LOTNIK, false, true, &R::miesiace_lotnik,
+     &R::procent_lotnik},
+    {&L::lata_szkodliwe, &L::miesiace_szkodliwe, STAWKA_SZKODLIWE, false, true,
+     &R::miesiace_szkodliwe, &R::procent_szkodliwe},
+    {&L::lata_cywil, &L::miesiace_cywil, STAWKA_CYWIL, true, false, &R::miesiace_cywil,
+     &R::procent_cywil},
+    {&L::lata_szkola, &L::miesiace_szkola, STAWKA_SZKOLA, false, false, &R::miesiace_szkola,
+     &R::procent_szkola},
+};
+static_assert(std::size(OKRESY) == LICZBA_OKRESOW_SLUZBY);
+
+using TProcentyOkresow = std::array<float, LICZBA_OKRESOW_SLUZBY>;
+
+float miesiace_okresu(const TLiczbyFormularza& d, const TOkresSluzby& okres) {
+    return miesiace(d.*okres.lata, d.*okres.miesiace);
 }
 
-// 8. Civilian work: 2.6 per year for the first three years, 1.3 per year beyond them.
-float oblicz_procent_cywil(float miesiace_cywil) {
-    return miesiace_cywil > 36.0f
-               ? do_pojedynczej(((e(miesiace_cywil) - ext(36)) * JEDNA_DWUNASTA) *
-                                    STAWKA_CYWIL_PO_3_LATACH +
-                                CYWIL_3_LATA)
-               : procent_za_okres(miesiace_cywil, STAWKA_CYWIL);
+// 4.-6., 8. and 9. The rate a period earns: a twelfth of its months times the rate per year;
+// civilian work beyond three years earns STAWKA_CYWIL_PO_3_LATACH per further year on top of the
+// three years' CYWIL_3_LATA.
+float procent_okresu(const TOkresSluzby& okres, float miesiace_okresu) {
+    if (okres.nizsza_po_3_latach && miesiace_okresu > 36.0f)
+        return do_pojedynczej(((e(miesiace_okresu) - ext(36)) * JEDNA_DWUNASTA) *
+                                  STAWKA_CYWIL_PO_3_LATACH +
+                              CYWIL_3_LATA);
+    return do_pojedynczej((JEDNA_DWUNASTA * e(miesiace_okresu)) * okres.stawka_za_rok);
 }
 
 // 2. Police service months, k further years included. Never stored by the formula: the next
@@ -98,16 +138,24 @@ float oblicz_procent_podstawowy(float ponad_prog, const TParametrySystemu& s) {
     return do_pojedynczej(((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
 }
 
-// 7. The service sum.
-float oblicz_sume_sluzby(float procent_podstawowy, float procent_at, float procent_lotnik,
-                         float procent_szkodliwe) {
-    return do_pojedynczej(((e(procent_podstawowy) + e(procent_at)) + e(procent_lotnik)) +
-                          e(procent_szkodliwe));
+// 7. and 10. One expression: `od` plus the rates of the periods that go into this sum, left to
+// right in the table's order, stored once at the end.
+float dodaj_okresy(float od, const TProcentyOkresow& procenty, bool w_sumie_sluzby) {
+    ext suma = e(od);
+    for (std::size_t i = 0; i < LICZBA_OKRESOW_SLUZBY; ++i)
+        if (OKRESY[i].w_sumie_sluzby == w_sumie_sluzby)
+            suma = suma + e(procenty[i]);
+    return do_pojedynczej(suma);
 }
 
-// 10. The rate before its cap of 75.
-float oblicz_sume_procentow(float suma_sluzby, float procent_cywil, float procent_szkola) {
-    return do_pojedynczej((e(suma_sluzby) + e(procent_cywil)) + e(procent_szkola));
+// 7. The service sum: the basic rate and the special service.
+float oblicz_sume_sluzby(float procent_podstawowy, const TProcentyOkresow& procenty) {
+    return dodaj_okresy(procent_podstawowy, procenty, true);
+}
+
+// 10. The rate before its cap of 75: the service sum and the periods outside the police.
+float oblicz_sume_procentow(float suma_sluzby, const TProcentyOkresow& procenty) {
+    return dodaj_okresy(suma_sluzby, procenty, false);
 }
 
 // 11. The health percentage on top of the capped rate.
@@ -158,13 +206,8 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     if (!stale_) {
         TStale st;
         st.podstawa = oblicz_podstawe(d);
-        st.procent_at = procent_za_okres(miesiace(d.lata_at, d.miesiace_at), ext(2));
-        st.procent_lotnik = procent_za_okres(miesiace(d.lata_lotnik, d.miesiace_lotnik), ext(1));
-        st.procent_szkodliwe =
-            procent_za_okres(miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe), ext(0.5));
-        st.procent_cywil = oblicz_procent_cywil(miesiace(d.lata_cywil, d.miesiace_cywil));
-        st.procent_szkola =
-            procent_za_okres(miesiace(d.lata_szkola, d.miesiace_szkola), STAWKA_SZKOLA);
+        for (std::size_t i = 0; i < LICZBA_OKRESOW_SLUZBY; ++i)
+            st.procent_okresow[i] = procent_okresu(OKRESY[i], miesiace_okresu(d, OKRESY[i]));
         stale_ = st;
     }
     const TStale& st = *stale_;
@@ -179,9 +222,8 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
         const float ponad_prog =
             do_pojedynczej(sluzba_w_miesiacach(d, lata_dalsze) - s.prog_miesiecy);
         const float suma_sluzby =
-            oblicz_sume_sluzby(oblicz_procent_podstawowy(ponad_prog, s), st.procent_at,
-                               st.procent_lotnik, st.procent_szkodliwe);
-        wysluga = oblicz_sume_procentow(suma_sluzby, st.procent_cywil, st.procent_szkola);
+            oblicz_sume_sluzby(oblicz_procent_podstawowy(ponad_prog, s), st.procent_okresow);
+        wysluga = oblicz_sume_procentow(suma_sluzby, st.procent_okresow);
         if (wysluga > LIMIT_WYSLUGI) {
             wysluga = LIMIT_WYSLUGI;
             limit_od_lat = lata_dalsze;
@@ -219,21 +261,16 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int
     r.miesiace_ponad_prog = do_pojedynczej(sluzba - s.prog_miesiecy);
     r.procent_podstawowy = oblicz_procent_podstawowy(r.miesiace_ponad_prog, s);
 
-    r.miesiace_at = miesiace(d.lata_at, d.miesiace_at);
-    r.procent_at = procent_za_okres(r.miesiace_at, ext(2));
-    r.miesiace_lotnik = miesiace(d.lata_lotnik, d.miesiace_lotnik);
-    r.procent_lotnik = procent_za_okres(r.miesiace_lotnik, ext(1));
-    r.miesiace_szkodliwe = miesiace(d.lata_szkodliwe, d.miesiace_szkodliwe);
-    r.procent_szkodliwe = procent_za_okres(r.miesiace_szkodliwe, ext(0.5));
-    r.suma_sluzby = oblicz_sume_sluzby(r.procent_podstawowy, r.procent_at, r.procent_lotnik,
-                                       r.procent_szkodliwe);
-
-    r.miesiace_cywil = miesiace(d.lata_cywil, d.miesiace_cywil);
-    r.procent_cywil = oblicz_procent_cywil(r.miesiace_cywil);
-    r.miesiace_szkola = miesiace(d.lata_szkola, d.miesiace_szkola);
-    r.procent_szkola = procent_za_okres(r.miesiace_szkola, STAWKA_SZKOLA);
-
-    r.suma_procentow = oblicz_sume_procentow(r.suma_sluzby, r.procent_cywil, r.procent_szkola);
+    TProcentyOkresow procenty;
+    for (std::size_t i = 0; i < LICZBA_OKRESOW_SLUZBY; ++i) {
+        const TOkresSluzby& okres = OKRESY[i];
+        const float miesiace_tego_okresu = miesiace_okresu(d, okres);
+        procenty[i] = procent_okresu(okres, miesiace_tego_okresu);
+        r.*okres.miesiace_w_rozbiciu = miesiace_tego_okresu;
+        r.*okres.procent_w_rozbiciu = procenty[i];
+    }
+    r.suma_sluzby = oblicz_sume_sluzby(r.procent_podstawowy, procenty);
+    r.suma_procentow = oblicz_sume_procentow(r.suma_sluzby, procenty);
     r.limit_75 = r.suma_procentow > LIMIT_WYSLUGI;
     float wysluga = r.limit_75 ? LIMIT_WYSLUGI : r.suma_procentow;
 

@@ -1,4 +1,4 @@
-// A field's text as a number and a number as a field's text: the only way the steps of a run
+// A field's text as a number and a number as a field's text: the only way the stages of a run
 // read their inputs and write their results.
 #include "float_to_str.h"
 #include "rozszerzona/do_pojedynczej.h"

@@ -1,6 +1,8 @@
 #include "rozszerzona/precyzja_x87.h"
 #include "zorvan/wnetrze/kroki.h"
 
+#include <exception>
+
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
@@ -16,8 +18,8 @@ void wyczysc_pola(TPolaFormularza& pola) {
 }
 
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
-    // Where the x87 unit computes the steps and does not start at 64 bits (Windows), it is set
-    // to 64 bits for the run.
+    // Where the x87 unit computes the formula's steps and does not start at 64 bits (Windows), it
+    // is set to 64 bits for the run.
     const detail::TPrecyzja64 precyzja;
     wyczysc_pola(pola);
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
@@ -28,6 +30,21 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) 
     prognozy_stary(pola, warianty, sep);
     prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
     return TStanObliczen::wyniki;
+}
+
+TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep) {
+    try {
+        return {wykonaj_obliczenia(pola, sep) == TStanObliczen::wyniki
+                    ? TKoniecPrzebiegu::wyniki
+                    : TKoniecPrzebiegu::ostrzezenie,
+                {}};
+    } catch (const Exception& e) {
+        return {TKoniecPrzebiegu::blad, komunikat_do_wyswietlenia(e.Message())};
+    } catch (const std::exception& e) {
+        // Not one of the calculation's errors: still reported, with the fields as they stand,
+        // never silently dropped.
+        return {TKoniecPrzebiegu::blad_wewnetrzny, komunikat_do_wyswietlenia(e.what())};
+    }
 }
 
 } // namespace zorvan

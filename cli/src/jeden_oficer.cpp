@@ -1,7 +1,7 @@
 #include "zorvan/cli/jeden_oficer.h"
 
+#include "bledy_przebiegu.h"
 #include "szczegoly_przebiegu.h"
-#include "wykonaj_lapiac_blad.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -18,7 +18,7 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
         pole_wejsciowe(pola, pozycja) = tekst;
     }
     if (!wynik.blad)
-        wynik.blad = wykonaj_lapiac_blad(pola, separatory);
+        wynik.blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory));
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
         wynik.wiersze += NAZWY_POL_WYNIKOWYCH[i];
         wynik.wiersze += '\t';

@@ -1,7 +1,7 @@
 #include "zorvan/cli/wsad_csv.h"
 
+#include "bledy_przebiegu.h"
 #include "szczegoly_przebiegu.h"
-#include "wykonaj_lapiac_blad.h"
 #include "zorvan/cli/czytnik_csv.h"
 #include "zorvan/cli/pisarz_csv.h"
 #include "zorvan/pola_formularza.h"
@@ -96,7 +96,7 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
             // Swapped, not copied: the reader clears what it gets back and reuses the memory.
             for (std::size_t j = 0; j < wejscia.size(); ++j)
                 wejscia[j]->swap(wiersz.pola[j]);
-            blad = wykonaj_lapiac_blad(pola, separatory);
+            blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory));
             for (const std::string* tekst : wyniki)
                 pisarz.pole(*tekst);
         } else {

@@ -5,8 +5,8 @@
 // is the order of NAZWY_POL_WEJSCIOWYCH and NAZWY_POL_WYNIKOWYCH, which the script learns from
 // `zorvan_nazwy_pol`, so the page keeps no list of its own that could drift from the calculation.
 #include "pakiet_tekstow.h"
-#include "przebieg_strony.h"
 #include "raport_strony.h"
+#include "zorvan/obliczenia.h"
 
 #include <emscripten/emscripten.h>
 
@@ -73,17 +73,26 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 2)
         return nullptr;
-    const zorvan::web::TWynikStrony wynik =
-        zorvan::web::przelicz_strone(pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty));
+    zorvan::TPolaFormularza pola = pola_z_pakietu(*teksty);
+    const zorvan::TPrzebieg przebieg =
+        zorvan::wykonaj_lapiac_blad(pola, separatory_z_pakietu(*teksty));
     std::vector<std::string_view> wyjscie;
     wyjscie.reserve(LICZBA_POL_WYNIKOWYCH + 2);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        wyjscie.push_back(zorvan::pole_wynikowe(wynik.pola, i));
-    if (wynik.blad) {
+        wyjscie.push_back(zorvan::pole_wynikowe(pola, i));
+    switch (przebieg.koniec) {
+    case zorvan::TKoniecPrzebiegu::wyniki:
+        wyjscie.push_back("wyniki");
+        break;
+    case zorvan::TKoniecPrzebiegu::ostrzezenie:
+        wyjscie.push_back("ostrzezenie");
+        break;
+    case zorvan::TKoniecPrzebiegu::blad:
+    case zorvan::TKoniecPrzebiegu::blad_wewnetrzny:
+        // The page shows either kind of error in its error box as the text reads.
         wyjscie.push_back("blad");
-        wyjscie.push_back(*wynik.blad);
-    } else {
-        wyjscie.push_back(wynik.stan == zorvan::TStanObliczen::wyniki ? "wyniki" : "ostrzezenie");
+        wyjscie.push_back(przebieg.komunikat);
+        break;
     }
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(wyjscie));
 }

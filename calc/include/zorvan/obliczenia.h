@@ -8,7 +8,7 @@
 // and projections, each an amount or "BRAK". Errors (EConvertError for a text that is not a
 // number, EOverflow, EInvalidOp) leave the run at once; the texts written before stay.
 //
-// The steps of the run and the pension formula are internal to the calculation
+// The stages of the run and the steps of the pension formula are internal to the calculation
 // (zorvan/wnetrze/kroki.h, for the calculation's own tests and benchmarks).
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/separatory.h"
 
+#include <string>
 #include <string_view>
 
 namespace zorvan {
@@ -25,6 +26,25 @@ enum class TStanObliczen { wyniki, ostrzezenie };
 
 // One press of START over the field set.
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep);
+
+// How a run ended, its error caught: what a front end needs to show it.
+enum class TKoniecPrzebiegu {
+    wyniki,          // the results are in the fields
+    ostrzezenie,     // a failed check's warning is in the fields
+    blad,            // one of the calculation's errors ended the run
+    blad_wewnetrzny, // something else ended it (out of memory, say): not the user's input
+};
+
+struct TPrzebieg {
+    TKoniecPrzebiegu koniec = TKoniecPrzebiegu::wyniki;
+    // For either error, the text as the error box shows it (komunikat_do_wyswietlenia); a front
+    // end may mark an internal error as such. Empty when the run ended without an error.
+    std::string komunikat;
+};
+
+// `wykonaj_obliczenia` with every error it lets out caught, for a front end that shows an error
+// as text rather than by catching it. The result fields keep what the run wrote before the error.
+TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep);
 
 // The fixed texts of the run: a withheld result, and the first line of every warning.
 inline constexpr std::string_view TEKST_BRAK = "BRAK";

@@ -1,6 +1,7 @@
-// The steps of a run and the pension formula, behind `wykonaj_obliczenia`. Internal to the
-// calculation: front ends use zorvan/obliczenia.h; only the calculation, its tests and its
-// benchmarks include this header.
+// The stages of a run and the steps of the pension formula, behind `wykonaj_obliczenia`. A stage
+// is one of the run's five below; a step is one of the formula's numbered expressions
+// (oblicz_wariant.cpp). Internal to the calculation: front ends use zorvan/obliczenia.h; only the
+// calculation, its tests and its benchmarks include this header.
 //
 // The data flows like this. `wykonaj_obliczenia` clears the result texts of the field set
 // (`wyczysc_pola`), then `sprawdz_dane` reads each input text with `odczytaj_liczbe`
@@ -10,7 +11,7 @@
 // pension formula for one system and a number of further years: every step is one expression in
 // the extended format (TRozszerzona: the x87 unit, or integer arithmetic giving its bits), stored
 // back as a float, so the cents come out exactly as the numeric model gives them. The three
-// steps `wynik_stary_dzis`, `prognozy_stary` and `prognozy_nowy` decide which scenarios a field
+// stages `wynik_stary_dzis`, `prognozy_stary` and `prognozy_nowy` decide which scenarios a field
 // shows and write the floats with `wpisz_liczbe` (FloatToStrF, ffNumber, 7, 2) or a fixed text
 // ("BRAK") with `wpisz_tekst`.
 #pragma once
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <optional>
 
 namespace zorvan {
@@ -47,6 +49,10 @@ struct TLiczbyFormularza {
 };
 
 enum class TSystem { stary, nowy };
+
+// The periods of service that add to the rate besides the police years: special units, flying,
+// harmful conditions, civilian work, school.
+inline constexpr std::size_t LICZBA_OKRESOW_SLUZBY = 5;
 
 // One scenario's values, each stored in single precision; money is monthly.
 struct TWynikWariantu {
@@ -119,11 +125,8 @@ public:
 private:
     struct TStale {
         float podstawa;
-        float procent_at;
-        float procent_lotnik;
-        float procent_szkodliwe;
-        float procent_cywil;
-        float procent_szkola;
+        // In the order of TRozbicieWariantu: special units, flying, harmful, civilian, school.
+        std::array<float, LICZBA_OKRESOW_SLUZBY> procent_okresow;
     };
     struct TOstatni {
         float wysluga;
@@ -138,21 +141,21 @@ private:
     std::array<int, 2> limit_od_lat_{INT_MAX, INT_MAX};
 };
 
-// Step 1: empties the forty-seven result fields in clearing order.
+// Stage 1: empties the forty-seven result fields in clearing order.
 void wyczysc_pola(TPolaFormularza& pola);
 
-// Step 2: the eighteen input checks, in order. Reads each input as it comes to it. Returns the
+// Stage 2: the eighteen input checks, in order. Reads each input as it comes to it. Returns the
 // numbers when every check passes; otherwise writes the failed check's warning and returns
 // nothing. Throws the reading's error at the first unreadable or too large input.
 std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSeparatory& sep);
 
-// Step 3: today's old-system result in six fields, or the warning below 15 years of service.
+// Stage 3: today's old-system result in six fields, or the warning below 15 years of service.
 void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
-// Step 4: stary1 ... stary20, including the closing rule below 9 years of service.
+// Stage 4: stary1 ... stary20, including the closing rule below 9 years of service.
 void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
-// Step 5: emerytura_netto_nowa and nowy1 ... nowy20; `wiek` is the age number of the checks.
+// Stage 5: emerytura_netto_nowa and nowy1 ... nowy20; `wiek` is the age number of the checks.
 void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep);
 
 } // namespace zorvan
