@@ -1,6 +1,7 @@
 #include "przyklady.h"
 #include "wypelnij_i_oblicz.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -163,12 +164,61 @@ TEST(ObliczWariant, CapsAtSeventyFiveThenEighty) {
     }
 }
 
-TEST(ObliczWariant, SameScenarioTwiceIsBitForBitEqual) {
+// A scenario depends on its inputs alone. Whatever came before it in the process (other
+// officers, the shared steps of a run, and above all errors, which leave a step half done on
+// the x87 stack or in the extended arithmetic's state) may not change a bit of it: the
+// scenario evaluated first is compared, as bytes, with the same scenario after each of those.
+TEST(ObliczWariant, NothingEvaluatedBeforeAScenarioChangesItsBits) {
     const TLiczbyFormularza d = liczby({{"dochod_brutto", "3850,77"},
                                         {"podwyzka_brutto", "150,1"},
                                         {"lata_policja", "22"},
                                         {"lata_wiek", "50"}});
-    EXPECT_EQ(oblicz_wariant(d, TSystem::nowy, 7, 50), oblicz_wariant(d, TSystem::nowy, 7, 50));
+    const TWynikWariantu pierwszy = oblicz_wariant(d, TSystem::nowy, 7, 50);
+
+    struct Poprzednik {
+        const char* nazwa;
+        testy::Wejscia wejscia;
+        const char* komunikat; // nullptr: the run computes
+    };
+    const Poprzednik poprzednicy[] = {
+        {"another officer's run", PRZYKLAD_D, nullptr},
+        {"an overflow in a scenario",
+         {{"dochod_brutto", "4000"},
+          {"lata_policja", "15"},
+          {"lata_wiek", "40"},
+          {"lata_cywil", "-3E37"}},
+         "Floating point overflow"},
+        {"an invalid operation in the tax",
+         {{"dochod_brutto", "4000"},
+          {"lata_policja", "15"},
+          {"lata_wiek", "40"},
+          {"lata_szkola", "-1E20"}},
+         "Invalid floating point operation"},
+        {"an overflow while reading", {{"dochod_brutto", "1E39"}}, "Floating point overflow"},
+        {"an unreadable text",
+         {{"dochod_brutto", "4000,00 zł"}},
+         "'4000,00 zł' is not a valid floating point value"},
+    };
+    for (const Poprzednik& p : poprzednicy) {
+        SCOPED_TRACE(p.nazwa);
+        TPolaFormularza pola = testy::wypelnij(p.wejscia);
+        std::string komunikat;
+        try {
+            wykonaj_obliczenia(pola, testy::POLSKI);
+        } catch (const Exception& e) {
+            komunikat = e.Message();
+        }
+        EXPECT_EQ(komunikat, p.komunikat ? p.komunikat : "");
+
+        const TWynikWariantu potem = oblicz_wariant(d, TSystem::nowy, 7, 50);
+        EXPECT_EQ(std::memcmp(&potem, &pierwszy, sizeof pierwszy), 0);
+        // And through the shared steps, after the scenarios a run asks for first.
+        TWarianty warianty(d);
+        for (int k = 0; k < 7; ++k)
+            warianty.oblicz(TSystem::nowy, k, 50);
+        const TWynikWariantu wspolnie = warianty.oblicz(TSystem::nowy, 7, 50);
+        EXPECT_EQ(std::memcmp(&wspolnie, &pierwszy, sizeof pierwszy), 0);
+    }
 }
 
 TEST(WynikStaryDzis, BelowFifteenYearsShowsTheWarning) {
