@@ -172,6 +172,19 @@ std::string liczba_uzytkownika(TLosowe& los, int od, int do_wlacznie, char d) {
     }
 }
 
+std::string w_granicach(TLosowe& los, std::size_t pole, char d) {
+    const std::string_view nazwa = NAZWY_POL_WEJSCIOWYCH.at(pole);
+    if (nazwa == "dochod_brutto")
+        return liczba_uzytkownika(los, 1000, 20000, d);
+    if (nazwa == "podwyzka_brutto")
+        return liczba_uzytkownika(los, 0, 10000, d);
+    if (nazwa == "procenty_zdrowie")
+        return liczba_uzytkownika(los, 0, 100, d);
+    if (nazwa == "lata_wiek")
+        return liczba_uzytkownika(los, 18, 98, d);
+    return liczba_uzytkownika(los, 0, nazwa.starts_with("miesiace_") ? 11 : 60, d);
+}
+
 std::string ponad_limit(TLosowe& los, std::size_t pole, char d) {
     const std::string_view nazwa = NAZWY_POL_WEJSCIOWYCH.at(pole);
     if (nazwa == "dochod_brutto")

@@ -37,6 +37,11 @@ std::string polowa_miedzy_floatami(TLosowe& los, char dziesietny);
 // exponent ("1234" as "1,234E3").
 std::string liczba_uzytkownika(TLosowe& los, int od, int do_wlacznie, char dziesietny);
 
+// A value within the limits of input `pole` (its position in NAZWY_POL_WEJSCIOWYCH), written as
+// liczba_uzytkownika writes it. For the age only its own limits: the service it must exceed by
+// 18 years is the caller's.
+std::string w_granicach(TLosowe& los, std::size_t pole, char dziesietny);
+
 // A value beyond the limit of input `pole` (its position in NAZWY_POL_WEJSCIOWYCH), or for the
 // age one that the service leaves too young or that is past the limit.
 std::string ponad_limit(TLosowe& los, std::size_t pole, char dziesietny);
