@@ -230,7 +230,6 @@ std::string nieczytelny(TLosowe& los, char d) {
             "<b>1</b>",
             "'%s'",
             "0x10",
-            "1e+",
             "١٢٣", // Arabic-Indic digits
             "\xff\xfe"
             "12", // bytes that are not UTF-8
@@ -248,6 +247,7 @@ std::string skrajna_wartosc(TLosowe& los, char d) {
         "3,4028235E38", "-3,4028235E38", "3,40282357E38", "1E-4950",        "1E499",     "-0",
         "0,000000001",  "-1E10",         "-9E18",         "1,17549435E-38", "19999,999", "1000",
         "20000",        "-60",           "-2E22",         "-1E25",          "-5E30",
+        "1e+", // taken, to a user's surprise, as 1
     };
     std::string t =
         los.ponizej(5) == 0 // a long but readable number

@@ -46,12 +46,15 @@ std::string w_granicach(TLosowe& los, std::size_t pole, char dziesietny);
 // age one that the service leaves too young or that is past the limit.
 std::string ponad_limit(TLosowe& los, std::size_t pole, char dziesietny);
 
-// A text the reading refuses: empty or blank, letters, the other decimal separator, grouping,
-// control characters, bytes that are not UTF-8, a line break after a number, long digit runs.
+// A text that never passes the checks: one the reading refuses (empty or blank, letters, the
+// other decimal separator, grouping, control characters, bytes that are not UTF-8, a character
+// after a number), one that overflows, or a run of digits far beyond every limit.
 std::string nieczytelny(TLosowe& los, char dziesietny);
 
-// A readable value at the edges of the single range or of the checks: the largest floats, the
-// smallest, values whose steps overflow or leave the tax beyond its rounding's range.
+// A value at the edges of the single range or of the checks: beyond the largest float (an
+// overflow when read), the largest and smallest floats, values whose steps overflow or leave the
+// tax beyond its rounding's range, the limits exactly, and a form the reading takes though a
+// user would not expect it to ("1e+").
 std::string skrajna_wartosc(TLosowe& los, char dziesietny);
 
 // One CSV line (ending in CR LF) of the officer's sixteen inputs, or of their names, with
