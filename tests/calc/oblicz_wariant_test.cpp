@@ -1,6 +1,7 @@
 #include "przyklady.h"
 #include "wypelnij_i_oblicz.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -12,7 +13,10 @@ using testy::PRZYKLAD_A;
 using testy::PRZYKLAD_B;
 using testy::PRZYKLAD_C;
 using testy::PRZYKLAD_D;
+using testy::PRZYKLAD_E;
 using testy::PRZYKLAD_F;
+using testy::PRZYKLAD_G;
+using testy::PRZYKLAD_H;
 using testy::wypelnij_i_oblicz;
 
 struct PrzykladDzis {
@@ -41,31 +45,12 @@ const PrzykladDzis PRZYKLADY[] = {
      "2 586,53"},
     {"d_numeric_model_decides_the_cent", PRZYKLAD_D, "3 406,00", "75,00", "2 554,50", "229,90",
      "215,00", "2 109,59"},
-    {"e_negative_tax",
-     {{"dochod_brutto", "1000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
-     "1 083,33",
-     "40,00",
-     "433,33",
-     "39,00",
-     "-2,00",
-     "396,33"},
+    {"e_negative_tax", PRZYKLAD_E, "1 083,33", "40,00", "433,33", "39,00", "-2,00", "396,33"},
     {"f_cap_80_with_health", PRZYKLAD_F, "4 333,33", "80,00", "3 466,67", "312,00", "309,00",
      "2 845,67"},
-    {"g_tax_half_to_even_down",
-     {{"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
-     "19 240,00",
-     "40,00",
-     "7 696,00",
-     "692,64",
-     "742,00",
+    {"g_tax_half_to_even_down", PRZYKLAD_G, "19 240,00", "40,00", "7 696,00", "692,64", "742,00",
      "6 261,36"},
-    {"h_tax_half_to_even_up",
-     {{"dochod_brutto", "5760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
-     "6 240,00",
-     "40,00",
-     "2 496,00",
-     "224,64",
-     "210,00",
+    {"h_tax_half_to_even_up", PRZYKLAD_H, "6 240,00", "40,00", "2 496,00", "224,64", "210,00",
      "2 061,36"},
 };
 
@@ -86,24 +71,24 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, WynikStaryDzis, ::testing::ValuesIn(PRZ
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Today's old-system scenario of a worked example, straight from the formula.
-TWynikWariantu dzis(std::size_t przyklad) {
-    const TLiczbyFormularza d = liczby(PRZYKLADY[przyklad].wejscia);
+TWynikWariantu dzis(const testy::Wejscia& przyklad) {
+    const TLiczbyFormularza d = liczby(przyklad);
     return oblicz_wariant(d, TSystem::stary, 0, d.lata_wiek);
 }
 
 // The stored single-precision values behind the texts, where the numeric model shows.
 TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
-    const TWynikWariantu a = dzis(0);
+    const TWynikWariantu a = dzis(PRZYKLAD_A);
     EXPECT_EQ(a.podstawa, 4333.33349609375f);
     EXPECT_EQ(a.wysluga, 40.0f);
 
-    const TWynikWariantu b = dzis(1);
+    const TWynikWariantu b = dzis(PRZYKLAD_B);
     EXPECT_EQ(b.wysluga, 78.0f);
     EXPECT_EQ(b.kasa_chorych, 418.274993896484375f); // shown as 418,27, not 418,28
 
-    EXPECT_EQ(dzis(2).wysluga, 72.59166717529296875f);
+    EXPECT_EQ(dzis(PRZYKLAD_C).wysluga, 72.59166717529296875f);
 
-    const TWynikWariantu d = dzis(3);
+    const TWynikWariantu d = dzis(PRZYKLAD_D);
     EXPECT_EQ(d.emerytura_brutto, 2554.5f);
     EXPECT_EQ(d.kasa_chorych, 229.904998779296875f);
     EXPECT_EQ(d.netto, 2109.594970703125f);
@@ -113,7 +98,7 @@ TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
 // 2109.595, which would show 229,91 and 2 109,60; the single-precision stores give 229,90 and
 // 2 109,59.
 TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
-    const TPolaFormularza pola = wypelnij_i_oblicz(PRZYKLADY[3].wejscia);
+    const TPolaFormularza pola = wypelnij_i_oblicz(PRZYKLAD_D);
     EXPECT_EQ(pola.kasa_chorych, "229,90");
     EXPECT_EQ(pola.emerytura_netto, "2 109,59");
 }
@@ -121,8 +106,8 @@ TEST(ObliczWariant, ExampleDShowsTheCentsOfTheNumericModel) {
 // In (g) and (h) the tax before rounding is exactly a half: 742.5 goes down to 742 and 209.5 up
 // to 210, the even neighbours.
 TEST(ObliczWariant, TaxHalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(dzis(6).podatek_dochodowy, 742.0f); // (g): 742.5 goes down
-    EXPECT_EQ(dzis(7).podatek_dochodowy, 210.0f); // (h): 209.5 goes up
+    EXPECT_EQ(dzis(PRZYKLAD_G).podatek_dochodowy, 742.0f); // (g): 742.5 goes down
+    EXPECT_EQ(dzis(PRZYKLAD_H).podatek_dochodowy, 210.0f); // (h): 209.5 goes up
 }
 
 // The first three civilian years count 2.6 per year, each month beyond them 1.3 per year; at
@@ -179,12 +164,61 @@ TEST(ObliczWariant, CapsAtSeventyFiveThenEighty) {
     }
 }
 
-TEST(ObliczWariant, SameScenarioTwiceIsBitForBitEqual) {
+// A scenario depends on its inputs alone. Whatever came before it in the process (other
+// officers, the shared steps of a run, and above all errors, which leave a step half done on
+// the x87 stack or in the extended arithmetic's state) may not change a bit of it: the
+// scenario evaluated first is compared, as bytes, with the same scenario after each of those.
+TEST(ObliczWariant, NothingEvaluatedBeforeAScenarioChangesItsBits) {
     const TLiczbyFormularza d = liczby({{"dochod_brutto", "3850,77"},
                                         {"podwyzka_brutto", "150,1"},
                                         {"lata_policja", "22"},
                                         {"lata_wiek", "50"}});
-    EXPECT_EQ(oblicz_wariant(d, TSystem::nowy, 7, 50), oblicz_wariant(d, TSystem::nowy, 7, 50));
+    const TWynikWariantu pierwszy = oblicz_wariant(d, TSystem::nowy, 7, 50);
+
+    struct Poprzednik {
+        const char* nazwa;
+        testy::Wejscia wejscia;
+        const char* komunikat; // nullptr: the run computes
+    };
+    const Poprzednik poprzednicy[] = {
+        {"another officer's run", PRZYKLAD_D, nullptr},
+        {"an overflow in a scenario",
+         {{"dochod_brutto", "4000"},
+          {"lata_policja", "15"},
+          {"lata_wiek", "40"},
+          {"lata_cywil", "-3E37"}},
+         "Floating point overflow"},
+        {"an invalid operation in the tax",
+         {{"dochod_brutto", "4000"},
+          {"lata_policja", "15"},
+          {"lata_wiek", "40"},
+          {"lata_szkola", "-1E20"}},
+         "Invalid floating point operation"},
+        {"an overflow while reading", {{"dochod_brutto", "1E39"}}, "Floating point overflow"},
+        {"an unreadable text",
+         {{"dochod_brutto", "4000,00 zł"}},
+         "'4000,00 zł' is not a valid floating point value"},
+    };
+    for (const Poprzednik& p : poprzednicy) {
+        SCOPED_TRACE(p.nazwa);
+        TPolaFormularza pola = testy::wypelnij(p.wejscia);
+        std::string komunikat;
+        try {
+            wykonaj_obliczenia(pola, testy::POLSKI);
+        } catch (const Exception& e) {
+            komunikat = e.Message();
+        }
+        EXPECT_EQ(komunikat, p.komunikat ? p.komunikat : "");
+
+        const TWynikWariantu potem = oblicz_wariant(d, TSystem::nowy, 7, 50);
+        EXPECT_EQ(std::memcmp(&potem, &pierwszy, sizeof pierwszy), 0);
+        // And through the shared steps, after the scenarios a run asks for first.
+        TWarianty warianty(d);
+        for (int k = 0; k < 7; ++k)
+            warianty.oblicz(TSystem::nowy, k, 50);
+        const TWynikWariantu wspolnie = warianty.oblicz(TSystem::nowy, 7, 50);
+        EXPECT_EQ(std::memcmp(&wspolnie, &pierwszy, sizeof pierwszy), 0);
+    }
 }
 
 TEST(WynikStaryDzis, BelowFifteenYearsShowsTheWarning) {

@@ -28,10 +28,22 @@ inline const Wejscia PRZYKLAD_D = {
     {"miesiace_policja", "4"}, {"lata_at", "2"},           {"miesiace_at", "5"},
     {"lata_cywil", "8"},       {"miesiace_cywil", "2"},    {"lata_wiek", "50"}};
 
+// (e) A low pay: the tax before rounding is negative, and so is the tax shown.
+inline const Wejscia PRZYKLAD_E = {
+    {"dochod_brutto", "1000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+
 // (f) The cap of 80 on the rate with the health percentage.
 inline const Wejscia PRZYKLAD_F = {{"dochod_brutto", "4000"},
                                    {"procenty_zdrowie", "10"},
                                    {"lata_policja", "35"},
                                    {"lata_wiek", "60"}};
+
+// (g) The tax before rounding is exactly 742.5, halfway between two whole numbers.
+inline const Wejscia PRZYKLAD_G = {
+    {"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+
+// (h) The tax before rounding is exactly 209.5.
+inline const Wejscia PRZYKLAD_H = {
+    {"dochod_brutto", "5760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
 
 } // namespace zorvan::testy

@@ -1,12 +1,12 @@
 // The breakdown of a scenario against the amounts the run shows: it must be the same values the
 // boxes are formatted from, and its parts must combine, step by step, into them.
+#include "oficerowie.h"
 #include "przyklady.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace zorvan {
 namespace {
@@ -102,47 +102,32 @@ void blisko(double wynik, std::initializer_list<double> skladniki, double oczeki
     EXPECT_NEAR(wynik, oczekiwany, skala * 0x1p-23 + 1e-30) << co;
 }
 
-// Thousands of officers that pass the checks: for every scenario the breakdown's result is the
-// run's to the bit, its texts are the boxes' texts, and its parts combine into the rate and the
-// money as the formula's steps say.
+// Thousands of generated officers that pass the checks, realistic ones and ones with texts at
+// the edges (negative, fractional, in exponent form): for every scenario the breakdown's result
+// is the run's to the bit, its texts are the boxes' texts, and its parts combine into the rate
+// and the money as the formula's steps say.
 TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
-    std::mt19937 los(16122026);
-    const auto calkowita = [&los](int od, int ile) {
-        return std::to_string(std::uniform_int_distribution<int>(od, od + ile)(los));
-    };
-    const auto ulamek = [&los](int od, int ile) {
-        const int n = std::uniform_int_distribution<int>(od * 4, (od + ile) * 4)(los);
-        std::string t = std::to_string(n / 4) + "," + std::to_string(std::abs(n % 4) * 25);
-        return n < 0 && n / 4 == 0 ? "-" + t : t;
-    };
+    testy::TLosowe los(16122026);
     int oficerowie = 0;
+    int skrajni = 0;
+    int z_bledem = 0;
     int z_limitem_75 = 0;
     int z_limitem_80 = 0;
     int z_regula_wieku = 0;
     while (oficerowie < 3000) {
-        const int lata = std::uniform_int_distribution<int>(-2, 45)(los);
-        TPolaFormularza pola;
-        pola.dochod_brutto = ulamek(1000, 19000);
-        pola.podwyzka_brutto = calkowita(-500, 3500);
-        pola.procenty_zdrowie = calkowita(0, 12);
-        pola.lata_policja = std::to_string(lata);
-        pola.miesiace_policja = calkowita(0, 11);
-        pola.lata_at = calkowita(0, 4);
-        pola.miesiace_at = calkowita(0, 11);
-        pola.lata_lotnik = calkowita(0, 3);
-        pola.miesiace_lotnik = calkowita(0, 11);
-        pola.lata_szkodliwe = calkowita(0, 6);
-        pola.miesiace_szkodliwe = calkowita(0, 11);
-        pola.lata_cywil = calkowita(0, 10);
-        pola.miesiace_cywil = calkowita(-3, 14);
-        pola.lata_szkola = calkowita(0, 6);
-        pola.miesiace_szkola = calkowita(0, 11);
-        pola.lata_wiek = ulamek(std::max(lata, 0) + 18, 98 - std::max(lata, 0) - 18);
+        const bool skrajny = los.moneta();
+        TPolaFormularza pola = skrajny ? testy::skrajny(los, ',') : testy::realistyczny(los, ',');
         TPolaFormularza kopia = pola;
-        const std::optional<TLiczbyFormularza> dane = sprawdz_dane(kopia, POLSKI);
-        if (!dane || wykonaj_obliczenia(pola, POLSKI) != TStanObliczen::wyniki)
-            continue;
+        std::optional<TLiczbyFormularza> dane;
+        try {
+            dane = sprawdz_dane(kopia, POLSKI);
+            if (!dane || wykonaj_obliczenia(pola, POLSKI) != TStanObliczen::wyniki)
+                continue;
+        } catch (const Exception&) {
+            continue; // unreadable, or an error in the formula: no breakdown to compare
+        }
         ++oficerowie;
+        skrajni += skrajny;
         const TLiczbyFormularza& d = *dane;
         SCOPED_TRACE("officer " + pola.dochod_brutto + ", " + pola.lata_policja + " years, age " +
                      pola.lata_wiek);
@@ -150,8 +135,26 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
         for (const TSystem system : {TSystem::stary, TSystem::nowy}) {
             const bool nowy = system == TSystem::nowy;
             for (int k = 0; k <= 20; ++k) {
-                const TRozbicieWariantu r = rozbij_wariant(d, system, k, d.lata_wiek);
-                const TWynikWariantu w = oblicz_wariant(d, system, k, d.lata_wiek);
+                // A scenario the run did not show may end in an error: the breakdown ends in
+                // the same one.
+                TRozbicieWariantu r;
+                TWynikWariantu w;
+                std::string blad_rozbicia, blad_wariantu;
+                try {
+                    r = rozbij_wariant(d, system, k, d.lata_wiek);
+                } catch (const Exception& e) {
+                    blad_rozbicia = e.Message();
+                }
+                try {
+                    w = oblicz_wariant(d, system, k, d.lata_wiek);
+                } catch (const Exception& e) {
+                    blad_wariantu = e.Message();
+                }
+                ASSERT_EQ(blad_rozbicia, blad_wariantu) << "k = " << k;
+                if (!blad_rozbicia.empty()) {
+                    ++z_bledem;
+                    continue;
+                }
                 ASSERT_EQ(std::memcmp(&r.wynik, &w, sizeof w), 0) << "k = " << k;
 
                 const std::string& pole =
@@ -199,7 +202,10 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
             }
         }
     }
-    // The generated officers reach every cap and rule, so each relation above was exercised.
+    // The generated officers reach every cap and rule, so each relation above was exercised,
+    // and the edges are not all filtered out by the checks.
+    EXPECT_GT(skrajni, 500);
+    EXPECT_GT(z_bledem, 100);
     EXPECT_GT(z_limitem_75, 1000);
     EXPECT_GT(z_limitem_80, 100);
     EXPECT_GT(z_regula_wieku, 1000);

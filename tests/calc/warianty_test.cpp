@@ -1,9 +1,10 @@
+#include "oficerowie.h"
 #include "wypelnij_i_oblicz.h"
 
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <random>
+#include <optional>
 #include <vector>
 
 namespace zorvan {
@@ -31,31 +32,31 @@ template <class F> Wynik sprobuj(F&& f) {
 
 // Scenarios evaluated one after another in one TWarianty, in the order a run uses them, must
 // equal each scenario evaluated on its own: the shared steps and the reuse of a previous rate
-// may not change a bit, nor move an error to another scenario.
+// may not change a bit, nor move an error to another scenario. The inputs are generated
+// officers that pass the checks, as a run's are: realistic ones, ones with texts at the edges,
+// and either with one input at the edge of the single range; huge negative values, which only
+// upper limits let through, end a scenario in an overflow or an invalid operation.
 TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
-    std::mt19937 los(20261215);
-    const auto wybierz = [&los](std::initializer_list<float> z) {
-        std::uniform_int_distribution<std::size_t> r(0, z.size() - 1);
-        return *(z.begin() + r(los));
-    };
-    for (int proba = 0; proba < 3000; ++proba) {
-        TLiczbyFormularza d;
-        d.dochod_brutto = wybierz({1000, 3600, 4000.5f, 17760, 20000});
-        d.podwyzka_brutto = wybierz({0, 300, -250.25f, 10000, -3e37f});
-        d.procenty_zdrowie = wybierz({0, 3, 10, -20, 100});
-        d.lata_policja = wybierz({0, 5, 9, 14.5f, 15, 25, 28, 40, 60, -7});
-        d.miesiace_policja = wybierz({0, 4, 7, 11, -6});
-        d.lata_at = wybierz({0, 2, 60, -1e20f});
-        d.miesiace_at = wybierz({0, 5, 11});
-        d.lata_lotnik = wybierz({0, 3});
-        d.miesiace_lotnik = wybierz({0, 11});
-        d.lata_szkodliwe = wybierz({0, 7});
-        d.miesiace_szkodliwe = wybierz({0, 2});
-        d.lata_cywil = wybierz({0, 2, 3, 5, 8, -3e37f});
-        d.miesiace_cywil = wybierz({0, 3, 11});
-        d.lata_szkola = wybierz({0, 4, -1e20f});
-        d.miesiace_szkola = wybierz({0, 6});
-        d.lata_wiek = wybierz({0, 33, 45, 54, 54.5f, 55, 98});
+    testy::TLosowe los(20261215);
+    int oficerowie = 0;
+    int przepelnienia = 0;
+    int bledne_operacje = 0;
+    while (oficerowie < 3000) {
+        TPolaFormularza pola =
+            los.moneta() ? testy::realistyczny(los, ',') : testy::skrajny(los, ',');
+        if (los.moneta())
+            pole_wejsciowe(pola, los.ponizej(LICZBA_POL_WEJSCIOWYCH)) =
+                testy::skrajna_wartosc(los, ',');
+        std::optional<TLiczbyFormularza> dane;
+        try {
+            dane = sprawdz_dane(pola, testy::POLSKI);
+        } catch (const Exception&) {
+            // unreadable: the run ends before its scenarios
+        }
+        if (!dane)
+            continue;
+        const TLiczbyFormularza& d = *dane;
+        const int proba = oficerowie++;
 
         // Ascending as in a run, but also descending and interleaved: nothing may depend on
         // the order in which scenarios are asked for.
@@ -66,7 +67,8 @@ TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
         if (proba % 3 == 1)
             std::reverse(kolejnosc.begin(), kolejnosc.end());
         else if (proba % 3 == 2)
-            std::shuffle(kolejnosc.begin(), kolejnosc.end(), los);
+            for (std::size_t i = kolejnosc.size() - 1; i > 0; --i)
+                std::swap(kolejnosc[i], kolejnosc[los.ponizej(i + 1)]);
 
         TWarianty warianty(d);
         for (const std::pair<TSystem, int>& scenariusz : kolejnosc) {
@@ -79,10 +81,16 @@ TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
             ASSERT_TRUE(identyczne(razem.wynik, osobno.wynik))
                 << "try " << proba << ", k = " << k << ": netto " << razem.wynik.netto << " vs "
                 << osobno.wynik.netto;
-            if (!razem.blad.empty())
+            if (!razem.blad.empty()) {
+                przepelnienia += razem.blad == EOverflow().Message();
+                bledne_operacje += razem.blad == EInvalidOp().Message();
                 break; // a run ends at its first error
+            }
         }
     }
+    // Both errors arise often enough for their placement to have been compared.
+    EXPECT_GT(przepelnienia, 50);
+    EXPECT_GT(bledne_operacje, 100);
 }
 
 } // namespace

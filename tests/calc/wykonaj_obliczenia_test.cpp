@@ -193,6 +193,16 @@ TEST(WykonajObliczenia, FirstUnreadableInputInCheckOrderIsReported) {
     }
 }
 
+// The given fields, and "BRAK" in the first `stare` old-system and `nowe` new-system scenarios.
+std::map<std::string, std::string> z_brakami(std::map<std::string, std::string> pola, int stare,
+                                             int nowe) {
+    for (int k = 1; k <= stare; ++k)
+        pola["stary" + std::to_string(k)] = "BRAK";
+    for (int k = 1; k <= nowe; ++k)
+        pola["nowy" + std::to_string(k)] = "BRAK";
+    return pola;
+}
+
 // Absurd sizes pass the checks, which have no lower limits, and must end in an error from the
 // formula rather than a wrong number. The fields written before the failing step keep their
 // texts.
@@ -228,10 +238,11 @@ TEST(WykonajObliczenia, AbsurdInputsEndInAnErrorFromTheFormula) {
           {"lata_wiek", "30"},
           {"lata_at", "-1E20"}},
          "Invalid floating point operation",
-         {{"podstawa", UWAGA},
-          {"wysluga", "NIE MASZ 15-STU LAT SŁUŻBY"},
-          {"emerytura_netto", "BRAK"},
-          {"emerytura_netto_nowa", "BRAK"}}},
+         z_brakami({{"podstawa", UWAGA},
+                    {"wysluga", "NIE MASZ 15-STU LAT SŁUŻBY"},
+                    {"emerytura_netto", "BRAK"},
+                    {"emerytura_netto_nowa", "BRAK"}},
+                   20, 17)},
     };
     for (const auto& p : przypadki) {
         TPolaFormularza pola = testy::wypelnij(p.wejscia);
@@ -241,14 +252,7 @@ TEST(WykonajObliczenia, AbsurdInputsEndInAnErrorFromTheFormula) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), p.komunikat) << p.nazwa;
         }
-        auto zostaje = p.zostaje;
-        if (std::string(p.nazwa) == "error_in_new_system_keeps_old_fields") {
-            for (int k = 1; k <= 20; ++k)
-                zostaje["stary" + std::to_string(k)] = "BRAK";
-            for (int k = 1; k <= 17; ++k)
-                zostaje["nowy" + std::to_string(k)] = "BRAK";
-        }
-        EXPECT_EQ(niepuste(pola), zostaje) << p.nazwa;
+        EXPECT_EQ(niepuste(pola), p.zostaje) << p.nazwa;
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 4 || (argv[3][0] != ',' && argv[3][0] != '.') || argv[3][1] != '\0') {
@@ -19,26 +18,10 @@ int main(int argc, char** argv) {
     const char rozdzielacz = dziesietny == ',' ? ';' : ',';
     zorvan::testy::TLosowe los(std::strtoull(argv[2], nullptr, 10));
 
-    std::string wiersz;
-    for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
-        if (i > 0)
-            wiersz += rozdzielacz;
-        wiersz += zorvan::NAZWY_POL_WEJSCIOWYCH[i];
-    }
-    std::printf("%s\r\n", wiersz.c_str());
-    for (unsigned long long n = 0; n < ile; ++n) {
-        const zorvan::testy::TOficer o = zorvan::testy::oficer(los, dziesietny);
-        wiersz.clear();
-        for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
-            if (i > 0)
-                wiersz += rozdzielacz;
-            // Quoted when the text holds the delimiter or starts or ends with a blank.
-            const std::string& t = zorvan::pole_wejsciowe(o, i);
-            const bool cytat = t.find(rozdzielacz) != std::string::npos ||
-                               (!t.empty() && (t.front() == ' ' || t.back() == ' '));
-            wiersz += cytat ? "\"" + t + "\"" : t;
-        }
-        std::printf("%s\r\n", wiersz.c_str());
-    }
+    std::fputs(zorvan::testy::naglowek_csv(rozdzielacz).c_str(), stdout);
+    for (unsigned long long n = 0; n < ile; ++n)
+        std::fputs(
+            zorvan::testy::wiersz_csv(zorvan::testy::oficer(los, dziesietny), rozdzielacz).c_str(),
+            stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 // The texts come from a fixed seed, printed at the start; ZORVAN_SOAK_ZIARNO=<number> replays
 // another sequence.
 
+#include "oficerowie.h"
 #include "straz_dialogow.h"
 #include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
@@ -27,7 +28,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -53,168 +53,73 @@ std::size_t nr(std::string_view nazwa) {
     qFatal("no input box %s", std::string(nazwa).c_str());
 }
 
-bool miesiace(std::size_t pole) {
-    return zorvan::NAZWY_POL_WEJSCIOWYCH[pole].starts_with("miesiace_");
-}
-
 using TTeksty = std::array<QString, zorvan::LICZBA_POL_WEJSCIOWYCH>;
 
-// Draws the texts. Only the engine's raw output is used (its sequence is fixed by the standard),
-// never a distribution, whose results differ between standard libraries.
+QString tekst(const std::string& t) {
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
+// Draws the texts from the generated officers that the tests share (tests/wspolne): a realistic
+// officer, some inputs anywhere within their limits, then inputs replaced by the kinds of wrong
+// text a user types. Decimal comma, as SEPARATORY.
 class TLosowanie {
 public:
-    explicit TLosowanie(std::uint64_t ziarno) : silnik_(ziarno) {}
+    explicit TLosowanie(std::uint64_t ziarno) : los_(ziarno) {}
 
-    // 0 ... n - 1.
-    int do_(int n) { return static_cast<int>(silnik_() % static_cast<std::uint64_t>(n)); }
-    // a ... b, both included.
-    int z_przedzialu(int a, int b) { return a + do_(b - a + 1); }
-    bool szansa_procent(int procent) { return do_(100) < procent; }
-
-    // A number within [od, do_wlacznie] written one of the ways a user may write it: whole, with
-    // decimals, with blanks around it, with a plus sign or with an exponent.
-    QString liczba(int od, int do_wlacznie) {
-        const int calosc = z_przedzialu(od, do_wlacznie);
-        QString tekst;
-        switch (do_(6)) {
-        case 0:
-        case 1:
-            tekst = QString::number(calosc);
-            break;
-        case 2: // decimals that keep the value within the range
-            tekst = calosc >= 0 && calosc < do_wlacznie
-                        ? QStringLiteral("%1,%2").arg(calosc).arg(do_(100))
-                        : QString::number(calosc);
-            break;
-        case 3:
-            tekst = QStringLiteral(" %1 ").arg(calosc);
-            break;
-        case 4:
-            tekst = calosc >= 0 ? QStringLiteral("+%1").arg(calosc) : QString::number(calosc);
-            break;
-        default: { // 1234 as "1,234E3", -56 as "-5,6E1"
-            const QString cyfry = QString::number(std::abs(calosc));
-            tekst = QStringLiteral("%1%2,%3E%4")
-                        .arg(calosc < 0 ? QStringLiteral("-") : QString(), cyfry.left(1),
-                             cyfry.mid(1) + u'0', QString::number(cyfry.size() - 1));
-            break;
-        }
-        }
-        return tekst;
-    }
-
-    // A text that passes every check; the police years and the age keep 18 years apart.
+    // Texts that pass every check; the police years and the age keep 18 years apart.
     TTeksty poprawne() {
+        const zorvan::testy::TOficer oficer = zorvan::testy::realistyczny(los_, ',');
         TTeksty t;
-        const int policja = z_przedzialu(0, 60);
-        t[nr("dochod_brutto")] = liczba(1000, 20000);
-        t[nr("podwyzka_brutto")] = liczba(0, 10000);
-        t[nr("procenty_zdrowie")] = liczba(0, 100);
-        t[nr("lata_policja")] = QString::number(policja);
-        t[nr("lata_wiek")] = QString::number(z_przedzialu(policja + 18, 98));
-        // The other years, then the months, mostly left at "0".
-        for (const bool czy_miesiace : {false, true})
-            for (std::size_t pole = 0; pole < t.size(); ++pole)
-                if (t[pole].isNull() && miesiace(pole) == czy_miesiace)
-                    t[pole] = szansa_procent(60) ? QStringLiteral("0")
-                                                 : liczba(0, czy_miesiace ? 11 : 60);
+        for (std::size_t pole = 0; pole < t.size(); ++pole)
+            t[pole] = pole != nr("lata_policja") && pole != nr("lata_wiek") && los_.ponizej(4) == 0
+                          ? tekst(zorvan::testy::w_granicach(los_, pole, ','))
+                          : tekst(zorvan::pole_wejsciowe(oficer, pole));
         return t;
     }
 
-    // A number beyond the field's limit, or an age too close to the police years.
-    QString ponad_limit(std::size_t pole) {
-        if (pole == nr("dochod_brutto"))
-            return szansa_procent(50) ? liczba(-5000, 999) : liczba(20001, 99999);
-        if (pole == nr("podwyzka_brutto"))
-            return liczba(10001, 50000);
-        if (pole == nr("procenty_zdrowie"))
-            return liczba(101, 1000);
-        if (pole == nr("lata_wiek"))
-            return szansa_procent(50) ? liczba(99, 500) : liczba(0, 17);
-        return miesiace(pole) ? liczba(12, 100) : liczba(61, 300);
-    }
-
+    // One of the texts the reading refuses. Qt holds one the generator's UTF-8 cannot give: a
+    // lone surrogate.
     QString nieczytelny() {
-        static const std::array<QString, 22> stale{
-            QString(),
-            QStringLiteral(" "),
-            QStringLiteral("abc"),
-            QStringLiteral("1.5"),
-            QStringLiteral("4000.00"),
-            QStringLiteral("\t5"),
-            QStringLiteral("5\t"),
-            QStringLiteral("1 234"),
-            QStringLiteral("12zł"),
-            QStringLiteral("- 5"),
-            QStringLiteral("--5"),
-            QStringLiteral("E5"),
-            QStringLiteral("1E5000"),
-            QStringLiteral("1,5,5"),
-            QStringLiteral("<b>1</b>"),
-            QStringLiteral("'%s'"),
-            QStringLiteral("0x10"),
-            QStringLiteral("1e+"),
-            QStringLiteral("١٢٣"), // Arabic-Indic digits
-            QString::fromUtf8("\xff\xfe"
-                              "12"), // bytes that are not UTF-8
-            QString::fromUtf8("\xc3\x28"
-                              "5"),                       // a broken two-byte sequence
-            QString(QChar(0xD800)) + QStringLiteral("7"), // a lone surrogate
-        };
-        switch (do_(4)) {
-        case 0: // very long runs of digits, some beyond the single range
-            return QString(z_przedzialu(20, 400), QChar(u'0' + z_przedzialu(1, 9)));
-        case 1: // a valid number with one character too many
-            return liczba(0, 50) + QString(QChar(u"x.;_/\n"[do_(6)]));
-        default:
-            return stale[std::size_t(do_(int(stale.size())))];
-        }
+        if (los_.ponizej(40) == 0)
+            return QString(QChar(0xD800)) + QStringLiteral("7");
+        return tekst(zorvan::testy::nieczytelny(los_, ','));
     }
 
-    QString skrajny() {
-        static const std::array<QString, 23> stale{
-            QStringLiteral("1E39"),          QStringLiteral("-1E20"),
-            QStringLiteral("-3E37"),         QStringLiteral("1E-45"),
-            QStringLiteral("99999,995"),     QStringLiteral("-1E38"),
-            QStringLiteral("3,4028235E38"),  QStringLiteral("-3,4028235E38"),
-            QStringLiteral("3,40282357E38"), QStringLiteral("1E-4950"),
-            QStringLiteral("1E499"),         QStringLiteral("-0"),
-            QStringLiteral("0,000000001"),   QStringLiteral("-1E10"),
-            QStringLiteral("-9E18"),         QStringLiteral("1,17549435E-38"),
-            QStringLiteral("19999,999"),     QStringLiteral("1000"),
-            QStringLiteral("20000"),         QStringLiteral("-60"),
-            QStringLiteral("-2E22"),         QStringLiteral("-1E25"),
-            QStringLiteral("-5E30"),
-        };
-        if (szansa_procent(20)) // a long but readable number
-            return QString(z_przedzialu(20, 45), u'9') + QStringLiteral(",5E-20");
-        return stale[std::size_t(do_(int(stale.size())))];
+    // A text of one of the wrong kinds for input `pole`: 0 beyond its limit, 1 unreadable,
+    // 2 extreme.
+    QString zly(int rodzaj, std::size_t pole) {
+        switch (rodzaj) {
+        case 0:
+            return tekst(zorvan::testy::ponad_limit(los_, pole, ','));
+        case 1:
+            return nieczytelny();
+        default:
+            return tekst(zorvan::testy::skrajna_wartosc(los_, ','));
+        }
     }
 
     // The texts of one press: a correct set with one to three fields replaced from one category,
     // and now and then any field from any category.
     TTeksty nacisniecie() {
         TTeksty t = poprawne();
-        const int rodzaj = do_(10); // 0-3 correct, 4-5 beyond a limit, 6-7 unreadable, 8-9 extreme
-        if (rodzaj >= 4) {
-            const int ile = z_przedzialu(1, 3);
-            for (int i = 0; i < ile; ++i) {
-                const auto pole = std::size_t(do_(int(zorvan::LICZBA_POL_WEJSCIOWYCH)));
-                t[pole] = rodzaj < 6 ? ponad_limit(pole) : rodzaj < 8 ? nieczytelny() : skrajny();
+        // 0-4 correct (nearly a third of them below 15 years, which shows a warning), 5-6 beyond a
+        // limit, 7-8 unreadable, 9-10 extreme.
+        const auto rodzaj = int(los_.ponizej(11));
+        if (rodzaj >= 5) {
+            const auto ile = los_.z_przedzialu(1, 3);
+            for (std::int64_t i = 0; i < ile; ++i) {
+                const auto pole = std::size_t(los_.ponizej(zorvan::LICZBA_POL_WEJSCIOWYCH));
+                t[pole] = zly((rodzaj - 5) / 2, pole);
             }
         }
         for (std::size_t pole = 0; pole < t.size(); ++pole)
-            if (szansa_procent(2)) {
-                const int kategoria = do_(3);
-                t[pole] = kategoria == 0   ? ponad_limit(pole)
-                          : kategoria == 1 ? nieczytelny()
-                                           : skrajny();
-            }
+            if (los_.ponizej(50) == 0)
+                t[pole] = zly(int(los_.ponizej(3)), pole);
         return t;
     }
 
 private:
-    std::mt19937_64 silnik_;
+    zorvan::testy::TLosowe los_;
 };
 
 std::uint64_t ziarno() {

@@ -1,9 +1,22 @@
 #include "duza_liczba.h"
 
 #include <bit>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace zorvan::weryfikacja {
+
+namespace {
+
+// The reference conversions are what the real ones are judged by, so a broken precondition must
+// stop them in every build type (all presets build Release, where assert is compiled out) rather
+// than let a wrapped-around difference or a truncated quotient pass as the exact value.
+void wymagaj(bool warunek, const char* co) {
+    if (!warunek)
+        throw std::logic_error(std::string("TDuzaLiczba: ") + co);
+}
+
+} // namespace
 
 TDuzaLiczba::TDuzaLiczba(std::uint64_t x) {
     while (x != 0) {
@@ -48,7 +61,7 @@ void TDuzaLiczba::przesun_w_lewo(int bity) {
 }
 
 void TDuzaLiczba::odejmij(const TDuzaLiczba& b) {
-    assert(porownaj(*this, b) >= 0);
+    wymagaj(porownaj(*this, b) >= 0, "subtracting a larger number");
     std::int64_t pozyczka = 0;
     for (std::size_t i = 0; i < slowa_.size(); ++i) {
         std::int64_t t = std::int64_t{slowa_[i]} - pozyczka -
@@ -102,7 +115,7 @@ TIloraz podziel(TDuzaLiczba& a, const TDuzaLiczba& b) {
     const int start = a.dlugosc_bitowa() - b.dlugosc_bitowa();
     if (start < 0)
         return q;
-    assert(start < 96);
+    wymagaj(start < 96, "the quotient does not fit in 96 bits");
     TDuzaLiczba przesuniete = b;
     przesuniete.przesun_w_lewo(start);
     for (int i = start; i >= 0; --i) {

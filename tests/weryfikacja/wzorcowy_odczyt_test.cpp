@@ -1,15 +1,37 @@
 #include "akceptacja.h"
+#include "duza_liczba.h"
 #include "porownanie_liczb.h"
 #include "wzorcowy_odczyt.h"
 
 #include <bit>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace zorvan::weryfikacja {
 namespace {
 
 const TSeparatory PRZECINEK{",", " "};
 const TSeparatory KROPKA{".", ","};
+
+// The reference's big integers refuse, in the Release builds too, what they cannot do exactly:
+// a difference below zero, a quotient of more than 96 bits. Just inside, they compute.
+TEST(TDuzaLiczba, RefusesWhatItCannotComputeExactly) {
+    TDuzaLiczba siedem(7);
+    EXPECT_THROW(siedem.odejmij(TDuzaLiczba(8)), std::logic_error);
+    siedem.odejmij(TDuzaLiczba(7));
+    EXPECT_TRUE(siedem.zero());
+
+    TDuzaLiczba dwa_do_96(1);
+    dwa_do_96.przesun_w_lewo(96);
+    EXPECT_THROW(podziel(dwa_do_96, TDuzaLiczba(1)), std::logic_error);
+
+    TDuzaLiczba dwa_do_95(1);
+    dwa_do_95.przesun_w_lewo(95);
+    const TIloraz q = podziel(dwa_do_95, TDuzaLiczba(1));
+    EXPECT_EQ(q.wysokie, 1u << 31);
+    EXPECT_EQ(q.niskie, 0u);
+    EXPECT_TRUE(dwa_do_95.zero());
+}
 
 TEST(RozbierzZapis, AcceptsExactlyTheFormsOfANumber) {
     struct {
