@@ -12,6 +12,8 @@
 // gets them as one script, each file in a scope of its own, run in the order in which a browser
 // would run them as modules (what a file imports before the file), so that nothing reaches
 // another file except through its imports.
+//
+// The figures of stale.js are written into the style where it says @NAME@.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename } from "node:path";
@@ -115,6 +117,10 @@ const tekstSkryptu = kolejnosc
     })
     .join("\n");
 
+// A file without imports as Node runs it: the build's own use of the page's code.
+const zaladuj = (nazwa) =>
+    import(`data:text/javascript;base64,${Buffer.from(czytaj(sciezki.get(nazwa))).toString("base64")}`);
+
 // The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
 // polite live region: a screen reader reads today's seven results after a press, but not these
 // forty as well.
@@ -143,7 +149,15 @@ const tabeleSystemow = ["stary", "nowy"].map(
         `<tbody></tbody>\n</table>\n</div>`
 );
 
-const tekstStylu = czytaj(styl);
+// ---- the style, with the figures it shares with the script ----
+
+let tekstStylu = czytaj(styl);
+for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
+    tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
+const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
+if (nieznany !== null)
+    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js`);
+
 for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
     if (tekst.toLowerCase().includes(koniec))
         porazka(`"${koniec}" inside the inlined text would end it early`);

@@ -1,7 +1,7 @@
 // web/sklej_strone.mjs puts the page's scripts together only as they import one another: run
 // over the sources as they are, it writes the page the build wrote; a set of scripts that would
-// leave a file reaching for what it does not import stops the build with a message that names the
-// fault.
+// leave a file reaching for what it does not import, or a style with a figure nobody gives, stops
+// the build with a message that names the fault.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -89,6 +89,11 @@ const PRZYPADKI = [
         opis: "an export of another form",
         zmiany: { "pakiet.js": (t) => `${t}export default 1;\n` },
         blad: /pakiet\.js: only "import/,
+    },
+    {
+        opis: "a figure in the style that stale.js does not give",
+        zmiany: { "zorvan.css": (t) => t.replace("@SZEROKI_UKLAD_OD@px", "@SZEROKI_UKLAD@px") },
+        blad: /@SZEROKI_UKLAD@ is not a figure of stale\.js/,
     },
 ];
 

@@ -14,6 +14,7 @@
 import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
+import { SZEROKI_UKLAD_OD } from "./stale.js";
 
 const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
@@ -109,7 +110,7 @@ function start(modul, pola) {
 // On a phone START stands at the foot of the inputs and today's results below it, out of sight:
 // they are brought into view, so that a press visibly answers. (Only in the one-column layout:
 // asking where the results stand costs a layout.)
-const jednaKolumna = window.matchMedia("(max-width: 959.98px)");
+const jednaKolumna = window.matchMedia(`not all and (min-width: ${SZEROKI_UKLAD_OD}px)`);
 function pokazWyniki() {
     const wyniki = document.getElementById("wyniki");
     if (jednaKolumna.matches && wyniki.getBoundingClientRect().top >= window.innerHeight)
