@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -55,10 +56,14 @@ std::optional<int> liczba_calkowita(std::string_view tekst, int od, int do_) {
 
 extern "C" {
 
-// The 16 input names in declaration order, then the 47 result names in clearing order.
+// The number of inputs (decimal digits), the input names in declaration order, then the result
+// names in clearing order.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
-    std::vector<std::string_view> nazwy(zorvan::NAZWY_POL_WEJSCIOWYCH.begin(),
-                                        zorvan::NAZWY_POL_WEJSCIOWYCH.end());
+    char liczba[8];
+    const auto koniec = std::to_chars(liczba, std::end(liczba), LICZBA_POL_WEJSCIOWYCH).ptr;
+    std::vector<std::string_view> nazwy(1, std::string_view(liczba, koniec - liczba));
+    nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WEJSCIOWYCH.begin(),
+                 zorvan::NAZWY_POL_WEJSCIOWYCH.end());
     nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WYNIKOWYCH.begin(),
                  zorvan::NAZWY_POL_WYNIKOWYCH.end());
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));

@@ -43,7 +43,9 @@ function separatoryJezyka(jezyk) {
 
 // The boxes bound to the field set, in the order of the module's packets.
 function powiazPola(modul) {
-    const nazwy = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    // First the number of inputs, then the inputs' names and the results'.
+    const [liczba, ...nazwy] = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    const liczbaWejsc = Number(liczba);
     const pole = (nazwa) => {
         const element = document.getElementById(nazwa);
         if (element === null)
@@ -51,8 +53,8 @@ function powiazPola(modul) {
         return element;
     };
     return {
-        wejscia: nazwy.slice(0, 16).map(pole),
-        wyniki: nazwy.slice(16).map(pole),
+        wejscia: nazwy.slice(0, liczbaWejsc).map(pole),
+        wyniki: nazwy.slice(liczbaWejsc).map(pole),
     };
 }
 
