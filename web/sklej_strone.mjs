@@ -13,10 +13,12 @@
 // would run them as modules (what a file imports before the file), so that nothing reaches
 // another file except through its imports.
 //
-// The figures of stale.js are written into the style where it says @NAME@.
+// The build runs the wasm module once here: the captions of the rows of further service are the
+// calculation's own. The figures of stale.js are written into the style where it says @NAME@.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename } from "node:path";
+import vm from "node:vm";
 
 const [szablon, styl, modul, wasm, ikona, wyjscie, ...skrypty] = process.argv.slice(2);
 if (skrypty.length === 0) {
@@ -121,23 +123,24 @@ const tekstSkryptu = kolejnosc
 const zaladuj = (nazwa) =>
     import(`data:text/javascript;base64,${Buffer.from(czytaj(sciezki.get(nazwa))).toString("base64")}`);
 
+// ---- the projection rows, captioned by the calculation ----
+
+const { odbierzPakiet } = await zaladuj("pakiet");
+const fabryka = vm.runInThisContext(`${czytaj(modul)}\nzorvanModul`);
+const modulWasm = await fabryka({ wasmBinary: readFileSync(wasm) });
+const podpisyLat = odbierzPakiet(modulWasm, modulWasm._zorvan_podpisy_lat());
+
 // The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
 // polite live region: a screen reader reads today's seven results after a press, but not these
 // forty as well.
-function napisWiersza(k) {
-    if (k === 1)
-        return "1 rok";
-    return k <= 4 ? `${k} lata` : `${k} lat`;
-}
-const wiersze = [];
-for (let k = 1; k <= 20; ++k) {
-    const napis = napisWiersza(k);
-    wiersze.push(
+const wiersze = podpisyLat.map((napis, i) => {
+    const k = i + 1;
+    return (
         `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}" aria-live="off"></output></td>` +
-            `<th id="Label${k + 3}" scope="row">${napis}</th>` +
-            `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
+        `<th id="Label${k + 3}" scope="row">${napis}</th>` +
+        `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
     );
-}
+});
 
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
 // page's script fills both after a run with results.

@@ -1,4 +1,5 @@
-// The functions the page's script calls in the wasm module.
+// The functions the page's script calls in the wasm module, and the one the build calls when it
+// writes the page (zorvan_podpisy_lat).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
@@ -8,13 +9,19 @@
 #include "przebieg_strony.h"
 #include "raport_strony.h"
 
+#include "zorvan/podpisy.h"
+
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -67,6 +74,17 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WYNIKOWYCH.begin(),
                  zorvan::NAZWY_POL_WYNIKOWYCH.end());
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+}
+
+// The captions of the rows of further service, k = 1 to 20: "1 rok", "2 lata", ... "20 lat".
+// Only the build calls it, once, when it writes the rows into the page; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_podpisy_lat() {
+    constexpr int lata = std::tuple_size_v<decltype(zorvan::TPolaFormularza::stary)>;
+    std::array<std::string, lata> podpisy;
+    std::vector<std::string_view> teksty;
+    for (int k = 1; k <= lata; ++k)
+        teksty.push_back(podpisy[k - 1] = zorvan::lata_slownie(k));
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
 }
 
 // START: `wejscie` is a packet of the 16 input texts, the decimal separator and the thousands

@@ -1,4 +1,5 @@
 // Texts to and from the wasm module, as packets in its memory (web/src/pakiet_tekstow.h).
+// Nothing of the page here: the build reads the module's row captions with these same functions.
 
 const koder = new TextEncoder();
 const dekoder = new TextDecoder();
