@@ -1,11 +1,24 @@
-// Puts the page together into one file: the HTML with its style, the module's script, the wasm
-// module itself (as base64, handed to the module's factory by the page's script), the page's
-// scripts (one module, in the order given) and the icon written into it, and the
-// Content-Security-Policy completed with the hashes of exactly that script and style.
+// Puts the page together into one file: the HTML with its style, the page's scripts with the
+// module's script and the wasm module itself (as base64, handed to the module's factory by the
+// page's script), the icon, and the Content-Security-Policy completed with the hashes of exactly
+// that script and style.
 //
 //   node sklej_strone.mjs SZABLON STYL MODUL WASM IKONA WYJSCIE SKRYPT...
+//
+// The first SKRYPT is the page's script; the others are the files it imports, directly or through
+// one another. Each is written as a module: `import { a, b } from "./plik.js";` lines at its
+// head and `export function` or `export const` for what it gives; "./zorvan_modul.js" is the
+// module's factory `zorvanModul` and its bytes `ZORVAN_WASM`, which this script writes. The page
+// gets them as one script, each file in a scope of its own, run in the order in which a browser
+// would run them as modules (what a file imports before the file), so that nothing reaches
+// another file except through its imports.
+//
+// The build runs the wasm module once here: the captions of the rows of further service are the
+// calculation's own. The figures of stale.js are written into the style where it says @NAME@.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
+import { basename } from "node:path";
+import vm from "node:vm";
 
 const [szablon, styl, modul, wasm, ikona, wyjscie, ...skrypty] = process.argv.slice(2);
 if (skrypty.length === 0) {
@@ -13,24 +26,121 @@ if (skrypty.length === 0) {
     process.exit(2);
 }
 const czytaj = (plik) => readFileSync(plik, "utf8");
+function porazka(komunikat) {
+    console.error(`sklej_strone: ${komunikat}`);
+    process.exit(1);
+}
+
+// ---- the scripts as modules ----
+
+const MODUL_WASM = "zorvan_modul";
+const IMPORT = /^import \{([^}]*)\} from "\.\/(\w+)\.js";$/;
+const EXPORT = /^export (?:function|const) (\w+)/;
+
+// A file's text with its imports and exports taken out: { importy: [[names, from]], eksporty, tresc }.
+function czytajModul(nazwa, tekst) {
+    const importy = [];
+    const eksporty = [];
+    let kod = false;
+    const linie = tekst.split("\n").map((linia) => {
+        const imp = IMPORT.exec(linia);
+        if (imp !== null) {
+            if (kod)
+                porazka(`${nazwa}.js: an import below the code, which would run before it: ${linia}`);
+            const nazwy = imp[1].split(",").map((n) => n.trim());
+            importy.push([nazwy, imp[2]]);
+            return `const { ${nazwy.join(", ")} } = modul_${imp[2]};`;
+        }
+        const eksp = EXPORT.exec(linia);
+        if (eksp !== null) {
+            eksporty.push(eksp[1]);
+            return linia.slice("export ".length);
+        }
+        if (/^(?:import|export)\b/.test(linia))
+            porazka(`${nazwa}.js: only "import { … } from "./plik.js";" and "export function|const" are put together: ${linia}`);
+        kod ||= !/^\s*(?:\/\/.*)?$/.test(linia);
+        return linia;
+    });
+    return { importy, eksporty, tresc: linie.join("\n").trim() };
+}
+
+const moduly = new Map([
+    [
+        MODUL_WASM,
+        {
+            importy: [],
+            eksporty: ["zorvanModul", "ZORVAN_WASM"],
+            tresc: `${czytaj(modul).trim()}\nconst ZORVAN_WASM = "${readFileSync(wasm).toString("base64")}";`,
+        },
+    ],
+]);
+const sciezki = new Map();
+for (const plik of skrypty) {
+    const nazwa = basename(plik, ".js");
+    if (!/^\w+$/.test(nazwa) || moduly.has(nazwa))
+        porazka(`${plik}: the name must be a word of its own`);
+    sciezki.set(nazwa, plik);
+    moduly.set(nazwa, czytajModul(nazwa, czytaj(plik)));
+}
+
+// The files in the order a browser runs modules: each after everything it imports.
+const kolejnosc = [];
+const wToku = new Set();
+function odwiedz(nazwa, kto) {
+    const m = moduly.get(nazwa);
+    if (m === undefined)
+        porazka(`${kto}.js imports ./${nazwa}.js, which is not among the scripts`);
+    if (kolejnosc.includes(nazwa))
+        return;
+    if (wToku.has(nazwa))
+        porazka(`${nazwa}.js imports itself through ${kto}.js`);
+    wToku.add(nazwa);
+    for (const [nazwy, z] of m.importy) {
+        odwiedz(z, nazwa);
+        const brak = nazwy.filter((n) => !moduly.get(z).eksporty.includes(n));
+        if (brak.length > 0)
+            porazka(`${nazwa}.js imports ${brak.join(", ")}, which ./${z}.js does not export`);
+    }
+    wToku.delete(nazwa);
+    kolejnosc.push(nazwa);
+}
+const glowny = basename(skrypty[0], ".js");
+odwiedz(glowny, glowny);
+const nieuzywane = [...sciezki.keys()].filter((n) => !kolejnosc.includes(n));
+if (nieuzywane.length > 0)
+    porazka(`${nieuzywane.join(", ")}: given but not imported by ${glowny}.js`);
+
+const tekstSkryptu = kolejnosc
+    .map((nazwa) => {
+        const { eksporty, tresc } = moduly.get(nazwa);
+        return nazwa === glowny
+            ? `(() => {\n${tresc}\n})();`
+            : `const modul_${nazwa} = (() => {\n${tresc}\nreturn { ${eksporty.join(", ")} };\n})();`;
+    })
+    .join("\n");
+
+// A file without imports as Node runs it: the build's own use of the page's code.
+const zaladuj = (nazwa) =>
+    import(`data:text/javascript;base64,${Buffer.from(czytaj(sciezki.get(nazwa))).toString("base64")}`);
+
+// ---- the projection rows, captioned by the calculation ----
+
+const { odbierzPakiet } = await zaladuj("pakiet");
+const fabryka = vm.runInThisContext(`${czytaj(modul)}\nzorvanModul`);
+const modulWasm = await fabryka({ wasmBinary: readFileSync(wasm) });
+const podpisyLat = odbierzPakiet(modulWasm, modulWasm._zorvan_podpisy_lat());
 
 // The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
 // polite live region: a screen reader reads today's seven results after a press, but not these
 // forty as well.
-function napisWiersza(k) {
-    if (k === 1)
-        return "1 rok";
-    return k <= 4 ? `${k} lata` : `${k} lat`;
-}
-const wiersze = [];
-for (let k = 1; k <= 20; ++k) {
-    const napis = napisWiersza(k);
-    wiersze.push(
+const wiersze = podpisyLat.map((napis, i) => {
+    const k = i + 1;
+    return (
         `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}" aria-live="off"></output></td>` +
-            `<th id="Label${k + 3}" scope="row">${napis}</th>` +
-            `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
+        `<th id="Label${k + 3}" scope="row">${napis}</th>` +
+        `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
     );
-}
+});
 
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
 // page's script fills both after a run with results.
@@ -42,17 +152,18 @@ const tabeleSystemow = ["stary", "nowy"].map(
         `<tbody></tbody>\n</table>\n</div>`
 );
 
-const tekstSkryptu = [
-    czytaj(modul).trim(),
-    `const ZORVAN_WASM = "${readFileSync(wasm).toString("base64")}";`,
-    ...skrypty.map(czytaj),
-].join("\n");
-const tekstStylu = czytaj(styl);
+// ---- the style, with the figures it shares with the script ----
+
+let tekstStylu = czytaj(styl);
+for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
+    tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
+const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
+if (nieznany !== null)
+    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js`);
+
 for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
-    if (tekst.toLowerCase().includes(koniec)) {
-        console.error(`sklej_strone: "${koniec}" inside the inlined text would end it early`);
-        process.exit(1);
-    }
+    if (tekst.toLowerCase().includes(koniec))
+        porazka(`"${koniec}" inside the inlined text would end it early`);
 }
 const skrot = (tekst) => `sha256-${createHash("sha256").update(tekst, "utf8").digest("base64")}`;
 
@@ -68,10 +179,8 @@ const wstawki = {
 let strona = czytaj(szablon);
 for (const [znacznik, tekst] of Object.entries(wstawki)) {
     const kawalki = strona.split(znacznik);
-    if (kawalki.length !== 2) {
-        console.error(`sklej_strone: ${znacznik} must occur once in ${szablon}`);
-        process.exit(1);
-    }
+    if (kawalki.length !== 2)
+        porazka(`${znacznik} must occur once in ${szablon}`);
     strona = kawalki.join(tekst);
 }
 writeFileSync(wyjscie, strona);

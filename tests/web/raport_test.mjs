@@ -97,6 +97,7 @@ async function wykonajNaStronie(karta, kroki) {
             stary: system("stary"),
             nowy: system("nowy"),
             prognoza: [...document.getElementById("raport_prognoza").tBodies[0].rows].map(komorki),
+            podpisySiatki: [...document.querySelectorAll("#prognozy tbody th")].map((th) => th.textContent),
         };
     }, kroki);
 }
@@ -139,6 +140,8 @@ function sprawdzRaport(strona, calc, opis) {
         assert.equal(stary, k === 0 ? calc.emerytura_netto : calc[`stary${k}`], `${opis}: old system, ${k} years`);
         assert.equal(nowy, k === 0 ? calc.emerytura_netto_nowa : calc[`nowy${k}`], `${opis}: new system, ${k} years`);
     });
+    // Its rows after today are captioned as the rows of the grid above.
+    assert.deepEqual(strona.prognoza.slice(1).map(([podpis]) => podpis), strona.podpisySiatki, `${opis}: the years' captions`);
 }
 
 const LICZONE = ["_zorvan_start", "_zorvan_raport"];

@@ -1,6 +1,7 @@
 // The layout at the widths people use: nothing scrolls sideways, no two controls or captions
 // overlap, no text is cut off; from 960 px on the window's arrangement (inputs, then START over
-// today's results, then the 20 years, left to right), below it one column in that order.
+// today's results, then the 20 years, left to right), below it one column in that order, where
+// a press brings today's results into view.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
@@ -89,6 +90,34 @@ for (const szerokosc of [360, 390, 430, 768, 960, 1280, 1920]) {
                 assert.ok(m.start.bottom <= m.wyniki.top && m.wyniki.bottom <= m.prognozy.top, "START, results, 20 years");
             }
         }
+        await karta.close();
+    });
+}
+
+// A press brings today's results into view when they stand below the inputs (one column), and
+// leaves the page where it is in the window's arrangement, where they stand beside the inputs:
+// the script draws the line at the style's width. Each viewport is low enough that the results
+// start below it.
+for (const { szerokosc, wysokosc, telefon = false, przewija } of [
+    { szerokosc: 390, wysokosc: 800, telefon: true, przewija: true },
+    { szerokosc: 959, wysokosc: 140, przewija: true },
+    { szerokosc: 960, wysokosc: 140, przewija: false },
+]) {
+    test(`${szerokosc} × ${wysokosc} px: a press ${przewija ? "brings the results into view" : "leaves the page where it is"}`, async () => {
+        const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc, telefon });
+        const { przed, po, przewiniecie } = await karta.evaluate((pola) => {
+            const wyniki = document.getElementById("wyniki");
+            const przed = wyniki.getBoundingClientRect().top;
+            for (const [id, tekst] of Object.entries(pola))
+                document.getElementById(id).value = tekst;
+            document.getElementById("start").click();
+            const po = wyniki.getBoundingClientRect().top;
+            return { przed, po, przewiniecie: przed - po };
+        }, WYNIKI);
+        assert.ok(przed >= wysokosc, `the results start at ${przed} px, within sight before the press`);
+        assert.equal(przewiniecie !== 0, przewija, `scrolled by ${przewiniecie} px`);
+        if (przewija)
+            assert.ok(po >= 0 && po < wysokosc, `the results at ${po} px after the press`);
         await karta.close();
     });
 }

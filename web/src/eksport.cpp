@@ -1,4 +1,5 @@
-// The functions the page's script calls in the wasm module.
+// The functions the page's script calls in the wasm module, and the one the build calls when it
+// writes the page (zorvan_podpisy_lat).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
@@ -8,12 +9,19 @@
 #include "raport_strony.h"
 #include "zorvan/obliczenia.h"
 
+#include "zorvan/podpisy.h"
+
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -55,13 +63,28 @@ std::optional<int> liczba_calkowita(std::string_view tekst, int od, int do_) {
 
 extern "C" {
 
-// The 16 input names in declaration order, then the 47 result names in clearing order.
+// The number of inputs (decimal digits), the input names in declaration order, then the result
+// names in clearing order.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
-    std::vector<std::string_view> nazwy(zorvan::NAZWY_POL_WEJSCIOWYCH.begin(),
-                                        zorvan::NAZWY_POL_WEJSCIOWYCH.end());
+    char liczba[8];
+    const auto koniec = std::to_chars(liczba, std::end(liczba), LICZBA_POL_WEJSCIOWYCH).ptr;
+    std::vector<std::string_view> nazwy(1, std::string_view(liczba, koniec - liczba));
+    nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WEJSCIOWYCH.begin(),
+                 zorvan::NAZWY_POL_WEJSCIOWYCH.end());
     nazwy.insert(nazwy.end(), zorvan::NAZWY_POL_WYNIKOWYCH.begin(),
                  zorvan::NAZWY_POL_WYNIKOWYCH.end());
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+}
+
+// The captions of the rows of further service, k = 1 to 20: "1 rok", "2 lata", ... "20 lat".
+// Only the build calls it, once, when it writes the rows into the page; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_podpisy_lat() {
+    constexpr int lata = std::tuple_size_v<decltype(zorvan::TPolaFormularza::stary)>;
+    std::array<std::string, lata> podpisy;
+    std::vector<std::string_view> teksty;
+    for (int k = 1; k <= lata; ++k)
+        teksty.push_back(podpisy[k - 1] = zorvan::lata_slownie(k));
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
 }
 
 // START: `wejscie` is a packet of the 16 input texts, the decimal separator and the thousands

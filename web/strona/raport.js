@@ -38,7 +38,7 @@ function wypelnijTabele(tabela, wiersze) {
     });
 }
 
-function ukryjRaport() {
+export function ukryjRaport() {
     if (raport.hidden)
         return;
     raport.hidden = true;
@@ -52,12 +52,12 @@ function ukryjRaport() {
 }
 
 // Shows the section, open or closed as the user left it, for a report still to be written in.
-function odslonRaport() {
+export function odslonRaport() {
     raport.hidden = false;
 }
 
 // Writes the report of `teksty` into the section, or hides it when there are none.
-function wpiszRaport(teksty) {
+export function wpiszRaport(teksty) {
     if (teksty.length === 0) {
         ukryjRaport();
         return;

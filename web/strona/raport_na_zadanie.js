@@ -6,6 +6,9 @@
 // opened, or before the page is printed. It is kept until the next press with results, or until
 // the device's clock reaches another day, whose date the report would then carry.
 
+import { wywolaj } from "./pakiet.js";
+import { odslonRaport, ukryjRaport, wpiszRaport } from "./raport.js";
+
 const rozwijany = document.getElementById("raport_rozwin");
 
 // The module and START's packet of the last press with results, or null.
@@ -21,7 +24,7 @@ function dzisiejszaData() {
 
 // A press of START with results; `wejscie` is its packet, the boxes' texts as they were at the
 // press. An opened section is being read: it gets the new report at once.
-function zapamietajPrzebieg(modul, wejscie) {
+export function zapamietajPrzebieg(modul, wejscie) {
     zamowienie = { modul, wejscie };
     dzienRaportu = null;
     odslonRaport();
@@ -30,7 +33,7 @@ function zapamietajPrzebieg(modul, wejscie) {
 }
 
 // A press that ended with a warning or an error: there is nothing to explain.
-function zapomnijPrzebieg() {
+export function zapomnijPrzebieg() {
     zamowienie = null;
     dzienRaportu = null;
     ukryjRaport();

@@ -7,14 +7,18 @@
 // report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The page
 // computes nothing itself.
 //
-// `zorvanModul` is the module factory and `ZORVAN_WASM` the module's bytes in base64, both placed
-// before this script by the build.
+// The build puts the page's scripts into one, each file in a scope of its own, in the order of
+// their imports, and writes "./zorvan_modul.js" itself: the module factory and the module's
+// bytes in base64.
+
+import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
+import { odbierzPakiet, wywolaj } from "./pakiet.js";
+import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
+import { SZEROKI_UKLAD_OD } from "./stale.js";
 
 const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
 const tekstBledu = document.getElementById("okno_bledu_tekst");
-const koder = new TextEncoder();
-const dekoder = new TextDecoder();
 
 // The separators of the browser's language: the decimal and group characters that Intl writes
 // in a large number. Each must be one character; a language that cannot be read gives "." and
@@ -37,48 +41,11 @@ function separatoryJezyka(jezyk) {
     };
 }
 
-// Writes the packet of `teksty` for the module into its memory: a 32-bit count, then each text
-// as a 32-bit length and its UTF-8 bytes, encoded in place. Returns its address and size; the
-// caller frees it.
-function wyslijPakiet(modul, teksty) {
-    const najwiecej = teksty.reduce((suma, t) => suma + 4 + 3 * t.length, 4);
-    const adres = modul._malloc(najwiecej);
-    const pamiec = modul.HEAPU8;
-    const widok = new DataView(pamiec.buffer);
-    widok.setUint32(adres, teksty.length, true);
-    let p = adres + 4;
-    for (const tekst of teksty) {
-        const { written } = koder.encodeInto(tekst, pamiec.subarray(p + 4, adres + najwiecej));
-        widok.setUint32(p, written, true);
-        p += 4 + written;
-    }
-    return { adres, rozmiar: p - adres };
-}
-
-// The texts of the module's packet at `adres`, which is then freed: a 32-bit count, each text's
-// length in UTF-16 code units, the number of bytes of all texts, and all texts' UTF-8 bytes.
-function odbierzPakiet(modul, adres) {
-    if (adres === 0)
-        throw new Error("the calculation refused its input");
-    const pamiec = modul.HEAPU8;
-    const widok = new DataView(pamiec.buffer);
-    const liczba = widok.getUint32(adres, true);
-    const poczatek = adres + 8 + 4 * liczba;
-    const bajty = widok.getUint32(poczatek - 4, true);
-    const wszystkie = dekoder.decode(pamiec.subarray(poczatek, poczatek + bajty));
-    const teksty = [];
-    for (let i = 0, od = 0; i < liczba; ++i) {
-        const dlugosc = widok.getUint32(adres + 4 + 4 * i, true);
-        teksty.push(wszystkie.slice(od, od + dlugosc));
-        od += dlugosc;
-    }
-    modul._free(adres);
-    return teksty;
-}
-
 // The boxes bound to the field set, in the order of the module's packets.
 function powiazPola(modul) {
-    const nazwy = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    // First the number of inputs, then the inputs' names and the results'.
+    const [liczba, ...nazwy] = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    const liczbaWejsc = Number(liczba);
     const pole = (nazwa) => {
         const element = document.getElementById(nazwa);
         if (element === null)
@@ -86,8 +53,8 @@ function powiazPola(modul) {
         return element;
     };
     return {
-        wejscia: nazwy.slice(0, 16).map(pole),
-        wyniki: nazwy.slice(16).map(pole),
+        wejscia: nazwy.slice(0, liczbaWejsc).map(pole),
+        wyniki: nazwy.slice(liczbaWejsc).map(pole),
     };
 }
 
@@ -125,16 +92,6 @@ function wpiszTekst(pole, tekst) {
     }
 }
 
-// Calls the module's `funkcja` with a packet of `teksty` and returns the texts it answers.
-function wywolaj(modul, funkcja, teksty) {
-    const { adres, rozmiar } = wyslijPakiet(modul, teksty);
-    try {
-        return odbierzPakiet(modul, funkcja(adres, rozmiar));
-    } finally {
-        modul._free(adres);
-    }
-}
-
 function start(modul, pola) {
     const separatory = separatoryPrzegladarki();
     const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
@@ -155,7 +112,7 @@ function start(modul, pola) {
 // On a phone START stands at the foot of the inputs and today's results below it, out of sight:
 // they are brought into view, so that a press visibly answers. (Only in the one-column layout:
 // asking where the results stand costs a layout.)
-const jednaKolumna = window.matchMedia("(max-width: 959.98px)");
+const jednaKolumna = window.matchMedia(`not all and (min-width: ${SZEROKI_UKLAD_OD}px)`);
 function pokazWyniki() {
     const wyniki = document.getElementById("wyniki");
     if (jednaKolumna.matches && wyniki.getBoundingClientRect().top >= window.innerHeight)
