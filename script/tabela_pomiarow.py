@@ -2,8 +2,8 @@
 """Turns the benchmarks' JSON into one table of medians and ratios, and times start-up.
 
 Usage: tabela_pomiarow.py JSON_DIR BENCH_DIR REPETITIONS
-JSON_DIR holds silnik.json, cli.json and okno.json as Google Benchmark wrote them (any may be
-missing); BENCH_DIR holds the start-up programs, which are run here, alternating with the bare
+JSON_DIR holds silnik.json, cli.json, okno.json and raport.json as Google Benchmark wrote them
+(any may be missing); BENCH_DIR holds the start-up programs, which are run here, alternating with the bare
 window so that both see the same machine.
 """
 import json, os, statistics, subprocess, sys, time
@@ -58,6 +58,11 @@ if o:
          f"/ without = {czytnik/zmiana:.2f}"),
         ("5. floor: 47 setPlainText", f"{pod/1e6:.3f} ms", ""),
     ]
+
+r = mediany("raport.json")
+if r:
+    wiersze.append(("7. report written as a PDF, the longest kind",
+                    f"{czas_ns(r['zapis_pdf'])/1e6:.1f} ms", "target ≤ 150 ms"))
 
 def start(program, *argumenty):
     pomiary = []

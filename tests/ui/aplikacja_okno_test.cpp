@@ -10,11 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
+using zorvan::testy::roznica_od_okna_bledu;
 using zorvan::testy::TObrazDialogu;
 using zorvan::testy::TStrazDialogow;
 
@@ -57,15 +58,6 @@ zorvan::TPolaFormularza przebieg_bez_okna(const QStringList& dane) {
     return pola;
 }
 
-// The error boxes on the screen, modal or not.
-QList<QMessageBox*> widoczne_okna_bledu() {
-    QList<QMessageBox*> okna;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
-            okna << box;
-    return okna;
-}
-
 const QStringList POPRAWNE_DANE{QStringLiteral("dochod_brutto=4000"),
                                 QStringLiteral("lata_policja=15"), QStringLiteral("lata_wiek=40")};
 
@@ -83,12 +75,8 @@ private:
 
     void sprawdz_jedno_okno_bledu(const QString& tekst) {
         QCOMPARE(zapis.size(), 1u);
-        const TObrazDialogu& obraz = zapis.front();
-        QCOMPARE(obraz.tytul, QStringLiteral("Zorvan"));
-        QCOMPARE(obraz.ikona, QMessageBox::Critical);
-        QCOMPARE(obraz.liczba_przyciskow, 1);
-        QVERIFY(obraz.ma_przycisk_ok);
-        QCOMPARE(obraz.tekst, tekst);
+        const QString roznica = roznica_od_okna_bledu(zapis.front(), tekst);
+        QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
     }
 
     // After the box: the window is active, START has the focus, and a correct input computes
@@ -207,47 +195,29 @@ private slots:
     // While the error box is open the window takes no input: a click on START and keys typed to
     // the window reach nothing, so no second run and no second box; the window's texts stay.
     void errorBoxBlocksWindow() {
-        straz.reset();
         wpisz(*okno, {QStringLiteral("dochod_brutto=abc")});
-        QWidget* okno_bledu = nullptr;
-        // Any other box, opened by input that got through, is counted and closed.
-        int inne_okna = 0;
-        QTimer zamykanie_innych;
-        zamykanie_innych.setInterval(5);
-        connect(&zamykanie_innych, &QTimer::timeout, this, [&] {
-            for (QMessageBox* inne : widoczne_okna_bledu())
-                if (inne != okno_bledu) {
-                    ++inne_okna;
-                    inne->button(QMessageBox::Ok)->click();
-                }
+        // The watch hands over every box; any box after the first, opened by input that got
+        // through, is recorded and closed.
+        bool pierwsze = true;
+        straz->ustaw_odpowiedz([&](QWidget* box) {
+            if (std::exchange(pierwsze, false)) {
+                // Input as the window system delivers it to the main window.
+                QWindow* okno_glowne = okno->windowHandle();
+                QTest::mouseClick(okno_glowne, Qt::LeftButton, {},
+                                  okno->obliczenia->mapTo(okno.get(), QPoint(20, 20)));
+                QTest::keyClick(okno_glowne, Qt::Key_Space);
+                QTest::keyClick(okno_glowne, Qt::Key_Return);
+                QTest::keyClick(okno_glowne, Qt::Key_Tab);
+                QTest::keyClick(okno_glowne, Qt::Key_9);
+                QVERIFY(box->isVisible());
+            }
+            TStrazDialogow::zamknij(box);
         });
-        QTimer proby;
-        proby.setInterval(1);
-        connect(&proby, &QTimer::timeout, this, [&] {
-            const QList<QMessageBox*> okna = widoczne_okna_bledu();
-            if (okna.isEmpty() || okno_bledu != nullptr)
-                return;
-            QMessageBox* box = okna.front();
-            okno_bledu = box;
-            zamykanie_innych.start();
-            // Input as the window system delivers it to the main window.
-            QWindow* okno_glowne = okno->windowHandle();
-            QTest::mouseClick(okno_glowne, Qt::LeftButton, {},
-                              okno->obliczenia->mapTo(okno.get(), QPoint(20, 20)));
-            QTest::keyClick(okno_glowne, Qt::Key_Space);
-            QTest::keyClick(okno_glowne, Qt::Key_Return);
-            QTest::keyClick(okno_glowne, Qt::Key_Tab);
-            QTest::keyClick(okno_glowne, Qt::Key_9);
-            QVERIFY(box->isVisible());
-            box->button(QMessageBox::Ok)->click();
-        });
-        proby.start();
         kliknij_start();
-        proby.stop();
-        zamykanie_innych.stop();
+        straz->ustaw_odpowiedz({});
 
-        QVERIFY(okno_bledu != nullptr);
-        QCOMPARE(inne_okna, 0);
+        QVERIFY(!pierwsze);
+        sprawdz_jedno_okno_bledu(QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(okno->dochod_brutto->text(), QStringLiteral("abc"));
         QCOMPARE(okno->lata_wiek->text(), QStringLiteral("0"));
         QTRY_COMPARE(QApplication::activeWindow(), okno.get());

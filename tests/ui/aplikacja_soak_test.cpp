@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+using zorvan::testy::roznica_od_okna_bledu;
 using zorvan::testy::TObrazDialogu;
 using zorvan::testy::TStrazDialogow;
 
@@ -222,21 +223,11 @@ private:
         if (oczekiwany.komunikat) {
             if (!znany_komunikat(*oczekiwany.komunikat, wejscie))
                 return QStringLiteral("unknown error \"%1\"").arg(*oczekiwany.komunikat);
-            const TObrazDialogu& obraz = zapis.back();
-            if (obraz.tytul != QStringLiteral("Zorvan") || obraz.ikona != QMessageBox::Critical ||
-                obraz.liczba_przyciskow != 1 || !obraz.ma_przycisk_ok ||
-                obraz.format_tekstu != Qt::PlainText || obraz.chwytajacy_mysz != nullptr)
-                return QStringLiteral("error box \"%1\" with icon %2, %3 buttons, OK %4, "
-                                      "format %5, mouse grab %6")
-                    .arg(obraz.tytul)
-                    .arg(int(obraz.ikona))
-                    .arg(obraz.liczba_przyciskow)
-                    .arg(int(obraz.ma_przycisk_ok))
-                    .arg(int(obraz.format_tekstu))
-                    .arg(int(obraz.chwytajacy_mysz != nullptr));
-            if (obraz.tekst != *oczekiwany.komunikat + u'.')
-                return QStringLiteral("error box says \"%1\", the run alone failed with \"%2\"")
-                    .arg(obraz.tekst, *oczekiwany.komunikat);
+            // The box adds the full stop to the run's message.
+            const QString roznica =
+                roznica_od_okna_bledu(zapis.back(), *oczekiwany.komunikat + u'.');
+            if (!roznica.isEmpty())
+                return QStringLiteral("error box: ") + roznica;
         }
         for (std::size_t i = 0; i < wyniki.size(); ++i) {
             const QString jest = wyniki[i]->toPlainText();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
+using zorvan::testy::roznica_od_okna_bledu;
 using zorvan::testy::TObrazDialogu;
 using zorvan::testy::TStrazDialogow;
 
@@ -94,9 +95,8 @@ private slots:
         QCOMPARE(kod, 0);
         QCOMPARE(zapis.size(), static_cast<std::size_t>(liczba_okien));
         if (liczba_okien > 0) {
-            QCOMPARE(zapis.front().tytul, QStringLiteral("Zorvan"));
-            QCOMPARE(zapis.front().ikona, QMessageBox::Critical);
-            QCOMPARE(zapis.front().tekst, tekst);
+            const QString roznica = roznica_od_okna_bledu(zapis.front(), tekst);
+            QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
         }
     }
 

@@ -14,6 +14,7 @@
 #include <new>
 #include <stdexcept>
 
+using zorvan::testy::roznica_od_okna_bledu;
 using zorvan::testy::TObrazDialogu;
 using zorvan::testy::TStrazDialogow;
 
@@ -67,12 +68,8 @@ private:
     TStrazDialogow* straz = nullptr;
 
     void sprawdz_okno_bledu(const TObrazDialogu& obraz, const QString& tekst) {
-        QCOMPARE(obraz.tytul, QStringLiteral("Zorvan"));
-        QCOMPARE(obraz.ikona, QMessageBox::Critical);
-        QCOMPARE(obraz.liczba_przyciskow, 1);
-        QVERIFY(obraz.ma_przycisk_ok);
-        QCOMPARE(obraz.tekst, tekst);
-        QCOMPARE(obraz.format_tekstu, Qt::PlainText);
+        const QString roznica = roznica_od_okna_bledu(obraz, tekst);
+        QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
     }
 
 private slots:

@@ -298,9 +298,10 @@ private slots:
             QCOMPARE(pokazane.size(), 0u);
         } else {
             QCOMPARE(pokazane.size(), 1u);
-            QCOMPARE(pokazane[0].tytul, QGuiApplication::applicationDisplayName());
-            QCOMPARE(pokazane[0].ikona, QMessageBox::Critical);
-            QCOMPARE(pokazane[0].tekst, blad);
+            // Without TAplikacja the box is titled with this test program's name.
+            const QString roznica = zorvan::testy::roznica_od_okna_bledu(
+                pokazane[0], blad, QGuiApplication::applicationDisplayName());
+            QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
         }
         for (QPlainTextEdit* pudelko :
              {okno_->wysluga, okno_->podstawa, okno_->emerytura_brutto, okno_->kasa_chorych,

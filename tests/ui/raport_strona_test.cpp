@@ -1,6 +1,8 @@
 // The printed report's page: one A4 page that holds the whole report of every kind of officer
 // at a readable size, draws nothing into its margins, shrinks a longer report rather than cut
-// it, and a chart whose lines break at the years without a result.
+// it, and a chart whose lines break at the years without a result. How long writing the PDF
+// takes is measured by bench/raport_bench.cpp.
+#include "najdluzszy_raport.h"
 #include "wykres_prognozy.h"
 
 #include "zorvan/raport.h"
@@ -8,17 +10,13 @@
 #include "zorvan/raport_qt/zapisz_raport.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -50,13 +48,8 @@ const Wejscia PRZYKLAD_F = {{"dochod_brutto", "4000"},
                             {"procenty_zdrowie", "10"},
                             {"lata_policja", "35"},
                             {"lata_wiek", "60"}};
-const Wejscia WSZYSTKO_NARAZ = {
-    {"dochod_brutto", "6543,21"}, {"podwyzka_brutto", "456,78"}, {"procenty_zdrowie", "4"},
-    {"lata_policja", "26"},       {"miesiace_policja", "11"},    {"lata_at", "3"},
-    {"miesiace_at", "7"},         {"lata_lotnik", "2"},          {"miesiace_lotnik", "5"},
-    {"lata_szkodliwe", "1"},      {"miesiace_szkodliwe", "9"},   {"lata_cywil", "4"},
-    {"miesiace_cywil", "10"},     {"lata_szkola", "5"},          {"miesiace_szkola", "3"},
-    {"lata_wiek", "52"}};
+const Wejscia WSZYSTKO_NARAZ(zorvan::testy::WSZYSTKO_NARAZ.begin(),
+                             zorvan::testy::WSZYSTKO_NARAZ.end());
 const Wejscia NAJWYZSZE_KWOTY = {{"dochod_brutto", "20000"},
                                  {"podwyzka_brutto", "10000"},
                                  {"lata_policja", "30"},
@@ -271,40 +264,6 @@ private slots:
         QCOMPARE(p.od, 0.0);
         QVERIFY2(std::abs(p.krok - krok) < 1e-9 * krok, qPrintable(QString::number(p.krok)));
         QVERIFY2(std::abs(p.do_ - do_) < 1e-9 * do_, qPrintable(QString::number(p.do_)));
-    }
-
-    // Writing the PDF of a built report, the longest kind, to a file: the median of five, in the
-    // processor time of this thread, which other work on a loaded machine does not lengthen.
-    void pdfWriteTime() {
-        const zorvan::TRaport raport = raport_z(WSZYSTKO_NARAZ, POLSKIE);
-        const auto czas_watku_us = [] {
-            timespec t{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<qint64>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-        };
-        std::vector<qint64> procesor, zegar;
-        for (int i = 0; i < 5; ++i) {
-            QTemporaryFile plik;
-            QVERIFY(plik.open());
-            QElapsedTimer sciana;
-            sciana.start();
-            const qint64 od = czas_watku_us();
-            QVERIFY(zorvan::zapisz_raport_pdf(raport, POLSKIE, plik).has_value());
-            QVERIFY(plik.flush());
-            procesor.push_back(czas_watku_us() - od);
-            zegar.push_back(sciana.nsecsElapsed() / 1000);
-        }
-        std::sort(procesor.begin(), procesor.end());
-        std::sort(zegar.begin(), zegar.end());
-        const double mediana_ms = static_cast<double>(procesor[2]) / 1000;
-        qInfo("PDF written in %.1f ms of processor time, %.1f ms by the clock (medians of 5)",
-              mediana_ms, static_cast<double>(zegar[2]) / 1000);
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-        const double limit_ms = 1500; // instrumented or unoptimised builds
-#else
-        const double limit_ms = 150;
-#endif
-        QVERIFY2(mediana_ms <= limit_ms, qPrintable(QString::number(mediana_ms)));
     }
 };
 

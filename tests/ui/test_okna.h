@@ -1,5 +1,8 @@
 // Shared by the window tests: the window under test, shown and active, and a watch for modal
-// dialogs. The window has no dialogs of its own, so any modal window that turns up is a fault.
+// dialogs. The window opens modal windows only when asked to: the print and save dialogs, the
+// boxes that refuse an action without results or say a file could not be written, the error box
+// of a run that fails. A test that provokes one takes it out of the record; any other that turns
+// up fails the test at cleanup.
 #pragma once
 
 #include "straz_dialogow.h"
@@ -17,7 +20,8 @@ namespace zorvan::testy {
 std::unique_ptr<TForm1> nowe_okno();
 
 // Base of the tests that want a fresh window for every test function, set to a decimal comma
-// and a blank between thousands whatever this machine's settings say, and no modal dialog.
+// and a blank between thousands whatever this machine's settings say, and no modal window left
+// in the record at the end of each.
 class TTestOkna : public QObject {
     Q_OBJECT
 

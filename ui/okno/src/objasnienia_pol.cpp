@@ -1,5 +1,7 @@
 #include "objasnienia_pol.h"
 
+#include "znajdz_kontrolke.h"
+
 #include "zorvan/raport.h"
 
 #include <QTextDocument>
@@ -9,12 +11,8 @@ namespace zorvan {
 
 TPolaZObjasnieniem pola_z_objasnieniem(QWidget& okno) {
     TPolaZObjasnieniem pola{};
-    for (std::size_t i = 0; i < POLA_Z_OBJASNIENIEM.size(); ++i) {
-        const std::string_view nazwa = POLA_Z_OBJASNIENIEM[i];
-        pola[i] = okno.findChild<QWidget*>(
-            QString::fromLatin1(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
-        Q_ASSERT(pola[i] != nullptr);
-    }
+    for (std::size_t i = 0; i < POLA_Z_OBJASNIENIEM.size(); ++i)
+        pola[i] = znajdz_kontrolke<QWidget>(okno, POLA_Z_OBJASNIENIEM[i]);
     return pola;
 }
 

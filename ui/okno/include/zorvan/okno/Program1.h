@@ -144,10 +144,14 @@ protected:
     void moveEvent(QMoveEvent* zdarzenie) override;
 
 private:
+    // The layout (uklad_okna.cpp): the controls in their places, and the keyboard order through
+    // the bound boxes.
+    void zbuduj_kontrolki();
     void zbuduj_kolumne_danych();
     void zbuduj_wyniki();
     void zbuduj_siatke();
     void ustaw_kolejnosc_klawisza_tab();
+
     void powiaz_pola();
     void przepisz_wyniki(const zorvan::TPolaFormularza& pola);
     void ustaw_na_ekranie();
@@ -163,5 +167,5 @@ private:
     std::array<QLineEdit*, zorvan::LICZBA_POL_WEJSCIOWYCH> pola_edycji_{};
     std::array<QPlainTextEdit*, zorvan::LICZBA_POL_WYNIKOWYCH> pola_wynikowe_{};
     // Print, save and copy, with the last run they work on; a child of the window.
-    zorvan::TDzialaniaRaportu* raport_ = nullptr;
+    zorvan::TDzialaniaRaportu* dzialania_raportu_ = nullptr;
 };
