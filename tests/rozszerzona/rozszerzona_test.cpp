@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                          w(4), pola(false, 0, (JEDYNKA >> 2))},
         TDzialanieReczne{"smallest normal * 3 / 2^65", pola(false, 2, 0xC000000000000000u), '/',
                          w(0x1p65), pola(false, 0, 1)},
+        // Half a subnormal unit below the smallest normal: a tie between the largest subnormal
+        // (odd) and the smallest normal (even), which it becomes, exponent field and all.
+        TDzialanieReczne{"smallest normal * (1 - 2^-64)", NAJMNIEJSZA_NORMALNA, '*',
+                         pola(false, 0x3FFE, ~std::uint64_t{0}), NAJMNIEJSZA_NORMALNA},
         TDzialanieReczne{"smallest normal / 2^64", NAJMNIEJSZA_NORMALNA, '/', w(0x1p64),
                          pola(false, 0, 0)},
         TDzialanieReczne{"smallest normal * 3 / 2^64", pola(false, 2, 0xC000000000000000u), '/',
