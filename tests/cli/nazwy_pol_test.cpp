@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
