@@ -45,14 +45,10 @@ void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparator
         netto_lub_brak(pola.stary[k - 1], lata >= static_cast<float>(15 - k), warianty,
                        TSystem::stary, k, wiek, sep);
 
-    // Rows 6 to 20 share one test of 9 years. When it fails only row 6 says so; rows 7 to 20
-    // stay empty until the closing rule below.
-    if (lata >= 9.0f) {
+    // Rows 6 to 20 share one test of 9 years; below it the closing rule writes them.
+    if (lata >= 9.0f)
         for (int k = 6; k <= LATA_PROGNOZY; ++k)
             netto_lub_brak(pola.stary[k - 1], true, warianty, TSystem::stary, k, wiek, sep);
-    } else {
-        wpisz_tekst(pola.stary[5], TEKST_BRAK);
-    }
 
     // Below 9 years of service the old system projects nothing at all.
     if (!(lata >= 9.0f))

@@ -151,6 +151,24 @@ TEST(Raport, NamedBreakdownFollowsTheCapsAndTheAgeRule) {
           {"nowy_limit_75", "TAK"},
           {"nowy_regula_wieku", "NIE"},
           {"nowy_wysluga", "78,00"}}},
+        // 17 years 6 months of AT service are 210 months; 1/12 of them is 17.5 in the extended
+        // format (the twelfth's excess, 70 * 2^-67, is below half a unit at 17.5), twice that 35
+        // exactly, and with the base rate of 15 years the sum is exactly 75: not cut. The health
+        // percentage 5 brings it to exactly 80, not cut either; the amounts are example (f)'s.
+        {"exactly 75, then exactly 80: neither cap applies",
+         {{"dochod_brutto", "4000"},
+          {"procenty_zdrowie", "5"},
+          {"lata_policja", "15"},
+          {"lata_at", "17"},
+          {"miesiace_at", "6"},
+          {"lata_wiek", "40"}},
+         {{"stary_procent_at", "35,00"},
+          {"stary_suma_procentow", "75,00"},
+          {"stary_limit_75", "NIE"},
+          {"stary_wysluga_ze_zdrowiem", "80,00"},
+          {"stary_limit_80", "NIE"},
+          {"stary_wysluga", "80,00"},
+          {"stary_netto", "2 845,67"}}},
         {"new system past the age threshold",
          {{"dochod_brutto", "3600"}, {"lata_policja", "25"}, {"lata_wiek", "55"}},
          {{"nowy_procent_podstawowy", "65,00"},

@@ -1,5 +1,6 @@
 // zorvan-calc's batch mode (--csv), driven through the real executable.
 
+#include "../wspolne/nazwy_wierszy.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
@@ -83,13 +84,14 @@ TEST(Csv, QuotesShortRowAndByteOrderMark) {
 }
 
 struct TSeparatorCsv {
+    const char* nazwa;
     std::vector<std::string> argumenty;
     std::string separator;
     std::string podstawa; // how the base amount of example (a) stands in the output row
 };
 
 void PrintTo(const TSeparatorCsv& p, std::ostream* os) {
-    *os << testing::PrintToString(p.argumenty) << " -> " << testing::PrintToString(p.separator);
+    *os << nazwa_testu(p.nazwa);
 }
 
 class CsvDelimiter : public testing::TestWithParam<TSeparatorCsv> {};
@@ -109,15 +111,18 @@ TEST_P(CsvDelimiter, FollowsTheDecimalCommaUnlessGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Delimiters, CsvDelimiter,
-    testing::Values(TSeparatorCsv{{}, ",", "4333.33"}, // the "C" locale: decimal point, no grouping
-                    TSeparatorCsv{{"--decimal=,", "--thousands="}, ";", "4333,33"},
-                    TSeparatorCsv{
-                        {"--decimal=,", "--thousands= ", "--delimiter=\t"}, "\t", "4 333,33"},
-                    // A number that holds the delimiter is quoted.
-                    TSeparatorCsv{{"--decimal=.", "--thousands=,"}, ",", "\"4,333.33\""},
-                    TSeparatorCsv{{"--decimal=,", "--delimiter=\u00A7"}, "\u00A7", "4333,33"}));
+    testing::Values(
+        TSeparatorCsv{"c_locale", {}, ",", "4333.33"}, // the "C" locale: decimal point, no grouping
+        TSeparatorCsv{"decimal_comma", {"--decimal=,", "--thousands="}, ";", "4333,33"},
+        TSeparatorCsv{"tab", {"--decimal=,", "--thousands= ", "--delimiter=\t"}, "\t", "4 333,33"},
+        // A number that holds the delimiter is quoted.
+        TSeparatorCsv{
+            "grouped_amount_quoted", {"--decimal=.", "--thousands=,"}, ",", "\"4,333.33\""},
+        TSeparatorCsv{"section_sign", {"--decimal=,", "--delimiter=\u00A7"}, "\u00A7", "4333,33"}),
+    NazwaWiersza{});
 
 struct TGrupowanieCsv {
+    const char* nazwa;
     std::string lokalizacja;
     std::vector<std::string> argumenty;
     std::string separator;
@@ -126,7 +131,7 @@ struct TGrupowanieCsv {
 };
 
 void PrintTo(const TGrupowanieCsv& p, std::ostream* os) {
-    *os << p.lokalizacja << " " << testing::PrintToString(p.argumenty);
+    *os << nazwa_testu(p.nazwa);
 }
 
 class CsvThousands : public testing::TestWithParam<TGrupowanieCsv> {};
@@ -153,20 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
     Grouping, CsvThousands,
     testing::Values(
         // The single run groups with U+202F in this locale (LocaleSeparators); a batch does not.
-        TGrupowanieCsv{"pl_PL.UTF-8", {}, ";", "4333,33", "1733,33"},
-        TGrupowanieCsv{"en_US.UTF-8", {}, ",", "4333.33", "1733.33"},
-        TGrupowanieCsv{"pl_PL.UTF-8", {"--decimal=."}, ",", "4333.33", "1733.33"},
+        TGrupowanieCsv{"pl_ungrouped", "pl_PL.UTF-8", {}, ";", "4333,33", "1733,33"},
+        TGrupowanieCsv{"en_ungrouped", "en_US.UTF-8", {}, ",", "4333.33", "1733.33"},
         TGrupowanieCsv{
-            "pl_PL.UTF-8", {"--thousands=\u202F"}, ";", "4\u202F333,33", "1\u202F733,33"},
-        TGrupowanieCsv{"en_US.UTF-8", {"--thousands=,"}, ",", "4,333.33", "1,733.33"}));
+            "pl_decimal_point", "pl_PL.UTF-8", {"--decimal=."}, ",", "4333.33", "1733.33"},
+        TGrupowanieCsv{"pl_narrow_blank_asked",
+                       "pl_PL.UTF-8",
+                       {"--thousands=\u202F"},
+                       ";",
+                       "4\u202F333,33",
+                       "1\u202F733,33"},
+        TGrupowanieCsv{
+            "en_comma_asked", "en_US.UTF-8", {"--thousands=,"}, ",", "4,333.33", "1,733.33"}),
+    NazwaWiersza{});
 
 struct TZlyNaglowek {
+    const char* nazwa;
     std::string wejscie;
     std::string komunikat;
 };
 
 void PrintTo(const TZlyNaglowek& p, std::ostream* os) {
-    *os << testing::PrintToString(p.wejscie);
+    *os << nazwa_testu(p.nazwa);
 }
 
 class BadHeader : public testing::TestWithParam<TZlyNaglowek> {};
@@ -180,19 +193,22 @@ TEST_P(BadHeader, NothingIsComputedAndStatusIsTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadHeaders, BadHeader,
-    testing::Values(TZlyNaglowek{"", "the input is empty: no header row"},
-                    TZlyNaglowek{"\xEF\xBB\xBF\r\n\r\n", "the input is empty: no header row"},
-                    TZlyNaglowek{"dochod_brutto;pensja\n4000;1\n",
+    testing::Values(TZlyNaglowek{"empty", "", "the input is empty: no header row"},
+                    TZlyNaglowek{"byte_order_mark_and_blank_lines", "\xEF\xBB\xBF\r\n\r\n",
+                                 "the input is empty: no header row"},
+                    TZlyNaglowek{"unknown_field", "dochod_brutto;pensja\n4000;1\n",
                                  "line 1: 'pensja' in the header is not an input field"},
-                    TZlyNaglowek{"\ndochod_brutto;podstawa\n",
+                    TZlyNaglowek{"result_field_on_line_2", "\ndochod_brutto;podstawa\n",
                                  "line 2: 'podstawa' in the header is not an input field"},
-                    TZlyNaglowek{"dochod_brutto ;lata_wiek\n",
+                    TZlyNaglowek{"trailing_blank", "dochod_brutto ;lata_wiek\n",
                                  "line 1: 'dochod_brutto ' in the header is not an input field"},
-                    TZlyNaglowek{"lata_wiek;dochod_brutto;lata_wiek\n",
+                    TZlyNaglowek{"field_twice", "lata_wiek;dochod_brutto;lata_wiek\n",
                                  "line 1: 'lata_wiek' stands twice in the header"},
-                    TZlyNaglowek{"\"lata_wiek\"x\n",
+                    TZlyNaglowek{"text_after_the_closing_quote", "\"lata_wiek\"x\n",
                                  "line 1: text after the closing quote of a field"},
-                    TZlyNaglowek{"lata\xFF_wiek\n", "line 1: invalid UTF-8 in the header"}));
+                    TZlyNaglowek{"invalid_utf8", "lata\xFF_wiek\n",
+                                 "line 1: invalid UTF-8 in the header"}),
+    NazwaWiersza{});
 
 TEST(Csv, HeaderAloneGivesHeaderAlone) {
     const auto w = wywolaj_zorvan_calc(CSV_POLSKI, "dochod_brutto\r\n");

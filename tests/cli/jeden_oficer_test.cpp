@@ -1,5 +1,6 @@
 // zorvan-calc's single mode (FIELD=TEXT), driven through the real executable.
 
+#include "../wspolne/nazwy_wierszy.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
@@ -64,12 +65,13 @@ TEST(SingleRun, WarningIsANormalResultWithStatusZero) {
 }
 
 struct TPrzypadekBledu {
+    const char* nazwa;
     std::vector<std::string> argumenty;
     std::string komunikat;
 };
 
 void PrintTo(const TPrzypadekBledu& p, std::ostream* os) {
-    *os << testing::PrintToString(p.argumenty);
+    *os << nazwa_testu(p.nazwa);
 }
 
 class RunError : public testing::TestWithParam<TPrzypadekBledu> {};
@@ -86,18 +88,28 @@ TEST_P(RunError, EmptyResultsWindowMessageAndStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     RunErrors, RunError,
-    testing::Values(
-        TPrzypadekBledu{{"dochod_brutto=abc"}, "'abc' is not a valid floating point value."},
-        // Everything after the first '=' is the text, blanks and further '=' included.
-        TPrzypadekBledu{{"dochod_brutto= 4000=1 "},
-                        "' 4000=1 ' is not a valid floating point value."},
-        TPrzypadekBledu{{"dochod_brutto=3000", "podwyzka_brutto="},
-                        "'' is not a valid floating point value."},
-        // With a decimal comma a point is not a separator.
-        TPrzypadekBledu{{"dochod_brutto=4000.5"}, "'4000.5' is not a valid floating point value."},
-        TPrzypadekBledu{{"dochod_brutto=1E39"}, "Floating point overflow."},
-        // Bytes that are not UTF-8 never reach the calculation.
-        TPrzypadekBledu{{"dochod_brutto=4000", "lata_wiek=4\xff"}, "invalid UTF-8 in lata_wiek"}));
+    testing::Values(TPrzypadekBledu{"letters",
+                                    {"dochod_brutto=abc"},
+                                    "'abc' is not a valid floating point value."},
+                    // Everything after the first '=' is the text, blanks and further '=' included.
+                    TPrzypadekBledu{"text_after_the_first_equals_sign",
+                                    {"dochod_brutto= 4000=1 "},
+                                    "' 4000=1 ' is not a valid floating point value."},
+                    TPrzypadekBledu{"empty_text",
+                                    {"dochod_brutto=3000", "podwyzka_brutto="},
+                                    "'' is not a valid floating point value."},
+                    // With a decimal comma a point is not a separator.
+                    TPrzypadekBledu{"point_with_a_decimal_comma",
+                                    {"dochod_brutto=4000.5"},
+                                    "'4000.5' is not a valid floating point value."},
+                    TPrzypadekBledu{"beyond_single_precision",
+                                    {"dochod_brutto=1E39"},
+                                    "Floating point overflow."},
+                    // Bytes that are not UTF-8 never reach the calculation.
+                    TPrzypadekBledu{"invalid_utf8",
+                                    {"dochod_brutto=4000", "lata_wiek=4\xff"},
+                                    "invalid UTF-8 in lata_wiek"}),
+    NazwaWiersza{});
 
 TEST(SingleRun, TextWithBlanksIsReadAsInTheWindow) {
     const auto w = wywolaj_zorvan_calc(
@@ -108,10 +120,19 @@ TEST(SingleRun, TextWithBlanksIsReadAsInTheWindow) {
     EXPECT_EQ(t[pozycja("emerytura_netto")], "1 446,33");
 }
 
-class BadUsage : public testing::TestWithParam<std::vector<std::string>> {};
+struct TZleWywolanie {
+    const char* nazwa;
+    std::vector<std::string> argumenty;
+};
+
+void PrintTo(const TZleWywolanie& p, std::ostream* os) {
+    *os << nazwa_testu(p.nazwa);
+}
+
+class BadUsage : public testing::TestWithParam<TZleWywolanie> {};
 
 TEST_P(BadUsage, UsageMessageAndStatusTwo) {
-    const auto w = wywolaj_zorvan_calc(GetParam());
+    const auto w = wywolaj_zorvan_calc(GetParam().argumenty);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
     EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: ")) << w.bledy;
@@ -120,22 +141,26 @@ TEST_P(BadUsage, UsageMessageAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, BadUsage,
-    testing::Values(std::vector<std::string>{"pensja=4000"},
-                    std::vector<std::string>{"podstawa=1"}, // a result, not an input
-                    std::vector<std::string>{"=4000"}, std::vector<std::string>{"dochod_brutto"},
-                    std::vector<std::string>{"dochod_brutto=1", "dochod_brutto=2"},
-                    std::vector<std::string>{"--bogus"}, std::vector<std::string>{"-x"},
-                    std::vector<std::string>{"--decimal"}, std::vector<std::string>{"--decimal="},
-                    std::vector<std::string>{"--decimal=,,"},
-                    std::vector<std::string>{"--decimal=\xC5"}, // a truncated character
-                    std::vector<std::string>{"--thousands=ab"},
-                    std::vector<std::string>{"--decimal=,", "--decimal=."},
-                    std::vector<std::string>{"--delimiter=;"}, // without --csv
-                    std::vector<std::string>{"--csv", "--delimiter=\""},
-                    std::vector<std::string>{"--csv", "dochod_brutto=4000"},
-                    std::vector<std::string>{"--csv", "-", "--csv"},
-                    std::vector<std::string>{"--szczegoly", "--szczegoly"},
-                    std::vector<std::string>{"--bogus", "--help"}));
+    testing::Values(TZleWywolanie{"unknown field", {"pensja=4000"}},
+                    TZleWywolanie{"a result, not an input", {"podstawa=1"}},
+                    TZleWywolanie{"no field name", {"=4000"}},
+                    TZleWywolanie{"no equals sign", {"dochod_brutto"}},
+                    TZleWywolanie{"field twice", {"dochod_brutto=1", "dochod_brutto=2"}},
+                    TZleWywolanie{"unknown option", {"--bogus"}},
+                    TZleWywolanie{"short option", {"-x"}},
+                    TZleWywolanie{"decimal without equals sign", {"--decimal"}},
+                    TZleWywolanie{"empty decimal", {"--decimal="}},
+                    TZleWywolanie{"two characters as decimal", {"--decimal=,,"}},
+                    TZleWywolanie{"truncated character as decimal", {"--decimal=\xC5"}},
+                    TZleWywolanie{"two characters as thousands", {"--thousands=ab"}},
+                    TZleWywolanie{"decimal twice", {"--decimal=,", "--decimal=."}},
+                    TZleWywolanie{"delimiter without csv", {"--delimiter=;"}},
+                    TZleWywolanie{"quote as delimiter", {"--csv", "--delimiter=\""}},
+                    TZleWywolanie{"field with csv", {"--csv", "dochod_brutto=4000"}},
+                    TZleWywolanie{"csv twice", {"--csv", "-", "--csv"}},
+                    TZleWywolanie{"szczegoly twice", {"--szczegoly", "--szczegoly"}},
+                    TZleWywolanie{"bogus option before help", {"--bogus", "--help"}}),
+    NazwaWiersza{});
 
 TEST(SingleRun, HelpAndVersion) {
     const auto wersja = wywolaj_zorvan_calc({"--version"});
@@ -182,7 +207,7 @@ struct TLokalizacja {
 };
 
 void PrintTo(const TLokalizacja& p, std::ostream* os) {
-    *os << p.nazwa;
+    *os << nazwa_testu(p.nazwa);
 }
 
 class LocaleSeparators : public testing::TestWithParam<TLokalizacja> {};
@@ -201,7 +226,8 @@ TEST_P(LocaleSeparators, WithoutOptionsTheUsersLocaleApplies) {
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleSeparators,
                          testing::Values(TLokalizacja{"C", "4333.33"},
                                          TLokalizacja{"pl_PL.UTF-8", "4\u202F333,33"},
-                                         TLokalizacja{"en_US.UTF-8", "4,333.33"}));
+                                         TLokalizacja{"en_US.UTF-8", "4,333.33"}),
+                         NazwaWiersza{});
 
 } // namespace
 } // namespace zorvan::testy

@@ -1,3 +1,4 @@
+#include "../wspolne/nazwy_wierszy.h"
 #include "porownanie_formatu.h"
 #include "wzorcowy_format.h"
 
@@ -107,27 +108,36 @@ void oczekuj_zgodnosci(const TWynikPorownaniaFormatu& wynik) {
                       << "\", FloatToStrF \"" << n.faktyczny << "\"";
 }
 
-class FloatToStrFAgainstReference : public ::testing::TestWithParam<TSeparatory> {};
+// The two settings of separators the comparisons run in.
+struct TUstawienie {
+    const char* nazwa;
+    TSeparatory separatory;
+};
+
+void PrintTo(const TUstawienie& u, std::ostream* os) {
+    *os << u.nazwa;
+}
+
+class FloatToStrFAgainstReference : public ::testing::TestWithParam<TUstawienie> {};
 
 TEST_P(FloatToStrFAgainstReference, AtEveryRoundingAndLayoutBoundary) {
     const auto wzorce = wzorce_graniczne();
-    const auto wynik = porownaj_format(wzorce, GetParam());
+    const auto wynik = porownaj_format(wzorce, GetParam().separatory);
     EXPECT_GT(wynik.sprawdzone, 3000u);
     oczekuj_zgodnosci(wynik);
 }
 
 TEST_P(FloatToStrFAgainstReference, OnSampledBitPatterns) {
     // A prime stride visits about 300 000 patterns spread over every exponent and both signs.
-    const auto wynik = porownaj_format(12345, std::uint64_t{1} << 32, 14327, GetParam());
+    const auto wynik = porownaj_format(12345, std::uint64_t{1} << 32, 14327, GetParam().separatory);
     EXPECT_GT(wynik.sprawdzone, 290000u);
     oczekuj_zgodnosci(wynik);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FloatToStrFAgainstReference,
-                         ::testing::Values(PRZECINEK_SPACJA, KROPKA_PRZECINEK),
-                         [](const auto& info) {
-                             return info.param == PRZECINEK_SPACJA ? "comma_blank" : "point_comma";
-                         });
+                         ::testing::Values(TUstawienie{"comma_blank", PRZECINEK_SPACJA},
+                                           TUstawienie{"point_comma", KROPKA_PRZECINEK}),
+                         testy::NazwaWiersza{});
 
 } // namespace
 } // namespace zorvan::weryfikacja

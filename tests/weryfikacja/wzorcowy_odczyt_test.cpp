@@ -1,3 +1,4 @@
+#include "../wspolne/nazwy_wierszy.h"
 #include "akceptacja.h"
 #include "duza_liczba.h"
 #include "porownanie_liczb.h"
@@ -141,10 +142,20 @@ TEST(WzorcowyOdczyt, RoundsExactlyTwiceAndKnowsTheRanges) {
     }
 }
 
-class StrToFloatAgainstReference : public ::testing::TestWithParam<TSeparatory> {};
+// The two settings of separators the comparison runs in.
+struct TUstawienie {
+    const char* nazwa;
+    TSeparatory separatory;
+};
+
+void PrintTo(const TUstawienie& u, std::ostream* os) {
+    *os << u.nazwa;
+}
+
+class StrToFloatAgainstReference : public ::testing::TestWithParam<TUstawienie> {};
 
 TEST_P(StrToFloatAgainstReference, OnASampleOfTheCorpus) {
-    const auto w = porownaj_odczyt(0, 20000, GetParam());
+    const auto w = porownaj_odczyt(0, 20000, GetParam().separatory);
     // the sample reaches every kind of result
     EXPECT_GT(w.liczby, 5000u);
     EXPECT_GT(w.przepelnienia, 100u);
@@ -159,9 +170,9 @@ TEST_P(StrToFloatAgainstReference, OnASampleOfTheCorpus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, StrToFloatAgainstReference,
-                         ::testing::Values(PRZECINEK, KROPKA), [](const auto& info) {
-                             return info.param == PRZECINEK ? "comma_blank" : "point_comma";
-                         });
+                         ::testing::Values(TUstawienie{"comma_blank", PRZECINEK},
+                                           TUstawienie{"point_comma", KROPKA}),
+                         testy::NazwaWiersza{});
 
 } // namespace
 } // namespace zorvan::weryfikacja
