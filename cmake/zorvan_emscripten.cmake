@@ -1,5 +1,5 @@
-# What the two Emscripten builds (the page in web/, zorvan-calc for node in
-# tests/przenosnosc/wasm/) share beyond cmake/zorvan_wspolne.cmake.
+# What the Emscripten build (web/: the page and zorvan-calc for node) needs beyond
+# cmake/zorvan_wspolne.cmake.
 
 if(NOT EMSCRIPTEN)
     message(FATAL_ERROR "This project is built with Emscripten: emcmake cmake -S ${CMAKE_CURRENT_SOURCE_DIR} ...")

@@ -1,6 +1,7 @@
 # Settings every Zorvan build shares, whichever project includes it: the desktop and headless
-# build (the top-level CMakeLists.txt), the page (web/) and zorvan-calc for node
-# (tests/przenosnosc/wasm/).
+# build (the top-level CMakeLists.txt) and the Emscripten build of the page and of zorvan-calc for
+# node (web/). The options are in zorvan_opcje.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/zorvan_opcje.cmake)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,10 +10,6 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
-
-# Off by default, so that a packager with a newer compiler is not stopped by a warning it adds;
-# script/test and CI turn it on.
-option(ZORVAN_WERROR "Treat warnings in Zorvan's own code as errors" OFF)
 
 # Warnings that fail the build apply to our own targets only, through this interface library.
 add_library(zorvan_warnings INTERFACE)
