@@ -160,17 +160,17 @@ void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
     }
     QString tekst;
     switch (przebieg_.koniec()) {
-    case TKoniecPrzebiegu::zaden:
-    case TKoniecPrzebiegu::wyniki:
+    case TStanOstatniegoPrzebiegu::zaden:
+    case TStanOstatniegoPrzebiegu::wyniki:
         tekst =
             QStringLiteral("Nie ma jeszcze wyników do %1: wpisz dane i naciśnij START.").arg(co);
         break;
-    case TKoniecPrzebiegu::ostrzezenie:
+    case TStanOstatniegoPrzebiegu::ostrzezenie:
         tekst = QStringLiteral("Ostatnie obliczenie zakończyło się ostrzeżeniem, więc nie ma "
                                "wyników do %1. Popraw dane i naciśnij START.")
                     .arg(co);
         break;
-    case TKoniecPrzebiegu::blad:
+    case TStanOstatniegoPrzebiegu::blad:
         tekst = QStringLiteral("Ostatnie obliczenie zakończyło się błędem, więc nie ma wyników "
                                "do %1. Popraw dane i naciśnij START.")
                     .arg(co);
@@ -238,7 +238,7 @@ void TDzialaniaRaportu::zapisz() {
 }
 
 void TDzialaniaRaportu::kopiuj() {
-    if (przebieg_.koniec() != TKoniecPrzebiegu::wyniki) {
+    if (przebieg_.koniec() != TStanOstatniegoPrzebiegu::wyniki) {
         odmow(TCzynnosc::kopiowanie);
         return;
     }

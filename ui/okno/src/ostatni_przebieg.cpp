@@ -13,13 +13,13 @@ bool ten_sam_dzien(const TDataObliczen& a, const TDataObliczen& b) {
 } // namespace
 
 bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory) {
-    bool ten_sam = koniec_ == TKoniecPrzebiegu::wyniki && separatory_ == separatory;
+    bool ten_sam = koniec_ == TStanOstatniegoPrzebiegu::wyniki && separatory_ == separatory;
     for (std::size_t i = 0; ten_sam && i < LICZBA_POL_WEJSCIOWYCH; ++i)
         ten_sam = pole_wejsciowe(wejscie_, i) == pole_wejsciowe(pola, i);
     if (ten_sam)
         return true;
     zapomnij();
-    koniec_ = TKoniecPrzebiegu::wyniki;
+    koniec_ = TStanOstatniegoPrzebiegu::wyniki;
     // The inputs alone: the report and the table run the calculation again over them.
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         pole_wejsciowe(wejscie_, i) = pole_wejsciowe(pola, i);
@@ -29,12 +29,12 @@ bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& se
 
 void TOstatniPrzebieg::ostrzezenie() {
     zapomnij();
-    koniec_ = TKoniecPrzebiegu::ostrzezenie;
+    koniec_ = TStanOstatniegoPrzebiegu::ostrzezenie;
 }
 
 void TOstatniPrzebieg::blad() {
     zapomnij();
-    koniec_ = TKoniecPrzebiegu::blad;
+    koniec_ = TStanOstatniegoPrzebiegu::blad;
 }
 
 void TOstatniPrzebieg::zapomnij() {
@@ -43,7 +43,7 @@ void TOstatniPrzebieg::zapomnij() {
 }
 
 const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
-    if (koniec_ != TKoniecPrzebiegu::wyniki)
+    if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
         return nullptr;
     if (!raport_ || !ten_sam_dzien(dzien_raportu_, dzien)) {
         raport_ = zbuduj_raport(wejscie_, separatory_, dzien);
@@ -53,7 +53,7 @@ const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
 }
 
 std::string TOstatniPrzebieg::tabela() const {
-    if (koniec_ != TKoniecPrzebiegu::wyniki)
+    if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
         return {};
     return tabela_do_arkusza(wejscie_, separatory_);
 }

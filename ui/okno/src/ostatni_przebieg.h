@@ -12,11 +12,11 @@
 
 namespace zorvan {
 
-enum class TKoniecPrzebiegu { zaden, ostrzezenie, blad, wyniki };
+enum class TStanOstatniegoPrzebiegu { zaden, ostrzezenie, blad, wyniki };
 
 class TOstatniPrzebieg {
 public:
-    TKoniecPrzebiegu koniec() const { return koniec_; }
+    TStanOstatniegoPrzebiegu koniec() const { return koniec_; }
 
     // A run that showed results over the inputs of `pola`, read with `separatory`. Returns true
     // when the last run was the same: results over the same inputs, read the same way. Its report
@@ -38,7 +38,7 @@ public:
 private:
     void zapomnij();
 
-    TKoniecPrzebiegu koniec_ = TKoniecPrzebiegu::zaden;
+    TStanOstatniegoPrzebiegu koniec_ = TStanOstatniegoPrzebiegu::zaden;
     TPolaFormularza wejscie_;
     TSeparatory separatory_;
     std::optional<TRaport> raport_;
