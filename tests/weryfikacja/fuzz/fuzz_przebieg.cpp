@@ -20,19 +20,19 @@ using namespace zorvan::weryfikacja;
 
 namespace {
 
-struct TPrzebieg {
+struct TZapisPrzebiegu {
     std::array<std::string, LICZBA_POL_WYNIKOWYCH> wyniki;
     std::string komunikat;
     bool blad = false;
     bool ostrzezenie = false;
 };
 
-TPrzebieg wykonaj_i_zbierz(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
-                           const TSeparatory& sep) {
+TZapisPrzebiegu wykonaj_i_zbierz(const std::array<std::string, LICZBA_POL_WEJSCIOWYCH>& wejscia,
+                                 const TSeparatory& sep) {
     TPolaFormularza pola;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         pole_wejsciowe(pola, i) = wejscia[i];
-    TPrzebieg p;
+    TZapisPrzebiegu p;
     try {
         p.ostrzezenie = wykonaj_obliczenia(pola, sep) == TStanObliczen::ostrzezenie;
     } catch (const Exception& e) {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         }
     }
 
-    const TPrzebieg p = wykonaj_i_zbierz(wejscia, sep);
+    const TZapisPrzebiegu p = wykonaj_i_zbierz(wejscia, sep);
     if (p.blad && !dozwolony_komunikat(p.komunikat, wejscia.data(), wejscia.size()))
         naruszenie("unexpected error message", p.komunikat);
     bool wszystkie_puste = true;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (p.blad && p.komunikat.ends_with("is not a valid floating point value") && !wszystkie_puste)
         naruszenie("results written before a conversion error", p.komunikat);
 
-    const TPrzebieg drugi = wykonaj_i_zbierz(wejscia, sep);
+    const TZapisPrzebiegu drugi = wykonaj_i_zbierz(wejscia, sep);
     if (drugi.wyniki != p.wyniki || drugi.komunikat != p.komunikat)
         naruszenie("a second run differs", p.komunikat);
 
