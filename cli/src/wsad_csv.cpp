@@ -61,7 +61,8 @@ std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
 } // namespace
 
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv, bool szczegoly) {
+                            const std::string& separator_csv, bool szczegoly,
+                            TPrzepisyPodatkowe przepisy) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TWierszCsv wiersz;
     if (!czytnik.nastepny(wiersz) || czytnik.blad_odczytu())
@@ -96,7 +97,7 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
             // Swapped, not copied: the reader clears what it gets back and reuses the memory.
             for (std::size_t j = 0; j < wejscia.size(); ++j)
                 wejscia[j]->swap(wiersz.pola[j]);
-            blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory));
+            blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory, przepisy));
             for (const std::string* tekst : wyniki)
                 pisarz.pole(*tekst);
         } else {
@@ -105,7 +106,8 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
         }
         pisarz.pole(blad ? *blad : std::string_view{});
         if (szczegoly) {
-            const TSzczegoly teksty = blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory);
+            const TSzczegoly teksty =
+                blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory, przepisy);
             for (const std::string& tekst : teksty)
                 pisarz.pole(tekst);
         }

@@ -2,6 +2,7 @@
 // as CSV.
 #pragma once
 
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <cstdio>
@@ -24,8 +25,10 @@ struct TWynikWsadu {
 // Reads the CSV from `wejscie` (a header naming input fields, then one row per officer) and
 // writes to `wyjscie` a header of the 47 result fields and `blad`, then one row per input row.
 // With `szczegoly` the names of NAZWY_SZCZEGOLOW follow `blad`, so that no column a script
-// already reads moves; their texts are empty in a row with a warning or an error.
+// already reads moves; their texts are empty in a row with a warning or an error. Every row's
+// tax follows `przepisy`.
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv, bool szczegoly = false);
+                            const std::string& separator_csv, bool szczegoly = false,
+                            TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 } // namespace zorvan::cli
