@@ -4,7 +4,9 @@
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
-// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The page
+// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The tax rules
+// chosen in "podatek" travel with the press; choosing others reruns the last press that showed
+// results, so that the boxes never show one rule's figures under the other's name. The page
 // computes nothing itself.
 //
 // The build puts the page's scripts into one, each file in a scope of its own, in the order of
@@ -19,6 +21,7 @@ import { SZEROKI_UKLAD_OD } from "./stale.js";
 const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
 const tekstBledu = document.getElementById("okno_bledu_tekst");
+const wyborPodatku = document.getElementById("podatek");
 
 // The separators of the browser's language: the decimal and group characters that Intl writes
 // in a large number. Each must be one character; a language that cannot be read gives "." and
@@ -92,13 +95,22 @@ function wpiszTekst(pole, tekst) {
     }
 }
 
+// START's packet of the last press that showed results, or null.
+let ostatnieWyniki = null;
+
 function start(modul, pola) {
     const separatory = separatoryPrzegladarki();
-    const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
+    const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy, wyborPodatku.value];
+    oblicz(modul, pola, wejscie);
+}
+
+// Runs START's packet and shows what it gives.
+function oblicz(modul, pola, wejscie) {
     const teksty = wywolaj(modul, modul._zorvan_start, wejscie);
     pola.wyniki.forEach((pole, i) => wpiszTekst(pole, teksty[i]));
     // After the 47 texts, how the run ended: "wyniki", "ostrzezenie", or "blad" and its text.
     const [koniec, blad] = teksty.slice(pola.wyniki.length);
+    ostatnieWyniki = koniec === "wyniki" ? wejscie : null;
     if (koniec === "wyniki")
         zapamietajPrzebieg(modul, wejscie);
     else
@@ -159,6 +171,12 @@ formularz.addEventListener("submit", (zdarzenie) => {
 });
 
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
+
+// Other tax rules: the last press with results again, with its own inputs and separators.
+wyborPodatku.addEventListener("change", () => {
+    if (gotowe !== null && ostatnieWyniki !== null)
+        oblicz(gotowe.modul, gotowe.pola, [...ostatnieWyniki.slice(0, -1), wyborPodatku.value]);
+});
 
 // The first input takes the focus with its "0" selected, so typing replaces it; unless the user
 // has already put the focus somewhere.
