@@ -124,9 +124,9 @@ for (const { jak, skad } of [
     });
 }
 
-// Tab from the box's one button goes past the page: Chromium leaves the focus on the document,
-// Firefox gives it to the browser's own controls (headless, it does not come back), as a modal
-// box allows. So this is the last step of its test.
+// Tab from the box's one button goes past the page, as a modal box allows: Chromium leaves the
+// focus on the document's body, Firefox takes it out of the document (document.hasFocus() is
+// false after it) and, headless, keys do not bring it back. So this is the last step of its test.
 test("the page behind the error box takes no focus by Tab", async () => {
     await wpisz("dochod_brutto", "abc");
     await nacisnij("Enter");
