@@ -18,6 +18,7 @@ using testy::PRZYKLAD_F;
 using testy::PRZYKLAD_G;
 using testy::PRZYKLAD_H;
 using testy::PRZYKLAD_I;
+using testy::PRZYKLAD_J;
 using testy::wypelnij_i_oblicz;
 
 struct PrzykladDzis {
@@ -54,6 +55,8 @@ const PrzykladDzis PRZYKLADY[] = {
     {"h_tax_half_to_even_up", PRZYKLAD_H, "6 240,00", "40,00", "2 496,00", "224,64", "210,00",
      "2 061,36"},
     {"i_subnormal_rate", PRZYKLAD_I, "1 300,00", "0,00", "0,00", "0,00", "-46,00", "46,00"},
+    {"j_harmful_conditions", PRZYKLAD_J, "4 333,33", "42,50", "1 841,67", "165,75", "142,00",
+     "1 533,92"},
 };
 
 class WynikStaryDzis : public ::testing::TestWithParam<PrzykladDzis> {};

@@ -55,4 +55,11 @@ inline const Wejscia PRZYKLAD_I = {{"dochod_brutto", "1200"},
                                    {"lata_at", "-20"},
                                    {"lata_wiek", "40"}};
 
+// (j) Harmful conditions: five years (60 months) at 0.5 a year add exactly 2.5 to the 40 of
+// 15 years.
+inline const Wejscia PRZYKLAD_J = {{"dochod_brutto", "4000"},
+                                   {"lata_policja", "15"},
+                                   {"lata_szkodliwe", "5"},
+                                   {"lata_wiek", "40"}};
+
 } // namespace zorvan::testy
