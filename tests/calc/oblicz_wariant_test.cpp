@@ -17,6 +17,8 @@ using testy::PRZYKLAD_E;
 using testy::PRZYKLAD_F;
 using testy::PRZYKLAD_G;
 using testy::PRZYKLAD_H;
+using testy::PRZYKLAD_I;
+using testy::PRZYKLAD_J;
 using testy::wypelnij_i_oblicz;
 
 struct PrzykladDzis {
@@ -52,6 +54,9 @@ const PrzykladDzis PRZYKLADY[] = {
      "6 261,36"},
     {"h_tax_half_to_even_up", PRZYKLAD_H, "6 240,00", "40,00", "2 496,00", "224,64", "210,00",
      "2 061,36"},
+    {"i_subnormal_rate", PRZYKLAD_I, "1 300,00", "0,00", "0,00", "0,00", "-46,00", "46,00"},
+    {"j_harmful_conditions", PRZYKLAD_J, "4 333,33", "42,50", "1 841,67", "165,75", "142,00",
+     "1 533,92"},
 };
 
 class WynikStaryDzis : public ::testing::TestWithParam<PrzykladDzis> {};
@@ -92,6 +97,16 @@ TEST(ObliczWariant, StoredValuesOfTheWorkedExamples) {
     EXPECT_EQ(d.emerytura_brutto, 2554.5f);
     EXPECT_EQ(d.kasa_chorych, 229.904998779296875f);
     EXPECT_EQ(d.netto, 2109.594970703125f);
+
+    // (i): 0.09 is a double a little below it, so 1950 · 0.09 is 175.4999999999999935. The
+    // extended product keeps it below the half and stores 175 smallest subnormals; a product
+    // rounded to double first would be exactly 175.5 and go to the even 176. Every text shows
+    // 0,00 either way, and the tax (-46) and the net (46) cannot see it.
+    const TWynikWariantu i = dzis(PRZYKLAD_I);
+    EXPECT_EQ(i.wysluga, 150 * 0x1p-149f);
+    EXPECT_EQ(i.emerytura_brutto, 1950 * 0x1p-149f);
+    EXPECT_EQ(i.kasa_chorych, 175 * 0x1p-149f);
+    EXPECT_EQ(i.netto, 46.0f);
 }
 
 // Example (d) is where other arithmetic shows other cents: exact decimals give 229.905 and

@@ -46,4 +46,20 @@ inline const Wejscia PRZYKLAD_G = {
 inline const Wejscia PRZYKLAD_H = {
     {"dochod_brutto", "5760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
 
+// (i) A rate of a few smallest subnormals: 15 years give 40, twenty negative years of AT service
+// (-240 months at 2 a year) take exactly 40 away, and the health percentage, read as 150 smallest
+// subnormals (150 · 2^-149), is all the rate there is. The gross pension is 1950 · 2^-149.
+inline const Wejscia PRZYKLAD_I = {{"dochod_brutto", "1200"},
+                                   {"procenty_zdrowie", "2,1019E-43"},
+                                   {"lata_policja", "15"},
+                                   {"lata_at", "-20"},
+                                   {"lata_wiek", "40"}};
+
+// (j) Harmful conditions: five years (60 months) at 0.5 a year add exactly 2.5 to the 40 of
+// 15 years.
+inline const Wejscia PRZYKLAD_J = {{"dochod_brutto", "4000"},
+                                   {"lata_policja", "15"},
+                                   {"lata_szkodliwe", "5"},
+                                   {"lata_wiek", "40"}};
+
 } // namespace zorvan::testy

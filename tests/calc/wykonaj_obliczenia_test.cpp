@@ -100,6 +100,11 @@ const PrzypadekKontroli PRZYPADKI[] = {
     {"age_32_5_service_15", {{"lata_wiek", "32,5"}}, SWOJ_WIEK},
     {"age_left_at_zero", {{"lata_wiek", "0"}}, SWOJ_WIEK},
     {"negative_service_age_zero_passes", {{"lata_policja", "-20"}, {"lata_wiek", "0"}}, {}},
+    // The difference is compared as the extended subtraction rounds it: 18 - 1E-18 is held as
+    // 18 - 2^-59 (a unit there) and fails; 18 - 1E-19 lies within half a unit (2^-60 = 8.7E-19)
+    // of 18, is held as 18 and passes. A single-precision difference would pass both.
+    {"age_18_service_1e_18", {{"lata_wiek", "18"}, {"lata_policja", "1E-18"}}, SWOJ_WIEK},
+    {"age_18_service_1e_19_passes", {{"lata_wiek", "18"}, {"lata_policja", "1E-19"}}, {}},
     {"school_years", {{"lata_szkola", "61"}}, uwaga("WPISZ LOGICZNE LATA SZKOŁY")},
     {"school_months", {{"miesiace_szkola", "12"}}, uwaga("WPISZ LOGICZNE MIESIĄCE SZKOŁY")},
     // Only the first failing check shows.
