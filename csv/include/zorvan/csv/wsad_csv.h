@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 enum class TStanWsadu {
     bez_bledow,        // every row ran to its end (results or a warning)
@@ -28,4 +28,4 @@ struct TWynikWsadu {
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
                             const std::string& separator_csv, bool szczegoly = false);
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -1,9 +1,9 @@
-#include "zorvan/cli/wsad_csv.h"
+#include "zorvan/csv/wsad_csv.h"
 
-#include "bledy_przebiegu.h"
-#include "szczegoly_przebiegu.h"
-#include "zorvan/cli/czytnik_csv.h"
-#include "zorvan/cli/pisarz_csv.h"
+#include "zorvan/csv/bledy_przebiegu.h"
+#include "zorvan/csv/czytnik_csv.h"
+#include "zorvan/csv/pisarz_csv.h"
+#include "zorvan/csv/szczegoly_przebiegu.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 namespace {
 
@@ -122,4 +122,4 @@ TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSepar
     return wynik;
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

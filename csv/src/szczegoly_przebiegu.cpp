@@ -1,6 +1,6 @@
-#include "szczegoly_przebiegu.h"
+#include "zorvan/csv/szczegoly_przebiegu.h"
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& separatory) {
     // The breakdown does not depend on the day; only the report's date line does, and the
@@ -9,4 +9,4 @@ TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& s
     return raport ? raport->szczegoly : TSzczegoly{};
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

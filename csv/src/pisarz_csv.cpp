@@ -1,8 +1,8 @@
-#include "zorvan/cli/pisarz_csv.h"
+#include "zorvan/csv/pisarz_csv.h"
 
 #include <cstring>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 namespace {
 constexpr std::size_t PROG_OPROZNIANIA = std::size_t{1} << 16;
@@ -82,4 +82,4 @@ bool TPisarzCsv::oproznij() {
     return !blad_zapisu_;
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 
@@ -18,4 +18,4 @@ using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 // as after an error, so that a script always gets the same names in the same places.
 TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& separatory);
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

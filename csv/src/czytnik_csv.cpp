@@ -1,8 +1,8 @@
-#include "zorvan/cli/czytnik_csv.h"
+#include "zorvan/csv/czytnik_csv.h"
 
 #include <cstring>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 namespace {
 constexpr std::size_t ROZMIAR_BUFORA = std::size_t{1} << 16;
@@ -154,4 +154,4 @@ bool TCzytnikCsv::nastepny(TWierszCsv& wiersz) {
     }
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 class TPisarzCsv {
 public:
@@ -40,4 +40,4 @@ private:
     bool blad_zapisu_ = false;
 };
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 struct TWierszCsv {
     // The fields of the row; only the first `liczba_pol` are this row's (the rest are kept to
@@ -60,4 +60,4 @@ private:
     bool blad_odczytu_ = false;
 };
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv
