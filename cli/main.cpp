@@ -68,8 +68,7 @@ int pojedynczy(const TPolecenie& p) {
 
 int wsad(const TPolecenie& p) {
     const zorvan::TSeparatory sep = separatory(p);
-    const std::string separator_csv =
-        p.separator_csv.value_or(sep.separator_dziesietny == "," ? ";" : ",");
+    const std::string separator_csv = p.separator_csv.value_or(domyslny_separator_csv(sep));
 
     // FILE is only ever opened for reading.
     std::FILE* wejscie = stdin;

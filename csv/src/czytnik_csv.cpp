@@ -1,5 +1,6 @@
 #include "zorvan/csv/czytnik_csv.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zorvan::csv {
@@ -18,6 +19,27 @@ TCzytnikCsv::TCzytnikCsv(std::FILE* wejscie, std::string separator)
     specjalne_poza_cudzyslowem_[static_cast<unsigned char>(separator_[0])] = true;
 }
 
+// A text in memory goes through the same buffer as a stream, a block at a time: one way of
+// reading, whichever the source.
+TCzytnikCsv::TCzytnikCsv(std::string_view tekst, std::string separator)
+    : TCzytnikCsv(static_cast<std::FILE*>(nullptr), std::move(separator)) {
+    tekst_ = tekst;
+}
+
+std::size_t TCzytnikCsv::przeczytaj(char* cel, std::size_t najwiecej) {
+    if (wejscie_ == nullptr) {
+        const std::size_t n = std::min(najwiecej, tekst_.size());
+        if (n != 0)
+            std::memcpy(cel, tekst_.data(), n);
+        tekst_.remove_prefix(n);
+        return n;
+    }
+    const std::size_t n = std::fread(cel, 1, najwiecej, wejscie_);
+    if (n == 0)
+        blad_odczytu_ = blad_odczytu_ || std::ferror(wejscie_) != 0;
+    return n;
+}
+
 bool TCzytnikCsv::dobierz(std::size_t ile) {
     if (koniec_ - pozycja_ >= ile)
         return true;
@@ -25,12 +47,9 @@ bool TCzytnikCsv::dobierz(std::size_t ile) {
     koniec_ -= pozycja_;
     pozycja_ = 0;
     while (koniec_ < ile) {
-        const std::size_t n =
-            std::fread(bufor_.data() + koniec_, 1, bufor_.size() - koniec_, wejscie_);
-        if (n == 0) {
-            blad_odczytu_ = blad_odczytu_ || std::ferror(wejscie_) != 0;
+        const std::size_t n = przeczytaj(bufor_.data() + koniec_, bufor_.size() - koniec_);
+        if (n == 0)
             return false;
-        }
         koniec_ += n;
     }
     return true;

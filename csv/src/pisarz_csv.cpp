@@ -18,6 +18,11 @@ TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
         szczegolny_[static_cast<unsigned char>(c)] = true;
 }
 
+TPisarzCsv::TPisarzCsv(std::string& tekst, std::string separator)
+    : TPisarzCsv(static_cast<std::FILE*>(nullptr), std::move(separator)) {
+    tekst_ = &tekst;
+}
+
 bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
     if (tekst.empty())
         return false;
@@ -74,6 +79,11 @@ void TPisarzCsv::koniec_wiersza() {
 }
 
 bool TPisarzCsv::oproznij() {
+    if (tekst_ != nullptr) {
+        tekst_->append(bufor_.data(), uzyte_);
+        uzyte_ = 0;
+        return true;
+    }
     if (uzyte_ != 0 && std::fwrite(bufor_.data(), 1, uzyte_, wyjscie_) != uzyte_)
         blad_zapisu_ = true;
     uzyte_ = 0;

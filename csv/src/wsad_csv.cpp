@@ -8,9 +8,8 @@
 #include "zorvan/utf8.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace zorvan::csv {
 
@@ -21,7 +20,7 @@ std::string w_linii(std::size_t linia, std::string_view opis) {
 }
 
 TWynikWsadu przerwany(std::string komunikat) {
-    return {TStanWsadu::przerwany, std::move(komunikat), 0};
+    return {TStanWsadu::przerwany, std::move(komunikat), 0, 0};
 }
 
 // The input field of each header column, or what is wrong with the header.
@@ -60,66 +59,95 @@ std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
 
 } // namespace
 
-TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv, bool szczegoly) {
-    TCzytnikCsv czytnik(wejscie, separator_csv);
-    TWierszCsv wiersz;
-    if (!czytnik.nastepny(wiersz) || czytnik.blad_odczytu())
-        return przerwany(czytnik.blad_odczytu() ? "the input cannot be read"
-                                                : "the input is empty: no header row");
-    std::vector<std::size_t> kolumny;
-    if (auto problem = czytaj_naglowek(wiersz, kolumny))
-        return przerwany(std::move(*problem));
+std::string domyslny_separator_csv(const TSeparatory& separatory) {
+    return separatory.separator_dziesietny == "," ? ";" : ",";
+}
 
-    TPisarzCsv pisarz(wyjscie, separator_csv);
-    for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
-        pisarz.pole(nazwa);
-    pisarz.pole("blad");
-    if (szczegoly)
-        for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
-            pisarz.pole(nazwa);
-    pisarz.koniec_wiersza();
-
-    // One field set serves every row. A run never writes an input, so the fields the header
-    // does not name keep the "0" of a fresh window, and the named ones get each row's texts.
-    TPolaFormularza pola;
-    std::array<const std::string*, LICZBA_POL_WYNIKOWYCH> wyniki;
+TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
+                   bool szczegoly)
+    : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        wyniki[i] = &pole_wynikowe(pola, i);
-    std::vector<std::string*> wejscia;
-    for (const std::size_t k : kolumny)
-        wejscia.push_back(&pole_wejsciowe(pola, k));
-    TWynikWsadu wynik;
-    while (czytnik.nastepny(wiersz) && !czytnik.blad_odczytu()) {
-        std::optional<std::string> blad = sprawdz_wiersz(wiersz, kolumny);
-        if (!blad) {
-            // Swapped, not copied: the reader clears what it gets back and reuses the memory.
-            for (std::size_t j = 0; j < wejscia.size(); ++j)
-                wejscia[j]->swap(wiersz.pola[j]);
-            blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory));
-            for (const std::string* tekst : wyniki)
-                pisarz.pole(*tekst);
-        } else {
-            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-                pisarz.pole({});
-        }
-        pisarz.pole(blad ? *blad : std::string_view{});
-        if (szczegoly) {
-            const TSzczegoly teksty = blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory);
-            for (const std::string& tekst : teksty)
-                pisarz.pole(tekst);
-        }
-        pisarz.koniec_wiersza();
-        ++wynik.wiersze;
-        if (blad)
-            wynik.stan = TStanWsadu::bledy_w_wierszach;
+        wyniki_[i] = &pole_wynikowe(pola_, i);
+}
+
+bool TWsadCsv::zacznij() {
+    if (!czytnik_.nastepny(wiersz_) || czytnik_.blad_odczytu()) {
+        wynik_ = przerwany(czytnik_.blad_odczytu() ? "the input cannot be read"
+                                                   : "the input is empty: no header row");
+        return false;
     }
-    const bool zapisano = pisarz.oproznij();
-    if (czytnik.blad_odczytu())
+    if (auto problem = czytaj_naglowek(wiersz_, kolumny_)) {
+        wynik_ = przerwany(std::move(*problem));
+        return false;
+    }
+    for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
+        pisarz_.pole(nazwa);
+    pisarz_.pole("blad");
+    if (szczegoly_)
+        for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
+            pisarz_.pole(nazwa);
+    pisarz_.koniec_wiersza();
+    for (const std::size_t k : kolumny_)
+        wejscia_.push_back(&pole_wejsciowe(pola_, k));
+    return true;
+}
+
+bool TWsadCsv::oblicz(std::size_t najwiecej) {
+    for (std::size_t n = 0; n < najwiecej; ++n) {
+        if (!czytnik_.nastepny(wiersz_) || czytnik_.blad_odczytu())
+            return false;
+        oblicz_wiersz();
+    }
+    return true;
+}
+
+void TWsadCsv::oblicz_wiersz() {
+    std::optional<std::string> blad = sprawdz_wiersz(wiersz_, kolumny_);
+    if (!blad) {
+        // Swapped, not copied: the reader clears what it gets back and reuses the memory.
+        for (std::size_t j = 0; j < wejscia_.size(); ++j)
+            wejscia_[j]->swap(wiersz_.pola[j]);
+        blad = blad_przebiegu(wykonaj_lapiac_blad(pola_, separatory_));
+        for (const std::string* tekst : wyniki_)
+            pisarz_.pole(*tekst);
+    } else {
+        for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+            pisarz_.pole({});
+    }
+    pisarz_.pole(blad ? *blad : std::string_view{});
+    if (szczegoly_) {
+        const TSzczegoly teksty = blad ? TSzczegoly{} : szczegoly_przebiegu(pola_, separatory_);
+        for (const std::string& tekst : teksty)
+            pisarz_.pole(tekst);
+    }
+    pisarz_.koniec_wiersza();
+    ++wynik_.wiersze;
+    if (blad) {
+        ++wynik_.wiersze_z_bledem;
+        wynik_.stan = TStanWsadu::bledy_w_wierszach;
+    }
+}
+
+TWynikWsadu TWsadCsv::zakoncz() {
+    if (wynik_.stan == TStanWsadu::przerwany)
+        return wynik_; // stopped at the header: nothing was written
+    const bool zapisano = pisarz_.oproznij();
+    if (czytnik_.blad_odczytu())
         return przerwany("the input cannot be read");
     if (!zapisano)
         return przerwany("the output cannot be written");
-    return wynik;
+    return wynik_;
+}
+
+TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                            const std::string& separator_csv, bool szczegoly) {
+    TCzytnikCsv czytnik(wejscie, separator_csv);
+    TPisarzCsv pisarz(wyjscie, separator_csv);
+    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly);
+    if (wsad.zacznij())
+        while (wsad.oblicz(SIZE_MAX)) {
+        }
+    return wsad.zakoncz();
 }
 
 } // namespace zorvan::csv

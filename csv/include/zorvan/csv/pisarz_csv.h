@@ -1,6 +1,6 @@
-// Writing CSV (RFC 4180) through a buffer: rows end in CRLF, and a field is quoted, with its
-// quotes doubled, when it holds the separator, a double quote, CR or LF, or begins or ends
-// with a blank or a tab (so that no reader trims it).
+// Writing CSV (RFC 4180) through a buffer, to a stream or to a text in memory: rows end in CRLF,
+// and a field is quoted, with its quotes doubled, when it holds the separator, a double quote, CR
+// or LF, or begins or ends with a blank or a tab (so that no reader trims it).
 #pragma once
 
 #include <array>
@@ -15,11 +15,14 @@ class TPisarzCsv {
 public:
     // Writes to `wyjscie`, which the caller keeps open; `separator` is one character.
     TPisarzCsv(std::FILE* wyjscie, std::string separator);
+    // Appends to `tekst`, which the caller keeps; what it holds grows at each oproznij.
+    TPisarzCsv(std::string& tekst, std::string separator);
 
     void pole(std::string_view tekst);
     void koniec_wiersza();
 
-    // Writes out what the buffer holds; false when the stream failed now or before.
+    // Writes out what the buffer holds (or appends it to the text); false when the stream failed
+    // now or before.
     bool oproznij();
 
 private:
@@ -31,7 +34,8 @@ private:
         return bufor_.data() + uzyte_;
     }
 
-    std::FILE* wyjscie_;
+    std::FILE* wyjscie_; // the stream, or nullptr for a text in memory
+    std::string* tekst_ = nullptr;
     std::string separator_;
     std::vector<char> bufor_;
     std::size_t uzyte_ = 0;              // bytes of bufor_ waiting to be written
