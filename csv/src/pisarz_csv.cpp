@@ -12,14 +12,21 @@ bool blank(char c) {
 }
 } // namespace
 
-TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
-    : wyjscie_(wyjscie), separator_(std::move(separator)), bufor_(PROG_OPROZNIANIA + 4096) {
+TPisarzCsv::TPisarzCsv(std::string separator, TZapis zapis)
+    : zapis_(zapis), separator_(std::move(separator)), bufor_(PROG_OPROZNIANIA + 4096) {
     for (const char c : {'"', '\r', '\n', separator_[0]})
         szczegolny_[static_cast<unsigned char>(c)] = true;
 }
 
+// Each destination writes through a function of its own, so that a program that writes only to
+// memory (the page) carries none of the C library's streams.
+TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
+    : TPisarzCsv(std::move(separator), &TPisarzCsv::zapisz_do_strumienia) {
+    wyjscie_ = wyjscie;
+}
+
 TPisarzCsv::TPisarzCsv(std::string& tekst, std::string separator)
-    : TPisarzCsv(static_cast<std::FILE*>(nullptr), std::move(separator)) {
+    : TPisarzCsv(std::move(separator), &TPisarzCsv::dopisz_do_tekstu) {
     tekst_ = &tekst;
 }
 
@@ -79,11 +86,16 @@ void TPisarzCsv::koniec_wiersza() {
 }
 
 bool TPisarzCsv::oproznij() {
-    if (tekst_ != nullptr) {
-        tekst_->append(bufor_.data(), uzyte_);
-        uzyte_ = 0;
-        return true;
-    }
+    return (this->*zapis_)();
+}
+
+bool TPisarzCsv::dopisz_do_tekstu() {
+    tekst_->append(bufor_.data(), uzyte_);
+    uzyte_ = 0;
+    return true;
+}
+
+bool TPisarzCsv::zapisz_do_strumienia() {
     if (uzyte_ != 0 && std::fwrite(bufor_.data(), 1, uzyte_, wyjscie_) != uzyte_)
         blad_zapisu_ = true;
     uzyte_ = 0;

@@ -5,30 +5,20 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { sluchajKarty } from "./zdarzenia_strony.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-// Every request the browser makes for any tab, and every console error or uncaught exception.
-function sluchaj(karta) {
-    const zdarzenia = { zadania: [], bledy: [] };
-    karta.on("request", (z) => zdarzenia.zadania.push(z.url().slice(0, 120)));
-    karta.on("console", (k) => {
-        if (k.type() === "error" || k.type() === "warn")
-            zdarzenia.bledy.push(`${k.type()}: ${k.text().slice(0, 200)}`);
-    });
-    karta.on("pageerror", (b) => zdarzenia.bledy.push(`exception: ${b.message}`));
-    return zdarzenia;
-}
-
 test("loading and using the page requests nothing besides the page, and logs no error", async () => {
     let zdarzenia;
-    const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => (zdarzenia = sluchaj(k)) });
+    const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => (zdarzenia = sluchajKarty(k)) });
     // Results, warnings and errors, the error box opened and closed.
     const oficerowie = generujOficerow(77, 40, { dziesietny: ",", tysiecy: "\u00a0" });
     await obliczNaStronie(karta, oficerowie);
     await new Promise((r) => setTimeout(r, 500));
-    assert.deepEqual(zdarzenia.zadania, [karta.url()]);
+    // Each press puts the inputs into the address's fragment, which no request carries.
+    assert.deepEqual(zdarzenia.zadania, [karta.url().split("#")[0]]);
     assert.deepEqual(zdarzenia.bledy, []);
 
     // No cookie, no storage of any kind.

@@ -4,7 +4,9 @@
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
-// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The page
+// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). Each press
+// puts the inputs into the address's fragment, and a link with them opens the page filled in
+// (link.js); "Oblicz plik CSV" runs zorvan-calc's batch on a file (plik_csv.js). The page
 // computes nothing itself.
 //
 // The build puts the page's scripts into one, each file in a scope of its own, in the order of
@@ -15,10 +17,13 @@ import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
 import { SZEROKI_UKLAD_OD } from "./stale.js";
+import { NAJDLUZSZY_FRAGMENT, adresZFragmentem, czytajFragment, fragmentLinku, parametryLinku, wpiszTeksty } from "./link.js";
+import { obslugujPlikCsv } from "./plik_csv.js";
 
 const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
 const tekstBledu = document.getElementById("okno_bledu_tekst");
+const uwagaLinku = document.getElementById("uwaga_linku");
 
 // The separators of the browser's language: the decimal and group characters that Intl writes
 // in a large number. Each must be one character; a language that cannot be read gives "." and
@@ -92,7 +97,16 @@ function wpiszTekst(pole, tekst) {
     }
 }
 
-function start(modul, pola) {
+// Each press puts its inputs into the address, in place of the page's history entry, so that
+// the address bar, a bookmark or a reload keep them; a text too long for a link leaves none.
+function zapiszWAdresie(parametry) {
+    const fragment = fragmentLinku(parametry);
+    history.replaceState(history.state, "", adresZFragmentem(fragment.length <= NAJDLUZSZY_FRAGMENT ? fragment : ""));
+}
+
+function start(modul, pola, parametry) {
+    uwagaLinku.textContent = "";
+    zapiszWAdresie(parametry);
     const separatory = separatoryPrzegladarki();
     const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
     const teksty = wywolaj(modul, modul._zorvan_start, wejscie);
@@ -139,7 +153,8 @@ function zaladujModul() {
         // Intl's first use loads its locale data, which takes long enough to be felt on the
         // first press; it is done here instead.
         separatoryPrzegladarki();
-        gotowe = { modul, pola: powiazPola(modul) };
+        const pola = powiazPola(modul);
+        gotowe = { modul, pola, parametry: parametryLinku(pola.wejscia) };
         formularz.dataset.gotowy = "";
         return gotowe;
     });
@@ -153,10 +168,58 @@ else
 formularz.addEventListener("submit", (zdarzenie) => {
     zdarzenie.preventDefault();
     if (gotowe !== null)
-        start(gotowe.modul, gotowe.pola);
+        start(gotowe.modul, gotowe.pola, gotowe.parametry);
     else
-        zaladujModul().then(({ modul, pola }) => start(modul, pola));
+        zaladujModul().then(({ modul, pola, parametry }) => start(modul, pola, parametry));
 });
+
+// A link with inputs (link.js): fills the boxes and presses START, or says under START why it
+// filled nothing. Also when only the fragment changes in an open page.
+function otworzLink() {
+    const fragment = location.hash.slice(1);
+    if (fragment === "")
+        return;
+    zaladujModul().then(({ parametry }) => {
+        const odczyt = czytajFragment(fragment, parametry);
+        if (odczyt === null)
+            return;
+        if (odczyt.blad !== undefined) {
+            uwagaLinku.textContent = odczyt.blad;
+            return;
+        }
+        wpiszTeksty(parametry, odczyt.teksty);
+        formularz.requestSubmit();
+    });
+}
+otworzLink();
+window.addEventListener("hashchange", otworzLink);
+
+const stanLinku = document.getElementById("stan_linku");
+const poleLinku = document.getElementById("link_do_skopiowania");
+document.getElementById("kopiuj_link").addEventListener("click", async () => {
+    const { parametry } = await zaladujModul();
+    const fragment = fragmentLinku(parametry);
+    if (fragment.length > NAJDLUZSZY_FRAGMENT) {
+        poleLinku.hidden = true;
+        stanLinku.textContent = "Wpisane teksty są za długie na link.";
+        return;
+    }
+    const link = adresZFragmentem(fragment);
+    try {
+        await navigator.clipboard.writeText(link);
+        poleLinku.hidden = true;
+        stanLinku.textContent = "Skopiowano link do schowka.";
+    } catch {
+        // Without the clipboard (a browser's setting, an old browser) the link is shown to copy.
+        poleLinku.value = link;
+        poleLinku.hidden = false;
+        poleLinku.focus();
+        poleLinku.select();
+        stanLinku.textContent = "Przeglądarka nie dała dostępu do schowka: skopiuj link z pola poniżej.";
+    }
+});
+
+obslugujPlikCsv({ modul: () => zaladujModul().then(({ modul }) => modul), separatory: separatoryPrzegladarki, pokazBlad });
 
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
 

@@ -42,7 +42,10 @@ private:
     static constexpr int KONIEC = -1;
 
     // Up to `najwiecej` more bytes of the input into `cel`; 0 at its end or when the stream fails.
-    std::size_t przeczytaj(char* cel, std::size_t najwiecej);
+    using TCzytanie = std::size_t (TCzytnikCsv::*)(char* cel, std::size_t najwiecej);
+    std::size_t czytaj_strumien(char* cel, std::size_t najwiecej);
+    std::size_t czytaj_tekst(char* cel, std::size_t najwiecej);
+    TCzytnikCsv(std::string separator, TCzytanie czytanie);
     int podejrzyj(); // the next byte, or KONIEC
     void pomin() { ++pozycja_; }
     bool separator_tutaj();        // whether the separator starts at the current byte, whose value
@@ -53,8 +56,9 @@ private:
     // false when there is none (the next byte is special, or the buffer is used up).
     bool przepisz_zwykle(std::string& pole, const std::array<bool, 256>& specjalne);
 
-    std::FILE* wejscie_;     // the stream, or nullptr for a text in memory
-    std::string_view tekst_; // what is left of the text in memory
+    TCzytanie czytanie_;
+    std::FILE* wejscie_ = nullptr; // the stream, if the source is one
+    std::string_view tekst_;       // what is left of the text in memory, if the source is one
     std::string separator_;
     std::array<bool, 256> specjalne_w_cudzyslowie_{};    // '"', CR, LF
     std::array<bool, 256> specjalne_poza_cudzyslowem_{}; // those and the separator's first byte

@@ -26,6 +26,10 @@ public:
     bool oproznij();
 
 private:
+    using TZapis = bool (TPisarzCsv::*)(); // writes out the buffer; false when that failed
+    TPisarzCsv(std::string separator, TZapis zapis);
+    bool zapisz_do_strumienia();
+    bool dopisz_do_tekstu();
     bool wymaga_cudzyslowu(std::string_view tekst) const;
     // Room for `najwiecej` more bytes at the end of the buffer.
     char* miejsce(std::size_t najwiecej) {
@@ -34,8 +38,9 @@ private:
         return bufor_.data() + uzyte_;
     }
 
-    std::FILE* wyjscie_; // the stream, or nullptr for a text in memory
-    std::string* tekst_ = nullptr;
+    TZapis zapis_;
+    std::FILE* wyjscie_ = nullptr; // the stream, if the destination is one
+    std::string* tekst_ = nullptr; // the text in memory, if the destination is one
     std::string separator_;
     std::vector<char> bufor_;
     std::size_t uzyte_ = 0;              // bytes of bufor_ waiting to be written
