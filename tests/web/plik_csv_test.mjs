@@ -3,8 +3,9 @@
 // decimal separator), with and without the breakdown's 55 columns; with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
 // header that stops the batch gives zorvan-calc's message in the error box. A file large enough
-// to take several slices moves the progress bar. The download is a blob: URL named for the day;
-// nothing is requested and nothing is logged.
+// to take several slices moves the progress bar; a file dropped on the page is taken as a chosen
+// one. The download is a blob: URL named for the day; nothing is requested and nothing is
+// logged.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
@@ -71,13 +72,32 @@ async function otworz(jezyk) {
     return { karta, zdarzenia, pobrane };
 }
 
+// Drops a file of `tresc` named `nazwa` onto the page, as a file manager would.
+function upusc(karta, nazwa, tresc) {
+    return karta.evaluate(
+        (nazwa, tresc) => {
+            const dane = new DataTransfer();
+            dane.items.add(new File([tresc], nazwa, { type: "text/csv" }));
+            const cel = document.getElementById("prognozy");
+            for (const rodzaj of ["dragenter", "dragover", "drop"])
+                cel.dispatchEvent(new DragEvent(rodzaj, { dataTransfer: dane, bubbles: true, cancelable: true }));
+        },
+        nazwa,
+        tresc
+    );
+}
+
 // Chooses `plik` in the page, with the breakdown or without; returns what the page then shows:
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
 // postep: the progress values seen on the way }.
-async function policzWStronie({ karta, pobrane }, plik, szczegoly) {
+// With `upuszczony` the file is dropped onto the page instead.
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false) {
     await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
     const widziane = new Set();
-    await (await karta.$("#plik_csv_wybor")).uploadFile(plik);
+    if (upuszczony)
+        await upusc(karta, "upuszczony.csv", readFileSync(plik, "utf8"));
+    else
+        await (await karta.$("#plik_csv_wybor")).uploadFile(plik);
     for (;;) {
         const stan = await karta.evaluate(() => ({
             koniec: !document.getElementById("plik_csv_pobierz").hidden || document.getElementById("okno_bledu").open,
@@ -181,6 +201,17 @@ test("a large file is computed in slices: the progress bar moves, and the result
         return razem === wierszy && zrobione > 0 && zrobione < razem;
     });
     assert.ok(posrodku.length >= 3, `the progress bar stood between its ends only at ${JSON.stringify(posrodku)}`);
+    assert.deepEqual(strona.zdarzenia.bledy, []);
+    await strona.karta.close();
+});
+
+test("a file dropped anywhere on the page is computed as a chosen one", async () => {
+    const plik = join(katalog, "upuszczony.csv");
+    writeFileSync(plik, "lata_wiek;dochod_brutto;lata_policja\r\n40;4000;15\r\n41;abc;15\r\n");
+    const strona = await otworz("pl-PL");
+    const w = await policzWStronie(strona, plik, false, true);
+    assert.ok(w.pobrane.equals(zorvanCalc(plik, ",", false).wyjscie));
+    assert.match(await strona.karta.$eval("#plik_csv_stan", (s) => s.textContent), /^upuszczony\.csv: policzono wierszy: 2, z błędem: 1/);
     assert.deepEqual(strona.zdarzenia.bledy, []);
     await strona.karta.close();
 });
