@@ -97,7 +97,7 @@ TEST(BatchInSlices, GivesTheStreamsBytesWhateverTheSlices) {
 }
 
 TEST(BatchInSlices, AHeaderThatStopsTheBatchStopsBothAlike) {
-    for (const std::string wejscie :
+    for (const std::string& wejscie :
          {std::string(), std::string("\r\n\r\n"), std::string("dochod_brutto;wiek\r\n1;2\r\n"),
           std::string("lata_wiek;lata_wiek\r\n")}) {
         const TWynikTekstowy wzor = ze_strumienia(wejscie, false);
