@@ -1,7 +1,8 @@
 // "Kopiuj link" and the inputs in the address: a link copied from a filled page opens, in a
 // fresh tab, the same sixteen inputs and the same 47 texts; each press puts the inputs into the
 // address without a new history entry; a malformed fragment fills nothing and says why under
-// START; an unknown name is ignored; nothing from a link becomes markup; no request, no error.
+// START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
+// the link is shown to copy; no request, no error.
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
 import { after, test } from "node:test";
@@ -169,5 +170,32 @@ test("a link pasted into the address of the open page fills it too", async () =>
     await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
     const w = await pokazane(karta);
     assert.deepEqual([w.wejscia[0], w.wejscia[3], w.wejscia[15], w.wyniki[5]], ["4000", "15", "40", "1 446,33"]);
+    await karta.close();
+});
+
+test("without the clipboard the link is shown selected to copy; texts too long for a link are said so", async () => {
+    const { karta, zdarzenia } = await otworz();
+    await karta.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new DOMException("denied", "NotAllowedError"));
+        document.getElementById("dochod_brutto").value = "4000";
+    });
+    await karta.click("#kopiuj_link");
+    await karta.waitForFunction(() => !document.getElementById("link_do_skopiowania").hidden);
+    const pokazany = await karta.evaluate(() => {
+        const pole = document.getElementById("link_do_skopiowania");
+        return { link: pole.value, zaznaczony: document.activeElement === pole && pole.selectionStart === 0 && pole.selectionEnd === pole.value.length };
+    });
+    assert.ok(pokazany.link.startsWith(`${ADRES}#dochod_brutto=4000&podwyzka_brutto=0&`), pokazany.link);
+    assert.ok(pokazany.zaznaczony, "the link is focused and selected");
+    assert.match(await karta.$eval("#stan_linku", (s) => s.textContent), /skopiuj link z pola/);
+
+    await karta.evaluate(() => (document.getElementById("lata_wiek").value = "4".repeat(5000)));
+    await karta.click("#kopiuj_link");
+    await karta.waitForFunction(() => document.getElementById("link_do_skopiowania").hidden);
+    assert.match(await karta.$eval("#stan_linku", (s) => s.textContent), /za długie na link/);
+    // A press with such a text leaves no fragment: a reload would only say the link is too long.
+    await karta.click("#start");
+    assert.equal(await karta.evaluate(() => location.href), ADRES);
+    assert.deepEqual(zdarzenia.bledy, []);
     await karta.close();
 });
