@@ -46,16 +46,20 @@ TPolaFormularza nieudana_kontrola() {
     return oficer({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
 }
 
-void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)()) {
+void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)(),
+            TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2009) {
     TPolaFormularza pola = przyklad();
     for (auto _ : stan) {
-        wykonaj_obliczenia(pola, POLSKI);
+        wykonaj_obliczenia(pola, POLSKI, przepisy);
         benchmark::DoNotOptimize(pola);
     }
 }
 BENCHMARK_CAPTURE(silnik, pelne_wyniki, pelne_wyniki);
 BENCHMARK_CAPTURE(silnik, tylko_prognozy, tylko_prognozy);
 BENCHMARK_CAPTURE(silnik, nieudana_kontrola, nieudana_kontrola);
+// The same presses under 2026's tax rules: a rounded taxable base and a two-bracket scale.
+BENCHMARK_CAPTURE(silnik, pelne_wyniki_2026, pelne_wyniki, TPrzepisyPodatkowe::rok_2026);
+BENCHMARK_CAPTURE(silnik, tylko_prognozy_2026, tylko_prognozy, TPrzepisyPodatkowe::rok_2026);
 
 // The floor for the full-results officer: the same 16 readings and the same 47 writings of the
 // values it shows, with no checks and no formula.

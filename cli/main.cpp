@@ -57,7 +57,9 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
 }
 
 int pojedynczy(const TPolecenie& p) {
-    const TWynikJednegoOficera wynik = oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly);
+    const TWynikJednegoOficera wynik =
+        oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly,
+                               p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
         return blad("the output cannot be written", STATUS_BLAD_WEJSCIA_WYJSCIA);
@@ -78,7 +80,9 @@ int wsad(const TPolecenie& p) {
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
                         STATUS_BLAD_WEJSCIA_WYJSCIA);
     }
-    const TWynikWsadu wynik = oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly);
+    const TWynikWsadu wynik =
+        oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly,
+                        p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
     if (wejscie != stdin)
         std::fclose(wejscie);
 

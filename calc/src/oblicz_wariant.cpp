@@ -40,6 +40,14 @@ constexpr ext SKLADKA_ZDROWOTNA = jako_double(0.09);
 constexpr ext SKLADKA_ODLICZANA = jako_double(0.0775);
 constexpr ext STAWKA_PODATKU = jako_double(0.18);
 constexpr ext KWOTA_ZMNIEJSZAJACA = jako_double(46.34);
+// 2026: the scale's two rates, the monthly 1/12 of the 3 600 tax-reducing amount, and the month's
+// share of the first bracket (120 000 a year) with the tax on it (10 800 a year, reduction
+// included).
+constexpr ext STAWKA_PODATKU_2026 = jako_double(0.12);
+constexpr ext STAWKA_PODATKU_2026_WYZSZA = jako_double(0.32);
+constexpr ext KWOTA_ZMNIEJSZAJACA_2026 = ext(300);
+constexpr float PROG_PODATKU_2026 = 10000.0f;
+constexpr ext PODATEK_DO_PROGU_2026 = ext(900);
 
 // What differs between the two systems.
 struct TParametrySystemu {
@@ -169,23 +177,57 @@ bool regula_wieku_dziala(const TParametrySystemu& s, int lata_dalsze, float wiek
     return s.regula_wieku && wiek > static_cast<float>(54 - lata_dalsze);
 }
 
+// The tax's values before the one the boxes show, for the breakdown.
+struct TPodatekPosredni {
+    float podstawa_opodatkowania = 0; // 2026 only
+    float przed_zaokragleniem = 0;
+};
+
+// 14.-15. under 2009's rules: 7.75 % of gross is deducted from the tax; 18 % less the monthly
+// tax-reducing amount and that part, rounded to whole units with halves to even. A negative tax
+// stays negative.
+void podatek_2009(TWynikWariantu& w, TPodatekPosredni& posredni) {
+    w.skladka_odliczana = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ODLICZANA);
+    posredni.przed_zaokragleniem = do_pojedynczej(
+        ((e(w.emerytura_brutto) * STAWKA_PODATKU) - KWOTA_ZMNIEJSZAJACA) - e(w.skladka_odliczana));
+    w.podatek_dochodowy =
+        do_pojedynczej(ext(RoundTo(static_cast<double>(posredni.przed_zaokragleniem), 0)));
+}
+
+// 14.-15. under 2026's rules: nothing of the contribution is deducted. The base and the tax are
+// rounded to whole złoty, halves up (away from zero); a payer's advance is never negative.
+void podatek_2026(TWynikWariantu& w, TPodatekPosredni& posredni) {
+    w.skladka_odliczana = 0.0f;
+    const float b =
+        do_pojedynczej(ext(zaokraglij_do_pelnych_zlotych(static_cast<double>(w.emerytura_brutto))));
+    posredni.podstawa_opodatkowania = b;
+    posredni.przed_zaokragleniem =
+        b <= PROG_PODATKU_2026
+            ? do_pojedynczej((e(b) * STAWKA_PODATKU_2026) - KWOTA_ZMNIEJSZAJACA_2026)
+            : do_pojedynczej(((e(b) - e(PROG_PODATKU_2026)) * STAWKA_PODATKU_2026_WYZSZA) +
+                             PODATEK_DO_PROGU_2026);
+    const double podatek =
+        zaokraglij_do_pelnych_zlotych(static_cast<double>(posredni.przed_zaokragleniem));
+    // Below zero, minus zero included, the advance is +0.
+    w.podatek_dochodowy = podatek > 0.0 ? do_pojedynczej(ext(podatek)) : 0.0f;
+}
+
 // 13.-16. The money, from the base and the rate alone.
-TWynikWariantu oblicz_kwoty(float podstawa, float wysluga, float& podatek_przed_zaokragleniem) {
+TWynikWariantu oblicz_kwoty(float podstawa, float wysluga, TPrzepisyPodatkowe przepisy,
+                            TPodatekPosredni& posredni) {
     TWynikWariantu w;
     w.podstawa = podstawa;
     w.wysluga = wysluga;
 
-    // 13.-14. Gross pension and the health contribution with its deductible part.
+    // 13.-14. Gross pension and the health contribution, 9 % of it under either rules.
     w.emerytura_brutto = do_pojedynczej((e(w.podstawa) * e(w.wysluga)) * PROCENT);
     w.kasa_chorych = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ZDROWOTNA);
-    w.skladka_odliczana = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ODLICZANA);
 
-    // 15. Income tax: 18 % less the monthly tax-reducing amount and the deductible contribution,
-    // rounded to whole units with halves to even. A negative tax stays negative.
-    podatek_przed_zaokragleniem = do_pojedynczej(
-        ((e(w.emerytura_brutto) * STAWKA_PODATKU) - KWOTA_ZMNIEJSZAJACA) - e(w.skladka_odliczana));
-    w.podatek_dochodowy =
-        do_pojedynczej(ext(RoundTo(static_cast<double>(podatek_przed_zaokragleniem), 0)));
+    // 14.-15. The deductible part and the income tax.
+    if (przepisy == TPrzepisyPodatkowe::rok_2009)
+        podatek_2009(w, posredni);
+    else
+        podatek_2026(w, posredni);
 
     // 16. Net: gross less contribution less tax.
     w.netto = do_pojedynczej((e(w.emerytura_brutto) - e(w.kasa_chorych)) - e(w.podatek_dochodowy));
@@ -195,8 +237,8 @@ TWynikWariantu oblicz_kwoty(float podstawa, float wysluga, float& podatek_przed_
 } // namespace
 
 TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
-                              float wiek) {
-    return TWarianty(dane).oblicz(system, lata_dalsze, wiek);
+                              float wiek, TPrzepisyPodatkowe przepisy) {
+    return TWarianty(dane, przepisy).oblicz(system, lata_dalsze, wiek);
 }
 
 TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
@@ -241,19 +283,20 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
                         detail::przepisz_bity<std::uint32_t>(wysluga))
         return ostatni_->wynik;
 
-    float podatek_przed_zaokragleniem;
-    const TWynikWariantu w = oblicz_kwoty(st.podstawa, wysluga, podatek_przed_zaokragleniem);
+    TPodatekPosredni posredni;
+    const TWynikWariantu w = oblicz_kwoty(st.podstawa, wysluga, przepisy_, posredni);
     ostatni_ = TOstatni{wysluga, w};
     return w;
 }
 
 TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int lata_dalsze,
-                                 float wiek) {
+                                 float wiek, TPrzepisyPodatkowe przepisy) {
     const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
     TRozbicieWariantu r;
     r.system = system;
     r.lata_dalsze = lata_dalsze;
     r.wiek = wiek;
+    r.przepisy = przepisy;
     const float podstawa = oblicz_podstawe(d);
 
     const ext sluzba = sluzba_w_miesiacach(d, lata_dalsze);
@@ -283,7 +326,10 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int
     if (r.regula_wieku)
         wysluga = LIMIT_Z_ZDROWIEM;
 
-    r.wynik = oblicz_kwoty(podstawa, wysluga, r.podatek_przed_zaokragleniem);
+    TPodatekPosredni posredni;
+    r.wynik = oblicz_kwoty(podstawa, wysluga, przepisy, posredni);
+    r.podstawa_opodatkowania = posredni.podstawa_opodatkowania;
+    r.podatek_przed_zaokragleniem = posredni.przed_zaokragleniem;
     return r;
 }
 

@@ -17,7 +17,8 @@ void wyczysc_pola(TPolaFormularza& pola) {
         pole.clear();
 }
 
-TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) {
+TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
+                                 TPrzepisyPodatkowe przepisy) {
     // Where the x87 unit computes the formula's steps and does not start at 64 bits (Windows), it
     // is set to 64 bits for the run.
     const detail::TPrecyzja64 precyzja;
@@ -25,16 +26,17 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep) 
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
     if (!dane)
         return TStanObliczen::ostrzezenie;
-    TWarianty warianty(*dane);
+    TWarianty warianty(*dane, przepisy);
     wynik_stary_dzis(pola, warianty, sep);
     prognozy_stary(pola, warianty, sep);
     prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
     return TStanObliczen::wyniki;
 }
 
-TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep) {
+TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep,
+                              TPrzepisyPodatkowe przepisy) {
     try {
-        return {wykonaj_obliczenia(pola, sep) == TStanObliczen::wyniki
+        return {wykonaj_obliczenia(pola, sep, przepisy) == TStanObliczen::wyniki
                     ? TKoniecPrzebiegu::wyniki
                     : TKoniecPrzebiegu::ostrzezenie,
                 {}};

@@ -105,6 +105,14 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
                 break;
             }
             c.polecenie.szczegoly = true;
+        } else if (arg.starts_with("--podatek=")) {
+            if (c.polecenie.przepisy) {
+                c.blad = "--podatek given twice";
+                break;
+            }
+            c.polecenie.przepisy = przepisy_podatkowe_z_nazwy(arg.substr(10));
+            if (!c.polecenie.przepisy)
+                c.blad = "--podatek needs 2009 or 2026, not " + pokaz(arg.substr(10));
         } else if (arg.starts_with('-')) {
             if (!c.opcja(arg))
                 c.blad = "unknown option " + pokaz(arg);

@@ -14,7 +14,7 @@ using csv::TSzczegoly;
 
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                       const TSeparatory& separatory, bool szczegoly) {
+                       const TSeparatory& separatory, bool szczegoly, TPrzepisyPodatkowe przepisy) {
     TWynikJednegoOficera wynik;
     TPolaFormularza pola;
     for (const auto& [pozycja, tekst] : teksty) {
@@ -23,7 +23,7 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
         pole_wejsciowe(pola, pozycja) = tekst;
     }
     if (!wynik.blad)
-        wynik.blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory));
+        wynik.blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory, przepisy));
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
         wynik.wiersze += NAZWY_POL_WYNIKOWYCH[i];
         wynik.wiersze += '\t';
@@ -31,7 +31,8 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
         wynik.wiersze += '\n';
     }
     if (szczegoly) {
-        const TSzczegoly teksty = wynik.blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory);
+        const TSzczegoly teksty =
+            wynik.blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory, przepisy);
         for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i) {
             wynik.wiersze += NAZWY_SZCZEGOLOW[i];
             wynik.wiersze += '\t';

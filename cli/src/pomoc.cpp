@@ -33,6 +33,14 @@ Options:
   --delimiter=C   CSV delimiter (default: ';' when the decimal separator is ',',
                   else ',')
   --csv [FILE]    batch mode
+  --podatek=R     the tax and health-contribution rules: 2009 (default) or
+                  2026. The pension itself (base, rates, caps, both systems,
+                  the age rule, the checks) follows the rules of 13 February
+                  2009 either way; 2026 changes only the contribution and the
+                  tax: 9 % health contribution, none of it deductible; tax 12 %
+                  of the gross rounded to whole zloty, less 300, or above
+                  10 000 a month 900 plus 32 % of the excess (the year's tax
+                  averaged over the months); whole zloty, never below zero
   --szczegoly     also the breakdown of today's result under both systems: 55
                   more lines NAME<TAB>TEXT after the 47 (with --csv, 55 more
                   columns after `blad`), in the order listed below; amounts

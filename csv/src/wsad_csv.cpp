@@ -64,8 +64,9 @@ std::string domyslny_separator_csv(const TSeparatory& separatory) {
 }
 
 TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
-                   bool szczegoly)
-    : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly) {
+                   bool szczegoly, TPrzepisyPodatkowe przepisy)
+    : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly),
+      przepisy_(przepisy) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -107,7 +108,7 @@ void TWsadCsv::oblicz_wiersz() {
         // Swapped, not copied: the reader clears what it gets back and reuses the memory.
         for (std::size_t j = 0; j < wejscia_.size(); ++j)
             wejscia_[j]->swap(wiersz_.pola[j]);
-        blad = blad_przebiegu(wykonaj_lapiac_blad(pola_, separatory_));
+        blad = blad_przebiegu(wykonaj_lapiac_blad(pola_, separatory_, przepisy_));
         for (const std::string* tekst : wyniki_)
             pisarz_.pole(*tekst);
     } else {
@@ -116,7 +117,8 @@ void TWsadCsv::oblicz_wiersz() {
     }
     pisarz_.pole(blad ? *blad : std::string_view{});
     if (szczegoly_) {
-        const TSzczegoly teksty = blad ? TSzczegoly{} : szczegoly_przebiegu(pola_, separatory_);
+        const TSzczegoly teksty =
+            blad ? TSzczegoly{} : szczegoly_przebiegu(pola_, separatory_, przepisy_);
         for (const std::string& tekst : teksty)
             pisarz_.pole(tekst);
     }
@@ -140,10 +142,11 @@ TWynikWsadu TWsadCsv::zakoncz() {
 }
 
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
-                            const std::string& separator_csv, bool szczegoly) {
+                            const std::string& separator_csv, bool szczegoly,
+                            TPrzepisyPodatkowe przepisy) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TPisarzCsv pisarz(wyjscie, separator_csv);
-    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly);
+    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy);
     if (wsad.zacznij())
         while (wsad.oblicz(SIZE_MAX)) {
         }

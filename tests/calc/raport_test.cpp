@@ -283,5 +283,70 @@ TEST(TabelaDoArkusza, TwoColumnsWithTheBoxesFiguresUngrouped) {
     EXPECT_EQ(wiersze.back().first, "Nowy system – 20 lat dalszej służby");
 }
 
+// Under 2026's tax rules the money lines show the taxable base, the deductible part at zero with
+// the reason, the 2026 tax rule, and the heading and closing note name both sets of rules.
+TEST(Raport, TaxLinesUnder2026Rules) {
+    const testy::Wejscia wejscia = {{"dochod_brutto", "6543,21"},
+                                    {"lata_policja", "28"},
+                                    {"miesiace_policja", "7"},
+                                    {"lata_wiek", "50"}};
+    const std::optional<TRaport> r =
+        zbuduj_raport(testy::wypelnij(wejscia), POLSKI, DZIS, TPrzepisyPodatkowe::rok_2026);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->przepisy_podatkowe, TPrzepisyPodatkowe::rok_2026);
+    EXPECT_EQ(r->pola.podatek_dochodowy, "338,00");
+    struct Wiersz {
+        const char* nazwa;
+        const char* tekst;
+        const char* fragment_zasady;
+    };
+    const Wiersz oczekiwane[] = {
+        {"emerytura_brutto", "5 316,36", "podstawa × wysługa %"},
+        {"kasa_chorych", "478,47", "9 % emerytury brutto"},
+        {"skladka_odliczana", "0,00", "od 1 stycznia 2022 r. składki zdrowotnej nie odlicza się"},
+        {"podstawa_opodatkowania", "5 316,00", "zaokrąglona do pełnych złotych"},
+        {"podatek_przed_zaokragleniem", "337,92", "12 % podstawy − 300"},
+        {"podatek_dochodowy", "338,00", "nie mniej niż 0"},
+        {"netto", "4 499,89", "brutto − kasa chorych − podatek"},
+    };
+    const TSekcjaRaportu& stary = *r->sekcja("stary");
+    for (const Wiersz& o : oczekiwane) {
+        const auto w = std::find_if(stary.wiersze.begin(), stary.wiersze.end(),
+                                    [&](const TWierszRaportu& x) { return x.nazwa == o.nazwa; });
+        ASSERT_NE(w, stary.wiersze.end()) << o.nazwa;
+        EXPECT_EQ(w->tekst, o.tekst) << o.nazwa;
+        EXPECT_NE(w->zasada.find(o.fragment_zasady), std::string::npos)
+            << o.nazwa << ": " << w->zasada;
+    }
+    for (const std::string* tekst : {&r->przepisy, &r->zastrzezenie}) {
+        EXPECT_NE(tekst->find("13 lutego 2009 r."), std::string::npos) << *tekst;
+        EXPECT_NE(tekst->find("2026 r."), std::string::npos) << *tekst;
+    }
+    EXPECT_NE(r->zastrzezenie.find("średnia z roku"), std::string::npos);
+    EXPECT_EQ(szczegol(*r, "stary_podatek_dochodowy"), "338,00");
+    EXPECT_EQ(szczegol(*r, "stary_skladka_odliczana"), "0,00");
+
+    // 2009's report of the same officer keeps its lines: no taxable base, the 2009 rule.
+    const TRaport r2009 = raport_dla(wejscia);
+    const TSekcjaRaportu& stary2009 = *r2009.sekcja("stary");
+    EXPECT_EQ(
+        std::count_if(stary2009.wiersze.begin(), stary2009.wiersze.end(),
+                      [](const TWierszRaportu& x) { return x.nazwa == "podstawa_opodatkowania"; }),
+        0);
+    EXPECT_EQ(stary2009.wiersze.size() + 1, stary.wiersze.size());
+    EXPECT_EQ(r2009.przepisy, "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.");
+}
+
+// The copy names 2026's rules on a line of its own; 2009's copy is the boxes alone.
+TEST(TabelaDoArkusza, NamesTheTaxRulesOf2026) {
+    const TPolaFormularza wejscie = testy::wypelnij(PRZYKLAD_A);
+    const std::string t2009 = tabela_do_arkusza(wejscie, POLSKI);
+    const std::string t2026 = tabela_do_arkusza(wejscie, POLSKI, TPrzepisyPodatkowe::rok_2026);
+    EXPECT_EQ(std::count(t2009.begin(), t2009.end(), '\n'),
+              static_cast<long>(LICZBA_POL_WEJSCIOWYCH + LICZBA_POL_WYNIKOWYCH));
+    EXPECT_TRUE(t2026.ends_with("Podatek i składka zdrowotna\tprzepisy z 2026 r.\n"));
+    EXPECT_NE(t2026.find("Podatek dochodowy\t0,00\n"), std::string::npos) << t2026;
+}
+
 } // namespace
 } // namespace zorvan

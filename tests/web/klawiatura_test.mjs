@@ -2,10 +2,10 @@
 // the inputs in the window's order and then START; Enter in an input runs START, as in a web
 // form, and so do Enter and Space on the button; the error box takes the focus and gives it back
 // to the control that had it; after results, Tab goes on to "Jak to policzono?", which Enter and
-// Space open with the press's report and close.
+// Space open with the press's report and close. In the engine ZORVAN_SILNIK names.
 import assert from "node:assert/strict";
 import { after, beforeEach, test } from "node:test";
-import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
@@ -16,6 +16,8 @@ beforeEach(async () => {
     karta = await otworzStrone(przegladarka);
 });
 
+// The space bar by its character: puppeteer knows the name "Space" only over Chromium's protocol.
+const nacisnij = (klawisz) => karta.keyboard.press(klawisz === "Space" ? " " : klawisz);
 const aktywny = () => karta.evaluate(() => document.activeElement?.id ?? "");
 const wyniki = () => karta.evaluate((n) => n.map((id) => document.getElementById(id).textContent), NAZWY_WYNIKOW);
 const oknoBledu = () =>
@@ -40,12 +42,12 @@ test("the first input has the focus and typing replaces its 0", async () => {
 test("Tab visits the 16 inputs in the window's order, then START; Shift+Tab goes back", async () => {
     const odwiedzone = [await aktywny()];
     for (let i = 0; i < 16; ++i) {
-        await karta.keyboard.press("Tab");
+        await nacisnij("Tab");
         odwiedzone.push(await aktywny());
     }
     assert.deepEqual(odwiedzone, [...NAZWY_WEJSC, "start"]);
     await karta.keyboard.down("Shift");
-    await karta.keyboard.press("Tab");
+    await nacisnij("Tab");
     await karta.keyboard.up("Shift");
     assert.equal(await aktywny(), "lata_wiek");
 });
@@ -59,7 +61,7 @@ test("Enter in an input, Enter on START and Space on START each run the calculat
     await wpisz("dochod_brutto", "4000");
     await wpisz("lata_policja", "15");
     await wpisz("lata_wiek", "40");
-    await karta.keyboard.press("Enter");
+    await nacisnij("Enter");
     assert.deepEqual(await wyniki(), oczekiwane.wyniki);
     // The form is not sent anywhere: the same document is still there.
     assert.equal(await karta.evaluate(() => window.zanimNacisnieto), true);
@@ -67,12 +69,13 @@ test("Enter in an input, Enter on START and Space on START each run the calculat
     for (const klawisz of ["Enter", "Space"]) {
         await karta.$eval("#podstawa", (o) => (o.textContent = "stale"));
         await karta.focus("#start");
-        await karta.keyboard.press(klawisz);
+        await nacisnij(klawisz);
         assert.deepEqual(await wyniki(), oczekiwane.wyniki, klawisz);
     }
 });
 
-test("Enter pressed while the module is still loading is answered once it is ready", async () => {
+const bezWczesnegoSkryptu = SILNIK === "webkit" && "not run in webkit: classic WebDriver cannot run a script before the page's own";
+test("Enter pressed while the module is still loading is answered once it is ready", { skip: bezWczesnegoSkryptu }, async () => {
     // The page makes its module when the browser is idle; without idle time only a press makes it.
     await karta.close();
     karta = await otworzStrone(przegladarka, {
@@ -86,7 +89,7 @@ test("Enter pressed while the module is still loading is answered once it is rea
     await wpisz("dochod_brutto", "5000");
     await wpisz("lata_policja", "20");
     await wpisz("lata_wiek", "45");
-    await karta.keyboard.press("Enter");
+    await nacisnij("Enter");
     await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
     assert.deepEqual(await wyniki(), oczekiwane.wyniki);
 });
@@ -99,20 +102,13 @@ for (const { jak, skad } of [
         await wpisz("dochod_brutto", "abc");
         for (const zamknij of ["Enter", "Escape"]) {
             await karta.focus(`#${skad}`);
-            await karta.keyboard.press(skad === "start" ? "Space" : "Enter");
+            await nacisnij(skad === "start" ? "Space" : "Enter");
             assert.deepEqual(await oknoBledu(), {
                 otwarte: true,
                 tekst: "'abc' is not a valid floating point value.",
             });
             assert.equal(await aktywny(), "okno_bledu_ok");
-            // The page behind the box takes no focus: Tab stays within the box.
-            await karta.keyboard.press("Tab");
-            assert.ok(
-                await karta.evaluate(() => !document.querySelector("main").contains(document.activeElement)),
-                "Tab left the error box"
-            );
-            await karta.focus("#okno_bledu_ok");
-            await karta.keyboard.press(zamknij);
+            await nacisnij(zamknij);
             assert.equal((await oknoBledu()).otwarte, false, zamknij);
             assert.equal(await aktywny(), skad, zamknij);
         }
@@ -122,19 +118,34 @@ for (const { jak, skad } of [
         const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
         await wpisz("lata_wiek", "40");
         await wpisz("dochod_brutto", "4000");
-        await karta.keyboard.press("Enter");
+        await nacisnij("Enter");
         assert.equal((await oknoBledu()).otwarte, false);
         assert.deepEqual(await wyniki(), oczekiwane.wyniki);
     });
 }
 
+// Tab from the box's one button goes past the page, as a modal box allows: Chromium leaves the
+// focus on the document's body, Firefox takes it out of the document (document.hasFocus() is
+// false after it) and, headless, keys do not bring it back. So this is the last step of its test.
+test("the page behind the error box takes no focus by Tab", async () => {
+    await wpisz("dochod_brutto", "abc");
+    await nacisnij("Enter");
+    assert.equal(await aktywny(), "okno_bledu_ok");
+    await nacisnij("Tab");
+    assert.equal((await oknoBledu()).otwarte, true);
+    assert.ok(
+        await karta.evaluate(() => !document.querySelector("main").contains(document.activeElement)),
+        "Tab left the error box"
+    );
+});
+
 test("after results Tab reaches Jak to policzono?, Enter and Space open it with the report and close it", async () => {
     await wpisz("dochod_brutto", "4000");
     await wpisz("lata_policja", "15");
     await wpisz("lata_wiek", "40");
-    await karta.keyboard.press("Enter");
+    await nacisnij("Enter");
     await karta.focus("#start");
-    await karta.keyboard.press("Tab");
+    await nacisnij("Tab");
     const naglowek = () =>
         karta.evaluate(() => ({
             fokus: document.activeElement.tagName === "SUMMARY" && document.activeElement.textContent,
@@ -145,7 +156,7 @@ test("after results Tab reaches Jak to policzono?, Enter and Space open it with 
     assert.deepEqual(await naglowek(), { fokus: "Jak to policzono?", otwarty: false, raport: "" });
     const netto = await karta.$eval("#emerytura_netto", (o) => o.textContent);
     for (const [klawisz, otwarty] of [["Enter", true], ["Enter", false], ["Space", true], ["Space", false]]) {
-        await karta.keyboard.press(klawisz);
+        await nacisnij(klawisz);
         assert.deepEqual(await naglowek(), { fokus: "Jak to policzono?", otwarty, raport: netto }, `${klawisz}, ${otwarty ? "opened" : "closed"}`);
     }
 });

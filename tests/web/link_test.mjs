@@ -1,5 +1,5 @@
 // "Kopiuj link" and the inputs in the address: a link copied from a filled page opens, in a
-// fresh tab, the same sixteen inputs and the same 47 texts; each press puts the inputs into the
+// fresh tab, the same sixteen inputs, tax rules and 47 texts; each press puts the inputs into the
 // address without a new history entry; a malformed fragment fills nothing and says why under
 // START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
 // the link is shown to copy; no request, no error.
@@ -46,6 +46,7 @@ const pokazane = (karta) =>
     karta.evaluate(
         (wejscia, wyniki) => ({
             wejscia: wejscia.map((n) => document.getElementById(n).value),
+            podatek: document.getElementById("podatek").value,
             wyniki: wyniki.map((n) => document.getElementById(n).textContent),
             uwaga: document.getElementById("uwaga_linku").textContent,
             blad: document.getElementById("okno_bledu").open ? document.getElementById("okno_bledu_tekst").textContent : "",
@@ -59,10 +60,13 @@ test("a copied link opens the same inputs and the same 47 texts in a fresh page"
     const oficerowie = generujOficerow(31, 30, PL);
     const zlosliwe = ["+5", " 5 ", "1&lata_wiek=2", "a=b", "#", "%41", "%", "Ż ź", "1;2", "\u{1f600}", "<b>4</b>", "'\""];
     zlosliwe.forEach((tekst, i) => (oficerowie[i % oficerowie.length][NAZWY_WEJSC[(3 * i) % 16]] = tekst));
-    const oczekiwane = obliczWsadem(oficerowie, PL);
+    // Every third officer under the tax rules of 2026, which the link carries too.
+    const podatek = (n) => (n % 3 === 2 ? "2026" : "2009");
+    const oczekiwane = oficerowie.map((o, n) => obliczWsadem([o], PL, podatek(n))[0]);
     const zrodlo = await otworz();
     const historia = await zrodlo.karta.evaluate(() => history.length);
     for (const [n, oficer] of oficerowie.entries()) {
+        await zrodlo.karta.select("#podatek", podatek(n));
         await obliczNaStronie(zrodlo.karta, [oficer]);
         await zrodlo.karta.click("#kopiuj_link");
         const link = await zrodlo.karta.evaluate(() => window.schowek.at(-1));
@@ -73,6 +77,7 @@ test("a copied link opens the same inputs and the same 47 texts in a fresh page"
         const cel = await otworz(link.slice(link.indexOf("#") + 1));
         const w = await pokazane(cel.karta);
         assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficer[p]), `officer ${n}: inputs`);
+        assert.equal(w.podatek, podatek(n), `officer ${n}: tax rules`);
         assert.deepEqual(w.wyniki, oczekiwane[n].wyniki, `officer ${n}: results`);
         assert.equal(w.blad, oczekiwane[n].blad, `officer ${n}: error box`);
         assert.equal(w.uwaga, "");
@@ -94,7 +99,7 @@ test("an unknown name is ignored; the names not given keep their 0", async () =>
     Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
     const [oczekiwane] = obliczWsadem([oficer], PL);
     const w = await pokazane(karta);
-    assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficer[p]));
+    assert.deepEqual([w.wejscia, w.podatek], [NAZWY_WEJSC.map((p) => oficer[p]), "2009"]);
     assert.deepEqual(w.wyniki, oczekiwane.wyniki);
     assert.equal(w.uwaga, "");
     assert.deepEqual(zdarzenia.bledy, []);
@@ -109,6 +114,7 @@ test("a malformed fragment fills nothing, presses nothing and says why under STA
         ["a name twice", "lata_wiek=40&dochod_brutto=4000&lata_wiek=41", /„lata_wiek” podano dwa razy/],
         ["an unknown name twice", "x=1&dochod_brutto=4000&x=2", /„x” podano dwa razy/],
         ["a part without =", "dochod_brutto=4000&lata_wiek", /bez znaku =/],
+        ["tax rules the page does not offer", "dochod_brutto=4000&podatek=2040", /„podatek” nie ma wartości „2040”/],
         ["100 KB", `dochod_brutto=${"9".repeat(100 * 1024)}`, /za długi/],
         ["just over the limit", `dochod_brutto=${"9".repeat(4096 - 13)}`, /za długi/],
     ];
@@ -117,7 +123,7 @@ test("a malformed fragment fills nothing, presses nothing and says why under STA
         const w = await pokazane(karta);
         assert.match(w.uwaga, powod, opis);
         assert.match(w.uwaga, /niczego nie wpisano/, opis);
-        assert.deepEqual(w.wejscia, Array(16).fill("0"), `${opis}: inputs`);
+        assert.deepEqual([w.wejscia, w.podatek], [Array(16).fill("0"), "2009"], `${opis}: inputs`);
         assert.deepEqual(w.wyniki, Array(47).fill(""), `${opis}: START was pressed`);
         // The note is read out as a status, not shown as a box.
         assert.equal(await karta.$eval("#uwaga_linku", (u) => u.getAttribute("role")), "status");

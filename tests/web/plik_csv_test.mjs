@@ -1,6 +1,7 @@
 // "Oblicz plik CSV": a unit's file computed in the page gives, byte for byte, the file that
 // zorvan-calc --csv writes with the browser's separators (no grouping, the delimiter after the
-// decimal separator), with and without the breakdown's 55 columns; with a byte order mark, CRLF
+// decimal separator), with and without the breakdown's 55 columns, under the tax rules chosen on
+// the page (zorvan-calc's --podatek); with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
 // header that stops the batch gives zorvan-calc's message in the error box. A file large enough
 // to take several slices moves the progress bar; a file dropped on the page is taken as a chosen
@@ -24,11 +25,12 @@ after(async () => {
 });
 
 // zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
-function zorvanCalc(plik, dziesietny, szczegoly) {
+// `podatek` the tax rules, as the page's choice.
+function zorvanCalc(plik, dziesietny, szczegoly, podatek = "2009") {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const argumenty = [`--decimal=${dziesietny}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
     const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
     if (wynik.error)
         throw wynik.error;
@@ -91,8 +93,9 @@ function upusc(karta, nazwa, tresc) {
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
 // postep: the progress values seen on the way }.
 // With `upuszczony` the file is dropped onto the page instead.
-async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false) {
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009") {
     await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
+    await karta.select("#podatek", podatek);
     const widziane = new Set();
     if (upuszczony)
         await upusc(karta, "upuszczony.csv", readFileSync(plik, "utf8"));
@@ -138,14 +141,15 @@ for (const { jezyk, dziesietny, ogranicznik } of [
         const plik = join(katalog, `jednostka-${jezyk}.csv`);
         writeFileSync(plik, plikJednostki(400, dziesietny, ogranicznik));
         const strona = await otworz(jezyk);
-        for (const szczegoly of [false, true]) {
-            const oczekiwane = zorvanCalc(plik, dziesietny, szczegoly);
+        // Both tax rules, with the breakdown and without.
+        for (const [szczegoly, podatek] of [[false, "2009"], [true, "2009"], [true, "2026"]]) {
+            const oczekiwane = zorvanCalc(plik, dziesietny, szczegoly, podatek);
             assert.equal(oczekiwane.status, 1, "some rows end with an error");
-            const w = await policzWStronie(strona, plik, szczegoly);
+            const w = await policzWStronie(strona, plik, szczegoly, false, podatek);
             assert.equal(w.blad, "");
             assert.equal(w.nazwa, `zorvan-wyniki-${dzisiaj()}.csv`);
             assert.match(w.adres, /^blob:/);
-            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's${szczegoly ? " (breakdown)" : ""}`);
+            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""})`);
             // The rows that fail carry their text in `blad`: the file is more than the header.
             const tekst = oczekiwane.wyjscie.toString("utf8");
             for (const problem of ["fields, the header has", "text after the closing quote", "invalid UTF-8 in", "is not a valid floating point value"])

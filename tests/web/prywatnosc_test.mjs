@@ -1,25 +1,89 @@
 // Nothing leaves the device: loading the page and using it makes no request besides the page
 // itself and writes nothing to the console's errors; the page's policy refuses any connection
-// the page might attempt; no cookie and no storage is left behind.
+// the page might attempt; no cookie and no storage is left behind. In the engine ZORVAN_SILNIK
+// names.
 import assert from "node:assert/strict";
+import { once } from "node:events";
+import { createServer } from "node:http";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
-import { sluchajKarty } from "./zdarzenia_strony.mjs";
+import { obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-test("loading and using the page requests nothing besides the page, and logs no error", async () => {
-    let zdarzenia;
-    const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => (zdarzenia = sluchajKarty(k)) });
+// A data: address (the page's icon, which Firefox lists as a request and a resource) is bytes of
+// the page itself, not a connection.
+const zSieci = (adres) => !adres.startsWith("data:");
+
+// Every request the browser makes for the tab, and every console error or warning and uncaught
+// exception, from before the page loads (puppeteer's events: Chromium and Firefox).
+function sluchaj(karta) {
+    const zdarzenia = { zadania: [], bledy: [] };
+    karta.on("request", (z) => {
+        if (zSieci(z.url()))
+            zdarzenia.zadania.push(z.url().slice(0, 120));
+    });
+    karta.on("console", (k) => {
+        if (k.type() === "error" || k.type() === "warn")
+            zdarzenia.bledy.push(`${k.type()}: ${k.text().slice(0, 200)}`);
+    });
+    karta.on("pageerror", (b) => zdarzenia.bledy.push(`exception: ${b.message}`));
+    return zdarzenia;
+}
+
+// WebKit's driver shows neither the browser's requests nor its console: there the page is watched
+// from inside as soon as it has loaded (before its module is made), console.error and
+// console.warn wrapped and uncaught errors and rejections caught, into window.bledyStrony.
+function sluchajWStronie(karta) {
+    return karta.evaluate(() => {
+        window.bledyStrony = [];
+        for (const rodzaj of ["error", "warn"]) {
+            const pierwotna = console[rodzaj];
+            console[rodzaj] = (...tresc) => {
+                window.bledyStrony.push(`${rodzaj}: ${tresc.join(" ").slice(0, 200)}`);
+                pierwotna.apply(console, tresc);
+            };
+        }
+        addEventListener("error", (z) => window.bledyStrony.push(`exception: ${z.message}`));
+        addEventListener("unhandledrejection", (z) => window.bledyStrony.push(`rejection: ${z.reason}`));
+    });
+}
+
+// What the page fetched after its own document, by its Resource Timing, in every engine.
+const pobraneZasoby = async (karta) =>
+    (await karta.evaluate(() => performance.getEntriesByType("resource").map((z) => z.name))).filter(zSieci);
+
+async function ciasteczka(karta) {
+    if (SILNIK === "chromium")
+        return (await (await karta.createCDPSession()).send("Network.getAllCookies")).cookies;
+    return SILNIK === "firefox" ? przegladarka.cookies() : karta.cookies();
+}
+
+test(`${SILNIK}: loading and using the page requests nothing besides the page, and logs no error`, async () => {
+    let zdarzenia = { zadania: [], bledy: [] };
+    const karta = await otworzStrone(
+        przegladarka,
+        SILNIK === "webkit" ? { poZaladowaniu: sluchajWStronie } : { przedZaladowaniem: (k) => (zdarzenia = sluchaj(k)) }
+    );
     // Results, warnings and errors, the error box opened and closed.
     const oficerowie = generujOficerow(77, 40, { dziesietny: ",", tysiecy: "\u00a0" });
     await obliczNaStronie(karta, oficerowie);
     await new Promise((r) => setTimeout(r, 500));
-    // Each press puts the inputs into the address's fragment, which no request carries.
-    assert.deepEqual(zdarzenia.zadania, [karta.url().split("#")[0]]);
+    if (SILNIK === "webkit") {
+        zdarzenia.bledy = await karta.evaluate(() => window.bledyStrony);
+        console.log(
+            "webkit: the browser's own request log and the console of the loading itself are not " +
+                "checked (classic WebDriver shows neither): the page's console and errors from its load event on, " +
+                "and its Resource Timing"
+        );
+    }
+    // Chromium reports the page's own file; Firefox reports no request for a file: address. Each
+    // press puts the inputs into the address's fragment, which no request carries.
+    const strona = (await karta.url()).split("#")[0];
+    assert.deepEqual(zdarzenia.zadania, SILNIK === "chromium" ? [strona] : []);
     assert.deepEqual(zdarzenia.bledy, []);
+    assert.deepEqual(await pobraneZasoby(karta), []);
 
     // No cookie, no storage of any kind.
     const slady = await karta.evaluate(async () => ({
@@ -27,31 +91,55 @@ test("loading and using the page requests nothing besides the page, and logs no 
         localStorage: localStorage.length,
         sessionStorage: sessionStorage.length,
         indexedDB: (await indexedDB.databases()).length,
-        caches: (await caches.keys().catch(() => [])).length,
+        // An engine without CacheStorage for a file: page has no cache to fill.
+        caches: typeof caches === "undefined" ? 0 : (await caches.keys().catch(() => [])).length,
     }));
     assert.deepEqual(slady, { cookie: "", localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: 0 });
-    const { cookies } = await (await karta.createCDPSession()).send("Network.getAllCookies");
-    assert.deepEqual(cookies, []);
+    assert.deepEqual(await ciasteczka(karta), []);
     await karta.close();
 });
 
-test("the page's policy refuses every connection and every outside script, style or picture", async () => {
+// A server on this machine that counts every connection made to it: the target of the
+// attempts below, so that a request the policy let through would be seen whatever the engine.
+// (A closed port would not do: WebKit refuses some ports, such as 9, before the policy is asked.)
+async function serwerLiczacy() {
+    const polaczenia = [];
+    const serwer = createServer((z, o) => o.end());
+    serwer.on("connection", (gniazdo) => {
+        polaczenia.push(gniazdo.remotePort);
+        gniazdo.destroy();
+    });
+    serwer.listen(0, "127.0.0.1");
+    await once(serwer, "listening");
+    return { cel: `http://127.0.0.1:${serwer.address().port}/`, polaczenia, zamknij: () => serwer.close() };
+}
+
+test(`${SILNIK}: the page's policy refuses every connection and every outside script, style or picture`, async () => {
+    const serwer = await serwerLiczacy();
+    after(serwer.zamknij);
     const karta = await otworzStrone(przegladarka);
     // Chromium reports the requests it refused; none may get a response.
-    const cdp = await karta.createCDPSession();
-    await cdp.send("Network.enable");
-    const adresy = new Map();
     const zadania = [];
-    cdp.on("Network.requestWillBeSent", (z) => adresy.set(z.requestId, z.request.url));
-    cdp.on("Network.responseReceived", (z) => zadania.push(`response ${z.response.url}`));
-    cdp.on("Network.loadingFailed", (z) => zadania.push(`${z.blockedReason} ${adresy.get(z.requestId)}`));
-    const odmowy = await karta.evaluate(async () => {
+    if (SILNIK === "chromium") {
+        const cdp = await karta.createCDPSession();
+        await cdp.send("Network.enable");
+        const adresy = new Map();
+        cdp.on("Network.requestWillBeSent", (z) => adresy.set(z.requestId, z.request.url));
+        cdp.on("Network.responseReceived", (z) => zadania.push(`response ${z.response.url}`));
+        cdp.on("Network.loadingFailed", (z) => zadania.push(`${z.blockedReason} ${adresy.get(z.requestId)}`));
+    }
+    const odmowy = await karta.evaluate(async (cel) => {
         const odmowy = [];
         document.addEventListener("securitypolicyviolation", (z) => odmowy.push(z.effectiveDirective));
-        const cel = "http://127.0.0.1:9/";
+        // Firefox and WebKit refuse a WebSocket by throwing at once.
+        const sprobuj = (polacz) => {
+            try {
+                polacz();
+            } catch {}
+        };
         await fetch(cel).catch(() => {});
-        new WebSocket("ws://127.0.0.1:9/");
-        navigator.sendBeacon(cel, "x");
+        sprobuj(() => new WebSocket(cel.replace("http:", "ws:")));
+        sprobuj(() => navigator.sendBeacon(cel, "x"));
         const obraz = new Image();
         obraz.src = `${cel}obraz.png`;
         const skrypt = document.createElement("script");
@@ -63,12 +151,17 @@ test("the page's policy refuses every connection and every outside script, style
         document.head.append(styl);
         await new Promise((r) => setTimeout(r, 300));
         return odmowy.sort();
-    });
+    }, serwer.cel);
     assert.deepEqual(odmowy, ["connect-src", "connect-src", "connect-src", "img-src", "script-src-elem", "style-src-elem"]);
-    assert.deepEqual(zadania.sort(), [
-        "csp http://127.0.0.1:9/obraz.png",
-        "csp http://127.0.0.1:9/skrypt.js",
-        "csp http://127.0.0.1:9/styl.css",
-    ]);
+    assert.deepEqual(serwer.polaczenia, [], "connections reached the server");
+    if (SILNIK === "chromium") {
+        assert.deepEqual(zadania.sort(), [
+            `csp ${serwer.cel}obraz.png`,
+            `csp ${serwer.cel}skrypt.js`,
+            `csp ${serwer.cel}styl.css`,
+        ]);
+    } else {
+        console.log(`${SILNIK}: the browser's reason for refusing each request is shown by Chromium's DevTools only; here the violations and the server`);
+    }
     await karta.close();
 });

@@ -1,13 +1,22 @@
-// Debian's Chromium, headless, driven by puppeteer-core: the browser every page test and the
-// screenshots use. The machine has no internet, so everything that would reach out (updates,
-// sync, QUIC, background networking) is off, and each browser gets a fresh profile.
+// The browser that runs the page's tests, in the engine ZORVAN_SILNIK names:
+//   chromium  Debian's Chromium, headless, driven by puppeteer-core over the DevTools protocol
+//             (the default; every page test and the screenshots)
+//   firefox   Debian's Firefox ESR, through puppeteer-core over WebDriver BiDi (silnik_firefox.mjs)
+//   webkit    WebKitGTK's MiniBrowser through WebKitWebDriver (silnik_webkit.mjs)
+// The machine has no internet, so everything that would reach out (updates, sync, QUIC,
+// background networking) is off, and each browser gets a fresh profile.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { uruchomFirefoksa } from "./silnik_firefox.mjs";
+import { uruchomWebKit } from "./silnik_webkit.mjs";
 
 export const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+export const SILNIK = process.env.ZORVAN_SILNIK ?? "chromium";
+if (!["chromium", "firefox", "webkit"].includes(SILNIK))
+    throw new Error(`ZORVAN_SILNIK=${SILNIK}: chromium, firefox or webkit`);
 
 // The page under test: the argument or ZORVAN_STRONA.
 export function sciezkaStrony() {
@@ -17,7 +26,13 @@ export function sciezkaStrony() {
     return sciezka;
 }
 
-export async function uruchomPrzegladarke() {
+// A browser of the engine under test. Chromium takes each tab's language when the tab is opened;
+// Firefox and WebKit take it for the whole browser, `jezyk`, and open tabs only in that language.
+export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
+    if (SILNIK === "firefox")
+        return uruchomFirefoksa(jezyk);
+    if (SILNIK === "webkit")
+        return uruchomWebKit(jezyk);
     const profil = mkdtempSync(join(tmpdir(), "zorvan-chromium-"));
     const przegladarka = await puppeteer.launch({
         executablePath: CHROMIUM,
@@ -55,7 +70,9 @@ export async function uruchomPrzegladarke() {
 // so a press of START is answered at once. Chromium tidies the languages it is given; a
 // `jezykSurowy` is put into navigator.languages as it is, to see what the page makes of a
 // language tag that cannot be read. `przedZaladowaniem(karta)` runs before the page is loaded;
-// with `czekaj` false the module may still be loading when this resolves.
+// with `czekaj` false the module may still be loading when this resolves. In WebKit no script
+// runs before the page's own: `poZaladowaniu(karta)` runs as soon as the page has loaded, in
+// every engine.
 export async function otworzStrone(
     przegladarka,
     {
@@ -65,14 +82,25 @@ export async function otworzStrone(
         wysokosc = 800,
         telefon = false,
         przedZaladowaniem,
+        poZaladowaniu,
         czekaj = true,
     } = {}
 ) {
+    if (SILNIK !== "chromium" && jezyk !== przegladarka.jezyk)
+        throw new Error(`a ${SILNIK} browser started for ${przegladarka.jezyk} cannot open a tab in ${jezyk}`);
+    if (SILNIK === "webkit") {
+        if (jezykSurowy !== undefined)
+            throw new Error("classic WebDriver cannot change navigator.languages before the page's script");
+        const opcje = { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj };
+        return przegladarka.otworzStrone(sciezkaStrony(), opcje);
+    }
     const karta = await przegladarka.newPage();
     await przedZaladowaniem?.(karta);
-    const cdp = await karta.createCDPSession();
-    const agent = await przegladarka.userAgent();
-    await cdp.send("Emulation.setUserAgentOverride", { userAgent: agent, acceptLanguage: jezyk });
+    if (SILNIK === "chromium") {
+        const cdp = await karta.createCDPSession();
+        const agent = await przegladarka.userAgent();
+        await cdp.send("Emulation.setUserAgentOverride", { userAgent: agent, acceptLanguage: jezyk });
+    }
     if (jezykSurowy !== undefined) {
         await karta.evaluateOnNewDocument((tag) => {
             Object.defineProperty(Navigator.prototype, "languages", { get: () => [tag] });
@@ -85,6 +113,7 @@ export async function otworzStrone(
         hasTouch: telefon,
     });
     await karta.goto(pathToFileURL(sciezkaStrony()).href, { waitUntil: "load" });
+    await poZaladowaniu?.(karta);
     if (czekaj)
         await czekajNaModul(karta);
     return karta;

@@ -1,31 +1,51 @@
 // The page gives exactly zorvan-calc's texts: for generated officers (realistic, warnings,
 // unreadable texts, extreme values), in browsers of several languages, every one of the 47
 // result texts and the error box's text equal the batch calculator's with the same separators.
+// In the engine ZORVAN_SILNIK names; Firefox and WebKit, slower to drive and started once for
+// each language, check a smaller sample.
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 // The separators each language must give the page (Intl's decimal and group characters); a
-// language tag that cannot be read gives "." and ",".
+// language tag that cannot be read gives "." and ",". `w` gives the officers in each engine.
 const JEZYKI = [
-    { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0", oficerow: 600 },
-    { jezyk: "en-US", dziesietny: ".", tysiecy: ",", oficerow: 200 },
-    { jezyk: "de-CH", dziesietny: ".", tysiecy: "'", oficerow: 200 },
-    { jezyk: "fr-FR", dziesietny: ",", tysiecy: "\u202f", oficerow: 200 },
-    { jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", oficerow: 100 },
+    { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0", w: { chromium: 600, firefox: 300, webkit: 300 } },
+    { jezyk: "en-US", dziesietny: ".", tysiecy: ",", w: { chromium: 200, firefox: 100, webkit: 100 } },
+    { jezyk: "de-CH", dziesietny: ".", tysiecy: "'", w: { chromium: 200 } },
+    { jezyk: "fr-FR", dziesietny: ",", tysiecy: "\u202f", w: { chromium: 200 } },
+    {
+        jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", w: { chromium: 100, firefox: 50 },
+        webkit: "classic WebDriver cannot put a tag into navigator.languages before the page's script runs",
+    },
 ];
 
-const przegladarka = await uruchomPrzegladarke();
-after(() => przegladarka.close());
+// Chromium opens each tab in its language; Firefox and WebKit need a browser for each.
+const przegladarki = new Map();
+function przegladarkaDla(jezyk) {
+    const klucz = SILNIK === "chromium" ? "" : jezyk;
+    if (!przegladarki.has(klucz))
+        przegladarki.set(klucz, uruchomPrzegladarke({ jezyk }));
+    return przegladarki.get(klucz);
+}
+after(async () => {
+    for (const przegladarka of przegladarki.values())
+        await (await przegladarka).close();
+});
 
-for (const [i, { jezyk, jezykSurowy, dziesietny, tysiecy, oficerow }] of JEZYKI.entries()) {
-    test(`${jezykSurowy ?? jezyk}: ${oficerow} officers, the page equals zorvan-calc`, async () => {
+for (const [i, { jezyk, jezykSurowy, dziesietny, tysiecy, w, webkit }] of JEZYKI.entries()) {
+    const oficerow = w[SILNIK];
+    const nazwa = `${SILNIK}, ${jezykSurowy ?? jezyk}: ${oficerow ?? "no"} officers, the page equals zorvan-calc`;
+    const pominiete =
+        oficerow === undefined &&
+        `not run in ${SILNIK}: ${(SILNIK === "webkit" && webkit) || "the smaller sample's languages are Polish and US English"}`;
+    test(nazwa, { skip: pominiete }, async () => {
         const sep = { dziesietny, tysiecy };
         const oficerowie = generujOficerow(1000 + i, oficerow, sep);
         const oczekiwane = obliczWsadem(oficerowie, sep);
-        const karta = await otworzStrone(przegladarka, { jezyk, jezykSurowy });
+        const karta = await otworzStrone(await przegladarkaDla(jezyk), { jezyk, jezykSurowy });
         const pokazane = await obliczNaStronie(karta, oficerowie);
         await karta.close();
 

@@ -48,7 +48,8 @@ export function czytajCsv(tekst, ogranicznik) {
 }
 
 // For each officer {field: text}: {wyniki: the 47 result texts, blad: the error text or ""}.
-export function obliczWsadem(oficerowie, { dziesietny, tysiecy }) {
+// `podatek` chooses the tax rules ("2009", zorvan-calc's default, or "2026").
+export function obliczWsadem(oficerowie, { dziesietny, tysiecy }, podatek = "2009") {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
@@ -57,7 +58,7 @@ export function obliczWsadem(oficerowie, { dziesietny, tysiecy }) {
         .join("\r\n");
     const wynik = spawnSync(
         program,
-        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, "--delimiter=;", "--csv"],
+        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, `--podatek=${podatek}`, "--delimiter=;", "--csv"],
         { input: wejscie, encoding: "utf8", maxBuffer: 256 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } }
     );
     if (wynik.error)

@@ -1,6 +1,7 @@
 // Draws the README's pictures of the page: docs/screenshot-web.png at 1280 × 800 and
 // docs/screenshot-web-phone.png at 390 × 844, a phone's screen, which after START shows today's
-// results; both for the same officer as the window's picture, in a Polish browser.
+// results; both for the same officer as the window's picture, in a Polish browser; and
+// docs/screenshot-web-2026.png, the same officer with the tax rules of 2026 chosen.
 //
 //   node tests/web/zrzuty_ekranu.mjs build-web/zorvan.html docs
 import { resolve } from "node:path";
@@ -27,18 +28,24 @@ const OFICER = {
 const ZRZUTY = [
     { plik: "screenshot-web.png", szerokosc: 1280, wysokosc: 800 },
     { plik: "screenshot-web-phone.png", szerokosc: 390, wysokosc: 844, telefon: true },
+    { plik: "screenshot-web-2026.png", szerokosc: 1280, wysokosc: 800, podatek: "2026" },
 ];
 
 const przegladarka = await uruchomPrzegladarke();
 try {
-    for (const { plik, szerokosc, wysokosc, telefon } of ZRZUTY) {
+    for (const { plik, szerokosc, wysokosc, telefon, podatek = "2009" } of ZRZUTY) {
         const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc, telefon });
-        await karta.evaluate((oficer) => {
-            for (const [pole, tekst] of Object.entries(oficer))
-                document.getElementById(pole).value = tekst;
-            document.getElementById("start").click();
-            document.activeElement.blur();
-        }, OFICER);
+        await karta.evaluate(
+            (oficer, podatek) => {
+                document.getElementById("podatek").value = podatek;
+                for (const [pole, tekst] of Object.entries(oficer))
+                    document.getElementById(pole).value = tekst;
+                document.getElementById("start").click();
+                document.activeElement.blur();
+            },
+            OFICER,
+            podatek
+        );
         // A phone's scroll bar shows for a moment after the results are scrolled into view.
         if (telefon)
             await new Promise((r) => setTimeout(r, 2000));

@@ -49,6 +49,12 @@ zorvan::TSeparatory separatory_z_pakietu(const std::vector<std::string_view>& te
             std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1])};
 }
 
+// The tax rules named by the packet's text after the separators ("2009" or "2026").
+std::optional<zorvan::TPrzepisyPodatkowe>
+przepisy_z_pakietu(const std::vector<std::string_view>& teksty) {
+    return zorvan::przepisy_podatkowe_z_nazwy(teksty[LICZBA_POL_WEJSCIOWYCH + 2]);
+}
+
 // A whole decimal number from `od` to `do_`, or nothing.
 std::optional<int> liczba_calkowita(std::string_view tekst, int od, int do_) {
     int wartosc = 0;
@@ -87,18 +93,21 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
 }
 
-// START: `wejscie` is a packet of the 16 input texts, the decimal separator and the thousands
-// separator (empty for none). Returns a packet of the 47 result texts, then how the run ended:
-// "wyniki" (results, which have a report), "ostrzezenie" (a warning in the boxes) or "blad"
-// followed by the error box's text; nullptr for a malformed packet. The page learns from it
-// whether there is a report to offer without building one.
+// START: `wejscie` is a packet of the 16 input texts, the decimal separator, the thousands
+// separator (empty for none) and the tax rules ("2009" or "2026"). Returns a packet of the 47
+// result texts, then how the run ended: "wyniki" (results, which have a report), "ostrzezenie" (a
+// warning in the boxes) or "blad" followed by the error box's text; nullptr for a malformed packet.
+// The page learns from it whether there is a report to offer without building one.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
-    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 2)
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 3)
+        return nullptr;
+    const auto przepisy = przepisy_z_pakietu(*teksty);
+    if (!przepisy)
         return nullptr;
     zorvan::TPolaFormularza pola = pola_z_pakietu(*teksty);
     const zorvan::TPrzebieg przebieg =
-        zorvan::wykonaj_lapiac_blad(pola, separatory_z_pakietu(*teksty));
+        zorvan::wykonaj_lapiac_blad(pola, separatory_z_pakietu(*teksty), *przepisy);
     std::vector<std::string_view> wyjscie;
     wyjscie.reserve(LICZBA_POL_WYNIKOWYCH + 2);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
@@ -126,15 +135,17 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std
 // run shows no results; nullptr for a malformed packet.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_raport(const std::uint8_t* wejscie, std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
-    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 5)
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 6)
         return nullptr;
-    const auto rok = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 2], 1, 9999);
-    const auto miesiac = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 3], 1, 12);
-    const auto dzien = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 4], 1, 31);
-    if (!rok || !miesiac || !dzien)
+    const auto przepisy = przepisy_z_pakietu(*teksty);
+    const auto rok = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 3], 1, 9999);
+    const auto miesiac = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 4], 1, 12);
+    const auto dzien = liczba_calkowita((*teksty)[LICZBA_POL_WEJSCIOWYCH + 5], 1, 31);
+    if (!przepisy || !rok || !miesiac || !dzien)
         return nullptr;
-    const std::vector<std::string> raport = zorvan::web::teksty_raportu(
-        pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty), {*rok, *miesiac, *dzien});
+    const std::vector<std::string> raport =
+        zorvan::web::teksty_raportu(pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty),
+                                    {*rok, *miesiac, *dzien}, *przepisy);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
         std::vector<std::string_view>(raport.begin(), raport.end())));
 }

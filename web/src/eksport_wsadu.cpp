@@ -4,9 +4,10 @@
 //
 //   zorvan_csv_otworz(dane, rozmiar, ustawienia, rozmiar_ustawien)
 //       `dane` is the file's bytes, malloc'd by the script; the batch takes them over. The
-//       settings are a packet (pakiet_tekstow.h) of the decimal separator and "1" or "" for the
-//       55 breakdown columns. As the command line's batch: no thousands grouping, and the CSV
-//       delimiter follows the decimal separator. Returns the batch, or 0 for malformed settings.
+//       settings are a packet (pakiet_tekstow.h) of the decimal separator, "1" or "" for the
+//       55 breakdown columns and the tax rules ("2009" or "2026"). As the command line's batch: no
+//       thousands grouping, and the CSV delimiter follows the decimal separator. Returns the batch,
+//       or 0 for malformed settings.
 //   zorvan_csv_dalej(wsad, najwiecej)
 //       Computes up to `najwiecej` more rows (the header first) and returns a malloc'd block for
 //       the script to free: 32-bit little-endian words, how the batch stands (STAN_… below), the
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -48,11 +50,11 @@ std::size_t wiersze_po_naglowku(std::string_view tekst, const std::string& separ
 
 struct TWsadStrony {
     TWsadStrony(std::uint8_t* dane, std::size_t rozmiar, const zorvan::TSeparatory& separatory,
-                bool szczegoly)
+                bool szczegoly, zorvan::TPrzepisyPodatkowe przepisy)
         : dane(dane), tekst(reinterpret_cast<const char*>(dane), rozmiar),
           separator(zorvan::csv::domyslny_separator_csv(separatory)),
           razem(wiersze_po_naglowku(tekst, separator)), czytnik(tekst, separator),
-          pisarz(wyjscie, separator), wsad(czytnik, pisarz, separatory, szczegoly) {}
+          pisarz(wyjscie, separator), wsad(czytnik, pisarz, separatory, szczegoly, przepisy) {}
 
     std::unique_ptr<std::uint8_t, TZwalnianie> dane;
     std::string_view tekst;
@@ -92,12 +94,15 @@ EMSCRIPTEN_KEEPALIVE TWsadStrony* zorvan_csv_otworz(std::uint8_t* dane, std::siz
                                                     const std::uint8_t* ustawienia,
                                                     std::size_t rozmiar_ustawien) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(ustawienia, rozmiar_ustawien);
-    if (!teksty || teksty->size() != 2) {
+    const auto przepisy = teksty && teksty->size() == 3
+                              ? zorvan::przepisy_podatkowe_z_nazwy((*teksty)[2])
+                              : std::nullopt;
+    if (!przepisy) {
         std::free(dane);
         return nullptr;
     }
     const zorvan::TSeparatory separatory{std::string((*teksty)[0]), ""};
-    return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1");
+    return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1", *przepisy);
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_csv_dalej(TWsadStrony* w, std::uint32_t najwiecej) {

@@ -5,10 +5,10 @@
 namespace zorvan::web {
 
 std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSeparatory& separatory,
-                                        const TDataObliczen& data) {
+                                        const TDataObliczen& data, TPrzepisyPodatkowe przepisy) {
     std::optional<TRaport> raport;
     try {
-        raport = zbuduj_raport(pola, separatory, data);
+        raport = zbuduj_raport(pola, separatory, data, przepisy);
     } catch (const std::exception&) {
         // The press that this report follows has shown its error already; there is nothing
         // to explain.

@@ -18,6 +18,6 @@ namespace zorvan::web {
 //   for k = 0 to 20 of the twenty-year table: the row's caption, the old and the new system.
 // Nothing when the run ends with a warning or an error: the page then shows no report.
 std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSeparatory& separatory,
-                                        const TDataObliczen& data);
+                                        const TDataObliczen& data, TPrzepisyPodatkowe przepisy);
 
 } // namespace zorvan::web

@@ -6,7 +6,8 @@
 // name and text percent-encoded UTF-8 (encodeURIComponent, so "+" stays a plus). Opening it:
 //   - an unknown name is ignored (a link from a later page may carry more);
 //   - a malformed fragment (bad percent-encoding, longer than NAJDLUZSZY_FRAGMENT, a name given
-//     twice, a pair without "=") fills nothing, and the note under START says why;
+//     twice, a pair without "=", a choice the list does not offer) fills nothing, and the note
+//     under START says why;
 //   - a fragment with no "=" at all is a plain anchor, not a link of inputs: left alone;
 //   - a named box gets its text, every other box its starting value, and START is pressed.
 // Texts go into the boxes' values and the note's textContent only: never into markup.
@@ -18,7 +19,7 @@ export const NAJDLUZSZY_FRAGMENT = 4096;
 // The controls a link carries besides the calculation's sixteen inputs, by their element ids,
 // which are also their names in the link (a <select> works as an <input> does): one more name
 // is one more entry here.
-const INNE_PARAMETRY = [];
+const INNE_PARAMETRY = ["podatek"];
 
 // The link's parameters: [{ nazwa, element }], the calculation's inputs in its order, then the
 // page's own.
@@ -51,7 +52,7 @@ export function czytajFragment(fragment, parametry) {
     const pary = fragment.split("&").filter((para) => para !== "");
     if (!pary.some((para) => para.includes("=")))
         return null;
-    const znane = new Set(parametry.map(({ nazwa }) => nazwa));
+    const znane = new Map(parametry.map(({ nazwa, element }) => [nazwa, element]));
     const widziane = new Set();
     const teksty = new Map();
     for (const para of pary) {
@@ -69,7 +70,10 @@ export function czytajFragment(fragment, parametry) {
         if (widziane.has(nazwa))
             return { blad: `Link jest uszkodzony (pole ${pokazNazwe(nazwa)} podano dwa razy): niczego nie wpisano.` };
         widziane.add(nazwa);
-        if (znane.has(nazwa))
+        const element = znane.get(nazwa);
+        if (element instanceof HTMLSelectElement && ![...element.options].some((o) => o.value === tekst))
+            return { blad: `Link jest uszkodzony (${pokazNazwe(nazwa)} nie ma wartości ${pokazNazwe(tekst)}): niczego nie wpisano.` };
+        if (element !== undefined)
             teksty.set(nazwa, tekst);
     }
     return { teksty };

@@ -53,10 +53,10 @@ function nazwaWynikow() {
 
 // Runs the batch over the file's bytes; returns the output's parts, or null when the header
 // stopped it (its message is then in the error box).
-async function policz(modul, bajty, separatory, zeSzczegolami, pokazBlad, nazwaPliku) {
+async function policz(modul, bajty, separatory, zeSzczegolami, podatek, pokazBlad, nazwaPliku) {
     const dane = modul._malloc(Math.max(bajty.length, 1));
     modul.HEAPU8.set(bajty, dane);
-    const ustawienia = wyslijPakiet(modul, [separatory.dziesietny, zeSzczegolami ? "1" : ""]);
+    const ustawienia = wyslijPakiet(modul, [separatory.dziesietny, zeSzczegolami ? "1" : "", podatek]);
     const wsad = modul._zorvan_csv_otworz(dane, bajty.length, ustawienia.adres, ustawienia.rozmiar);
     modul._free(ustawienia.adres);
     if (wsad === 0)
@@ -91,8 +91,9 @@ async function policz(modul, bajty, separatory, zeSzczegolami, pokazBlad, nazwaP
 }
 
 // Wires the control: `modul()` gives the loaded module (a promise), `separatory()` the browser's,
-// `pokazBlad(tekst)` opens the page's error box.
-export function obslugujPlikCsv({ modul, separatory, pokazBlad }) {
+// `podatek()` the chosen tax rules ("2009" or "2026", as zorvan-calc's --podatek), `pokazBlad(tekst)`
+// opens the page's error box.
+export function obslugujPlikCsv({ modul, separatory, podatek, pokazBlad }) {
     async function oblicz(plik) {
         if (trwa)
             return;
@@ -109,7 +110,7 @@ export function obslugujPlikCsv({ modul, separatory, pokazBlad }) {
         blokPostepu.hidden = false;
         try {
             const bajty = new Uint8Array(await plik.arrayBuffer());
-            const wynik = await policz(await modul(), bajty, separatory(), szczegoly.checked, pokazBlad, plik.name);
+            const wynik = await policz(await modul(), bajty, separatory(), szczegoly.checked, podatek(), pokazBlad, plik.name);
             if (wynik === null) {
                 stan.textContent = `${plik.name}: nagłówek zatrzymał obliczenia.`;
                 blokPostepu.hidden = true;

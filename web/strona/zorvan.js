@@ -4,10 +4,12 @@
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
-// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). Each press
-// puts the inputs into the address's fragment, and a link with them opens the page filled in
-// (link.js); "Oblicz plik CSV" runs zorvan-calc's batch on a file (plik_csv.js). The page
-// computes nothing itself.
+// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The tax rules
+// chosen in "podatek" travel with the press; choosing others reruns the last press that showed
+// results, so that the boxes never show one rule's figures under the other's name. Each press
+// puts the inputs and the tax rules into the address's fragment, and a link with them opens the
+// page filled in (link.js); "Oblicz plik CSV" runs zorvan-calc's batch on a file (plik_csv.js),
+// under the chosen tax rules. The page computes nothing itself.
 //
 // The build puts the page's scripts into one, each file in a scope of its own, in the order of
 // their imports, and writes "./zorvan_modul.js" itself: the module factory and the module's
@@ -24,6 +26,7 @@ const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
 const tekstBledu = document.getElementById("okno_bledu_tekst");
 const uwagaLinku = document.getElementById("uwaga_linku");
+const wyborPodatku = document.getElementById("podatek");
 
 // The separators of the browser's language: the decimal and group characters that Intl writes
 // in a large number. Each must be one character; a language that cannot be read gives "." and
@@ -104,15 +107,24 @@ function zapiszWAdresie(parametry) {
     history.replaceState(history.state, "", adresZFragmentem(fragment.length <= NAJDLUZSZY_FRAGMENT ? fragment : ""));
 }
 
+// START's packet of the last press that showed results, or null.
+let ostatnieWyniki = null;
+
 function start(modul, pola, parametry) {
     uwagaLinku.textContent = "";
     zapiszWAdresie(parametry);
     const separatory = separatoryPrzegladarki();
-    const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy];
+    const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy, wyborPodatku.value];
+    oblicz(modul, pola, wejscie);
+}
+
+// Runs START's packet and shows what it gives.
+function oblicz(modul, pola, wejscie) {
     const teksty = wywolaj(modul, modul._zorvan_start, wejscie);
     pola.wyniki.forEach((pole, i) => wpiszTekst(pole, teksty[i]));
     // After the 47 texts, how the run ended: "wyniki", "ostrzezenie", or "blad" and its text.
     const [koniec, blad] = teksty.slice(pola.wyniki.length);
+    ostatnieWyniki = koniec === "wyniki" ? wejscie : null;
     if (koniec === "wyniki")
         zapamietajPrzebieg(modul, wejscie);
     else
@@ -219,9 +231,20 @@ document.getElementById("kopiuj_link").addEventListener("click", async () => {
     }
 });
 
-obslugujPlikCsv({ modul: () => zaladujModul().then(({ modul }) => modul), separatory: separatoryPrzegladarki, pokazBlad });
+obslugujPlikCsv({
+    modul: () => zaladujModul().then(({ modul }) => modul),
+    separatory: separatoryPrzegladarki,
+    podatek: () => wyborPodatku.value,
+    pokazBlad,
+});
 
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
+
+// Other tax rules: the last press with results again, with its own inputs and separators.
+wyborPodatku.addEventListener("change", () => {
+    if (gotowe !== null && ostatnieWyniki !== null)
+        oblicz(gotowe.modul, gotowe.pola, [...ostatnieWyniki.slice(0, -1), wyborPodatku.value]);
+});
 
 // The first input takes the focus with its "0" selected, so typing replaces it; unless the user
 // has already put the focus somewhere.

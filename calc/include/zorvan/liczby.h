@@ -24,6 +24,10 @@
 //
 // RoundTo(x, 0): nearest integer, halves to even, through a signed 64-bit integer.
 //   122.5 -> 122   123.5 -> 124   -2.5 -> -2   -1.95 -> -2   -0.4 -> +0   1e19 -> EInvalidOp
+//
+// zaokraglij_do_pelnych_zlotych(x): nearest integer, halves away from zero (the tax ordinance's
+// rounding of tax bases and amounts: 50 groszy and more go up), over the same range as RoundTo.
+//   122.5 -> 123   123.49 -> 123   -2.5 -> -3   -0.4 -> +0   1e19 -> EInvalidOp
 #pragma once
 
 #include "zorvan/bledy.h"
@@ -54,6 +58,10 @@ std::string FloatToStrF(long double wartosc, TFloatFormat format, int precyzja, 
 // Rounds to `cyfra` decimal places; only 0 is supported (a whole number, halves to even).
 // Throws EInvalidOp when the nearest integer lies outside -2^63 ... 2^63 - 1 (or x is NaN).
 double RoundTo(double wartosc, int cyfra);
+
+// Rounds to a whole number with halves away from zero. Throws EInvalidOp when the nearest
+// integer lies outside -2^63 ... 2^63 - 1 (or x is NaN).
+double zaokraglij_do_pelnych_zlotych(double wartosc);
 
 // odczytaj_liczbe: a field's text read as a number held in single precision.
 // Throws EConvertError for a text that is not a number, EOverflow beyond the single range.

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <array>
@@ -79,10 +80,13 @@ inline constexpr std::size_t LICZBA_SZCZEGOLOW = 2 * 27 + 1;
 extern const std::array<std::string_view, LICZBA_SZCZEGOLOW> NAZWY_SZCZEGOLOW;
 
 struct TRaport {
-    std::string tytul;        // "Zorvan – wyliczenie emerytury policyjnej"
-    std::string data;         // "16 grudnia 2026 r."
-    std::string przepisy;     // "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r."
+    std::string tytul; // "Zorvan – wyliczenie emerytury policyjnej"
+    std::string data;  // "16 grudnia 2026 r."
+    // "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r."; under 2026's tax rules it names both
+    // the pension rules of 2009 and the tax rules of 2026.
+    std::string przepisy;
     std::string zastrzezenie; // the closing note: an estimate, not the pension authority's decision
+    TPrzepisyPodatkowe przepisy_podatkowe = DOMYSLNE_PRZEPISY_PODATKOWE;
     std::string tytul_prognozy; // the heading of the twenty-year table and its chart
     std::vector<TSekcjaRaportu> sekcje;
     std::vector<TWierszPrognozy> prognoza; // k = 0 to 20
@@ -96,16 +100,22 @@ struct TRaport {
 };
 
 // The report of the run over the sixteen input texts of `wejscie` (its result texts are
-// ignored). Empty when the run ends with a warning. Throws the run's errors.
+// ignored) under the tax rules `przepisy`. Empty when the run ends with a warning. Throws the
+// run's errors. Under 2026's rules the money lines show the taxable base and the rules of 2026,
+// and the deductible part reads 0,00.
 std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSeparatory& sep,
-                                     const TDataObliczen& data);
+                                     const TDataObliczen& data,
+                                     TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 // A two-column table, caption TAB value, one line per field ending in "\n": the sixteen inputs
 // of `wejscie` as given, then the forty-seven results of a run over them. The run formats its
 // amounts without a thousands separator, so that a spreadsheet takes them as numbers; the decimal
 // separator is `sep`'s. Tabs and line breaks inside a text become blanks. Throws the run's
-// errors; after a warning the table holds the warning's texts, as the boxes do.
-std::string tabela_do_arkusza(const TPolaFormularza& wejscie, const TSeparatory& sep);
+// errors; after a warning the table holds the warning's texts, as the boxes do. Under 2026's tax
+// rules a last line says so ("Podatek i składka zdrowotna", "przepisy z 2026 r."); under 2009's
+// the table is the sixty-three lines alone.
+std::string tabela_do_arkusza(const TPolaFormularza& wejscie, const TSeparatory& sep,
+                              TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 // The data file name proposed for a saved report: "zorvan-RRRR-MM-DD.pdf".
 std::string nazwa_pliku_raportu(const TDataObliczen& data);

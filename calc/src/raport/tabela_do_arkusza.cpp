@@ -24,17 +24,20 @@ void dopisz_wiersz(std::string& tabela, std::string_view podpis, std::string_vie
 
 } // namespace
 
-std::string tabela_do_arkusza(const TPolaFormularza& wejscie, const TSeparatory& sep) {
+std::string tabela_do_arkusza(const TPolaFormularza& wejscie, const TSeparatory& sep,
+                              TPrzepisyPodatkowe przepisy) {
     TSeparatory bez_grupowania = sep;
     bez_grupowania.separator_tysiecy.clear();
     TPolaFormularza pola = wejscie;
-    wykonaj_obliczenia(pola, bez_grupowania);
+    wykonaj_obliczenia(pola, bez_grupowania, przepisy);
 
     std::string tabela;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         dopisz_wiersz(tabela, detail::PODPISY_POL_WEJSCIOWYCH[i], pole_wejsciowe(pola, i));
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         dopisz_wiersz(tabela, detail::podpis_pola_wynikowego(i), pole_wynikowe(pola, i));
+    if (przepisy == TPrzepisyPodatkowe::rok_2026)
+        dopisz_wiersz(tabela, "Podatek i składka zdrowotna", "przepisy z 2026 r.");
     return tabela;
 }
 

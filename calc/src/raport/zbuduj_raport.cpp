@@ -89,16 +89,43 @@ std::vector<TWierszRaportu> wiersze_rozbicia(const TRozbicieWariantu& r, const T
                   "podstawa × wysługa %", "emerytura_brutto"},
                  {"kasa_chorych", "Kasa chorych", liczba(k.kasa_chorych, sep),
                   "9 % emerytury brutto", "kasa_chorych"},
-                 {"skladka_odliczana", "Składka odliczana od podatku",
-                  liczba(k.skladka_odliczana, sep), "7,75 % emerytury brutto", "podatek_dochodowy"},
-                 {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
-                  liczba(r.podatek_przed_zaokragleniem, sep),
-                  "18 % emerytury brutto − 46,34 − składka odliczana", "podatek_dochodowy"},
-                 {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
-                  "zaokrąglony do pełnej kwoty, połowa do parzystej", "podatek_dochodowy"},
-                 {"netto", "Emerytura na rękę", liczba(k.netto, sep),
-                  "brutto − kasa chorych − podatek", pole_netto},
              });
+    if (r.przepisy == TPrzepisyPodatkowe::rok_2026)
+        w.insert(w.end(),
+                 {
+                     {"skladka_odliczana", "Składka odliczana od podatku",
+                      liczba(k.skladka_odliczana, sep),
+                      "od 1 stycznia 2022 r. składki zdrowotnej nie odlicza się od podatku",
+                      "podatek_dochodowy"},
+                     {"podstawa_opodatkowania", "Podstawa opodatkowania",
+                      liczba(r.podstawa_opodatkowania, sep),
+                      "emerytura brutto zaokrąglona do pełnych złotych, od 50 groszy w górę",
+                      "podatek_dochodowy"},
+                     {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
+                      liczba(r.podatek_przed_zaokragleniem, sep),
+                      "12 % podstawy − 300 (1/12 kwoty zmniejszającej podatek); powyżej 10 000 "
+                      "miesięcznie 900 + 32 % nadwyżki, czyli średnio w roku (próg 120 000 "
+                      "rocznie)",
+                      "podatek_dochodowy"},
+                     {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
+                      "zaliczka zaokrąglona do pełnych złotych, od 50 groszy w górę; nie mniej "
+                      "niż 0",
+                      "podatek_dochodowy"},
+                 });
+    else
+        w.insert(
+            w.end(),
+            {
+                {"skladka_odliczana", "Składka odliczana od podatku",
+                 liczba(k.skladka_odliczana, sep), "7,75 % emerytury brutto", "podatek_dochodowy"},
+                {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
+                 liczba(r.podatek_przed_zaokragleniem, sep),
+                 "18 % emerytury brutto − 46,34 − składka odliczana", "podatek_dochodowy"},
+                {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
+                 "zaokrąglony do pełnej kwoty, połowa do parzystej", "podatek_dochodowy"},
+            });
+    w.push_back({"netto", "Emerytura na rękę", liczba(k.netto, sep),
+                 "brutto − kasa chorych − podatek", pole_netto});
     // The new system's box shows its net pension alone; every line of its breakdown explains
     // that one box.
     if (nowy)
@@ -131,10 +158,11 @@ bool pokazuje_kwote(const std::string& tekst) {
 } // namespace
 
 std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSeparatory& sep,
-                                     const TDataObliczen& data) {
+                                     const TDataObliczen& data, TPrzepisyPodatkowe przepisy) {
     TRaport raport;
     raport.pola = wejscie;
-    if (wykonaj_obliczenia(raport.pola, sep) != TStanObliczen::wyniki)
+    raport.przepisy_podatkowe = przepisy;
+    if (wykonaj_obliczenia(raport.pola, sep, przepisy) != TStanObliczen::wyniki)
         return std::nullopt;
     // The numbers the checks read; the run has just accepted the same texts.
     TPolaFormularza kopia = wejscie;
@@ -143,12 +171,23 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
 
     raport.tytul = "Zorvan – wyliczenie emerytury policyjnej";
     raport.data = data_slownie(data);
-    raport.przepisy = "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.";
     raport.tytul_prognozy = "Emerytura na rękę w okresie dalszej służby";
-    raport.zastrzezenie =
-        "Wyliczenie jest szacunkiem na podstawie wpisanych danych oraz przepisów i stawek "
-        "z 13 lutego 2009 r. Nie jest decyzją organu emerytalnego; wysokość emerytury ustala "
-        "organ emerytalny w swojej decyzji.";
+    if (przepisy == TPrzepisyPodatkowe::rok_2026) {
+        raport.przepisy = "Wersja 2.0, przepisy emerytalne z 13 lutego 2009 r.; podatek i składka "
+                          "zdrowotna według przepisów z 2026 r.";
+        raport.zastrzezenie =
+            "Wyliczenie jest szacunkiem na podstawie wpisanych danych. Emerytura (podstawa, "
+            "wysługa, limity, oba systemy) jest liczona według przepisów z 13 lutego 2009 r., "
+            "podatek i składka zdrowotna według przepisów z 2026 r. Podatek to miesięczna "
+            "zaliczka; powyżej 120 000 zł rocznie jest to średnia z roku. Nie jest to decyzja "
+            "organu emerytalnego; wysokość emerytury ustala organ emerytalny w swojej decyzji.";
+    } else {
+        raport.przepisy = "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.";
+        raport.zastrzezenie =
+            "Wyliczenie jest szacunkiem na podstawie wpisanych danych oraz przepisów i stawek "
+            "z 13 lutego 2009 r. Nie jest decyzją organu emerytalnego; wysokość emerytury ustala "
+            "organ emerytalny w swojej decyzji.";
+    }
 
     TSekcjaRaportu dane_sekcja{"dane", "Wpisane dane", {}};
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
@@ -166,7 +205,7 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
                                    : "Stary system na dzień dzisiejszy",
                               {}};
         if (jest_wynik) {
-            const TRozbicieWariantu r = rozbij_wariant(dane, system, 0, dane.lata_wiek);
+            const TRozbicieWariantu r = rozbij_wariant(dane, system, 0, dane.lata_wiek, przepisy);
             sekcja.wiersze = wiersze_rozbicia(r, sep);
             for (const TPozycjaRozbicia& poz : detail::pozycje_rozbicia())
                 if (nowy || !poz.tylko_nowy)
@@ -181,7 +220,7 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
     }
 
     // The twenty-year table, with the amounts for a chart where a text shows one.
-    TWarianty warianty(dane);
+    TWarianty warianty(dane, przepisy);
     for (int k = 0; k <= 20; ++k) {
         TWierszPrognozy w;
         w.lata_dalsze = k;

@@ -19,6 +19,7 @@
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <array>
@@ -60,19 +61,21 @@ struct TWynikWariantu {
     float wysluga = 0;           // rate in percent, after the caps (and the new system's age rule)
     float emerytura_brutto = 0;  // gross pension
     float kasa_chorych = 0;      // health contribution, 9 % of gross
-    float skladka_odliczana = 0; // the deductible 7.75 % of gross; used for the tax only
-    float podatek_dochodowy = 0; // income tax, a whole number, possibly negative
+    float skladka_odliczana = 0; // the part deducted from the tax (7.75 % of gross; 0 in 2026)
+    float podatek_dochodowy = 0; // income tax, a whole number (negative only under 2009's rules)
     float netto = 0;             // gross - contribution - tax
 
     bool operator==(const TWynikWariantu&) const = default;
 };
 
 // The pension formula for `system` after `lata_dalsze` (0 to 20) further years of police
-// service. `wiek` is the age number, used only by the new system's age rule.
-// Throws EOverflow when a stored step leaves the single range, EInvalidOp when the tax is
-// beyond the rounding's range.
+// service. `wiek` is the age number, used only by the new system's age rule; `przepisy` choose
+// the tax and health-contribution steps.
+// Throws EOverflow when a stored step leaves the single range, EInvalidOp when the tax (or
+// under 2026's rules the taxable base) is beyond the rounding's range.
 TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
-                              float wiek);
+                              float wiek,
+                              TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 // Every value one scenario's formula stores, in the order of its steps, with the caps and the
 // age rule that cut in. `wynik` is bit for bit what `oblicz_wariant` returns for the same
@@ -81,6 +84,7 @@ struct TRozbicieWariantu {
     TSystem system = TSystem::stary;
     int lata_dalsze = 0;
     float wiek = 0;
+    TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE;
 
     float miesiace_sluzby = 0;     // police service months, further years included (shown only)
     float miesiace_ponad_prog = 0; // beyond the system's threshold (180 or 300), may be negative
@@ -99,16 +103,18 @@ struct TRozbicieWariantu {
     float suma_procentow = 0; // the rate before the cap of 75
     bool limit_75 = false;    // the cap cut it to 75
     float procenty_zdrowie = 0;
-    float wysluga_ze_zdrowiem = 0; // the capped rate plus the health percentage, before 80
-    bool limit_80 = false;         // the cap cut it to 80
-    bool regula_wieku = false;     // the new system's age rule set 80
+    float wysluga_ze_zdrowiem = 0;    // the capped rate plus the health percentage, before 80
+    bool limit_80 = false;            // the cap cut it to 80
+    bool regula_wieku = false;        // the new system's age rule set 80
+    float podstawa_opodatkowania = 0; // gross in whole złoty; 2026's rules only, 0 under 2009's
     float podatek_przed_zaokragleniem = 0;
     TWynikWariantu wynik;
 };
 
 // The breakdown of one scenario. Only the report asks for it; a run never computes it.
 TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
-                                 float wiek);
+                                 float wiek,
+                                 TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 // The scenarios of one run, evaluated by the same formula as `oblicz_wariant` and bit for bit
 // equal to it. The steps that depend on neither the system nor the further years (the base,
@@ -118,7 +124,9 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& dane, TSystem system, 
 // The inputs are held as a copy (sixteen floats), so the object never outlives what it reads.
 class TWarianty {
 public:
-    explicit TWarianty(const TLiczbyFormularza& dane) : dane_(dane) {}
+    explicit TWarianty(const TLiczbyFormularza& dane,
+                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE)
+        : dane_(dane), przepisy_(przepisy) {}
     TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
     const TLiczbyFormularza& dane() const { return dane_; }
 
@@ -134,6 +142,7 @@ private:
     };
 
     TLiczbyFormularza dane_;
+    TPrzepisyPodatkowe przepisy_;
     std::optional<TStale> stale_;
     std::optional<TOstatni> ostatni_; // the last scenario's rate and result
     // Per system, the fewest further years known to push the rate over the cap of 75. The rate

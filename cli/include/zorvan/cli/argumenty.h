@@ -2,6 +2,8 @@
 // touches a file or the environment: the result only names them.
 #pragma once
 
+#include "zorvan/przepisy_podatkowe.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -22,6 +24,7 @@ struct TPolecenie {
     std::optional<std::string> separator_csv;        // --delimiter=C
     std::optional<std::string> plik_csv;             // --csv FILE; stdin when absent
     bool szczegoly = false;                          // --szczegoly
+    std::optional<TPrzepisyPodatkowe> przepisy;      // --podatek=2009 or 2026
     // FIELD=TEXT in the order given: the input field's position and its text.
     std::vector<std::pair<std::size_t, std::string>> teksty;
 };

@@ -1,6 +1,7 @@
 // The single mode of the command line: one officer's texts from FIELD=TEXT, the 47 result lines.
 #pragma once
 
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <cstddef>
@@ -19,9 +20,11 @@ struct TWynikJednegoOficera {
 };
 
 // Runs the calculation with the given input texts (position of the input field, text); every
-// other input holds "0". A text that is not UTF-8 is not run: the results stay empty.
+// other input holds "0". A text that is not UTF-8 is not run: the results stay empty. The tax
+// follows `przepisy`.
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                       const TSeparatory& separatory, bool szczegoly = false);
+                       const TSeparatory& separatory, bool szczegoly = false,
+                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 } // namespace zorvan::cli

@@ -1,0 +1,184 @@
+// WebKitGTK, Safari's engine: Debian's MiniBrowser driven by WebKitWebDriver over classic
+// WebDriver, through selenium-webdriver's client (nothing of Selenium's own is started: the client
+// talks to WebKitWebDriver's port). MiniBrowser needs a display, so each browser gets an Xvfb of
+// its own, which picks a free display itself (several tests may run at once).
+//
+// Classic WebDriver cannot run a script before the page's own, and shows neither the browser's
+// requests nor its console. `WebKitKarta` gives the tests the few calls of a puppeteer page they
+// use (evaluate, $eval, $, focus, keyboard, waitForFunction, url, close); what it cannot do it
+// refuses with an error, so that no check is skipped without a word.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { createServer } from "node:net";
+import { pathToFileURL } from "node:url";
+import { Builder, Key } from "selenium-webdriver";
+
+export const WEBKITWEBDRIVER = process.env.WEBKITWEBDRIVER ?? "/usr/bin/WebKitWebDriver";
+export const MINIBROWSER = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+
+// puppeteer's key names as WebDriver's characters.
+const KLAWISZE = { Tab: Key.TAB, Enter: Key.ENTER, " ": " ", Escape: Key.ESCAPE, Shift: Key.SHIFT };
+function klawisz(nazwa) {
+    const znak = KLAWISZE[nazwa];
+    if (znak === undefined)
+        throw new Error(`no WebDriver key for ${nazwa}`);
+    return znak;
+}
+
+// Starts a process and ends it when the tests' process ends.
+function uruchomProces(program, argumenty, opcje) {
+    const proces = spawn(program, argumenty, opcje);
+    process.once("exit", () => proces.kill());
+    return proces;
+}
+
+// An Xvfb on a display it chooses (-displayfd): resolves to ":N".
+async function uruchomXvfb() {
+    const xvfb = uruchomProces("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], {
+        stdio: ["ignore", "ignore", "pipe", "pipe"],
+    });
+    let bledy = "";
+    xvfb.stderr.on("data", (d) => (bledy += d));
+    let numer = "";
+    for await (const kawalek of xvfb.stdio[3]) {
+        numer += kawalek;
+        if (numer.includes("\n"))
+            return { proces: xvfb, ekran: `:${numer.trim()}` };
+    }
+    throw new Error(`Xvfb gave no display: ${bledy}`);
+}
+
+async function wolnyPort() {
+    const serwer = createServer();
+    serwer.listen(0, "127.0.0.1");
+    await once(serwer, "listening");
+    const { port } = serwer.address();
+    serwer.close();
+    return port;
+}
+
+// WebKitGTK takes the page's language (navigator.languages) from the process's locale variables.
+function zmienneJezyka(jezyk) {
+    const srodowisko = { ...process.env, LANG: `${jezyk.replace("-", "_")}.UTF-8`, LANGUAGE: jezyk.replace("-", "_") };
+    delete srodowisko.LC_ALL;
+    delete srodowisko.LC_MESSAGES;
+    return srodowisko;
+}
+
+// A MiniBrowser whose language is `jezyk`, with the driver's session in one window.
+export async function uruchomWebKit(jezyk) {
+    const { proces: xvfb, ekran } = await uruchomXvfb();
+    const port = await wolnyPort();
+    const sterownik = uruchomProces(WEBKITWEBDRIVER, [`--port=${port}`], {
+        stdio: "ignore",
+        env: { ...zmienneJezyka(jezyk), DISPLAY: ekran, NO_AT_BRIDGE: "1" },
+    });
+    const adres = `http://127.0.0.1:${port}`;
+    for (let proba = 0; ; ++proba) {
+        try {
+            if ((await fetch(`${adres}/status`)).ok)
+                break;
+        } catch (blad) {
+            if (proba === 100)
+                throw new Error(`WebKitWebDriver did not answer on ${adres}: ${blad.message}`);
+        }
+        await new Promise((r) => setTimeout(r, 100));
+    }
+    const sesja = await new Builder()
+        .usingServer(adres)
+        .withCapabilities({
+            browserName: "MiniBrowser",
+            "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] },
+        })
+        .build();
+    return {
+        jezyk,
+        async version() {
+            return `MiniBrowser ${(await sesja.getCapabilities()).get("browserVersion")}`;
+        },
+        async otworzStrone(sciezka, opcje) {
+            return otworzWWebKit(sesja, sciezka, opcje);
+        },
+        async close() {
+            await sesja.quit().catch(() => {});
+            sterownik.kill();
+            xvfb.kill();
+        },
+    };
+}
+
+async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj }) {
+    if (telefon)
+        throw new Error("MiniBrowser has no phone emulation");
+    if (przedZaladowaniem)
+        throw new Error("classic WebDriver cannot run a script before the page's own");
+    await sesja.manage().window().setRect({ width: szerokosc, height: wysokosc });
+    await sesja.get(pathToFileURL(sciezka).href);
+    const karta = new WebKitKarta(sesja);
+    await poZaladowaniu?.(karta);
+    if (czekaj)
+        await karta.waitForFunction(() => document.querySelector("#formularz[data-gotowy]") !== null);
+    return karta;
+}
+
+class WebKitKarta {
+    #sesja;
+
+    constructor(sesja) {
+        this.#sesja = sesja;
+        const akcje = (dodaj) => dodaj(this.#sesja.actions()).perform();
+        this.keyboard = {
+            type: (tekst) => akcje((a) => a.sendKeys(tekst)),
+            press: (nazwa) => akcje((a) => a.keyDown(klawisz(nazwa)).keyUp(klawisz(nazwa))),
+            down: (nazwa) => akcje((a) => a.keyDown(klawisz(nazwa))),
+            up: (nazwa) => akcje((a) => a.keyUp(klawisz(nazwa))),
+        };
+    }
+
+    // As puppeteer's: the function's text runs in the page with arguments that JSON carries, and
+    // a promise it returns is awaited.
+    evaluate(funkcja, ...argumenty) {
+        return this.#sesja.executeScript(`return (${funkcja}).apply(null, arguments);`, ...argumenty);
+    }
+
+    // The function's text goes into the script itself: the page's policy forbids eval.
+    $eval(selektor, funkcja, ...argumenty) {
+        return this.#sesja.executeScript(
+            `const element = document.querySelector(arguments[0]);
+             if (element === null)
+                 throw new Error("no element matches " + arguments[0]);
+             return (${funkcja}).apply(null, [element, ...arguments[1]]);`,
+            selektor,
+            argumenty
+        );
+    }
+
+    // Whether an element matches: null when none does, as puppeteer's, else true.
+    async $(selektor) {
+        return (await this.evaluate((s) => document.querySelector(s) !== null, selektor)) || null;
+    }
+
+    focus(selektor) {
+        return this.$eval(selektor, (e) => e.focus());
+    }
+
+    async waitForFunction(funkcja, { timeout = 10000 } = {}) {
+        const koniec = Date.now() + timeout;
+        while (!(await this.evaluate(funkcja))) {
+            if (Date.now() > koniec)
+                throw new Error(`waiting for ${funkcja} timed out`);
+            await new Promise((r) => setTimeout(r, 50));
+        }
+    }
+
+    url() {
+        return this.#sesja.getCurrentUrl();
+    }
+
+    cookies() {
+        return this.#sesja.manage().getCookies();
+    }
+
+    // The session's one window stays; the next page replaces this one.
+    async close() {}
+}
