@@ -205,3 +205,12 @@ test("without the clipboard the link is shown selected to copy; texts too long f
     assert.deepEqual(zdarzenia.bledy, []);
     await karta.close();
 });
+
+test("choosing other tax rules after a press puts them into the address too", async () => {
+    const { karta } = await otworz();
+    await obliczNaStronie(karta, [{ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" }]);
+    assert.match(await karta.evaluate(() => location.hash), /&podatek=2009$/);
+    await karta.select("#podatek", "2026");
+    assert.match(await karta.evaluate(() => location.hash), /^#dochod_brutto=4000&.*&podatek=2026$/);
+    await karta.close();
+});

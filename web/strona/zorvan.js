@@ -241,9 +241,12 @@ obslugujPlikCsv({
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
 
 // Other tax rules: the last press with results again, with its own inputs and separators.
+// The address follows the choice too, as the link would carry it.
 wyborPodatku.addEventListener("change", () => {
-    if (gotowe !== null && ostatnieWyniki !== null)
+    if (gotowe !== null && ostatnieWyniki !== null) {
         oblicz(gotowe.modul, gotowe.pola, [...ostatnieWyniki.slice(0, -1), wyborPodatku.value]);
+        zapiszWAdresie(gotowe.parametry);
+    }
 });
 
 // The first input takes the focus with its "0" selected, so typing replaces it; unless the user
