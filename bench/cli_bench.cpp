@@ -2,7 +2,7 @@
 // CSV out, through the same code as the program (reader, one run per row, buffered writer).
 
 #include "oficerowie.h"
-#include "zorvan/cli/wsad_csv.h"
+#include "zorvan/csv/wsad_csv.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
 
@@ -55,10 +55,10 @@ void BM_WsadCsv(benchmark::State& stan) {
         std::FILE* wy = otworz_ujscie(bajty);
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
-        const auto wynik = zorvan::cli::oblicz_wsad_csv(we, wy, SEPARATORY, ";");
+        const auto wynik = zorvan::csv::oblicz_wsad_csv(we, wy, SEPARATORY, ";");
         std::fclose(we);
         std::fclose(wy);
-        if (wynik.stan != zorvan::cli::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
+        if (wynik.stan != zorvan::csv::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
             stan.SkipWithError("the generated rows should all run without an error");
             break;
         }

@@ -3,7 +3,7 @@
 #include "zorvan/cli/argumenty.h"
 #include "zorvan/cli/jeden_oficer.h"
 #include "zorvan/cli/pomoc.h"
-#include "zorvan/cli/wsad_csv.h"
+#include "zorvan/csv/wsad_csv.h"
 #include "zorvan/separatory.h"
 
 #include <cerrno>
@@ -18,6 +18,7 @@
 namespace {
 
 using namespace zorvan::cli;
+using namespace zorvan::csv;
 
 // The exit statuses. Whatever keeps the program from doing its work at all shares 2, as --help
 // and the README say; the names tell the cases apart.
@@ -69,8 +70,7 @@ int pojedynczy(const TPolecenie& p) {
 
 int wsad(const TPolecenie& p) {
     const zorvan::TSeparatory sep = separatory(p);
-    const std::string separator_csv =
-        p.separator_csv.value_or(sep.separator_dziesietny == "," ? ";" : ",");
+    const std::string separator_csv = p.separator_csv.value_or(domyslny_separator_csv(sep));
 
     // FILE is only ever opened for reading.
     std::FILE* wejscie = stdin;

@@ -1,11 +1,16 @@
 #include "zorvan/cli/jeden_oficer.h"
 
-#include "bledy_przebiegu.h"
-#include "szczegoly_przebiegu.h"
+#include "zorvan/csv/bledy_przebiegu.h"
+#include "zorvan/csv/szczegoly_przebiegu.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
 namespace zorvan::cli {
+
+using csv::blad_przebiegu;
+using csv::blad_utf8;
+using csv::szczegoly_przebiegu;
+using csv::TSzczegoly;
 
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,

@@ -16,7 +16,8 @@ test("every src, href and url() points into the file itself", () => {
     const strona = readFileSync(sciezkaStrony(), "utf8");
     const adresy = [
         ...[...strona.matchAll(/\b(?:src|href|xlink:href|action|poster)\s*=\s*["']([^"']*)["']/gi)].map((m) => m[1]),
-        ...[...strona.matchAll(/url\(\s*["']?([^"')]*)/gi)].map((m) => m[1]),
+        // url( as a word of its own: the script's URL.createObjectURL( names no address.
+        ...[...strona.matchAll(/\burl\(\s*["']?([^"')]*)/gi)].map((m) => m[1]),
     ];
     assert.ok(adresy.length > 0, "no address found at all: the pattern is broken");
     assert.deepEqual(adresy.filter((a) => !a.startsWith("data:") && !a.startsWith("#")), []);

@@ -78,8 +78,10 @@ test(`${SILNIK}: loading and using the page requests nothing besides the page, a
                 "and its Resource Timing"
         );
     }
-    // Chromium reports the page's own file; Firefox reports no request for a file: address.
-    assert.deepEqual(zdarzenia.zadania, SILNIK === "chromium" ? [await karta.url()] : []);
+    // Chromium reports the page's own file; Firefox reports no request for a file: address. Each
+    // press puts the inputs into the address's fragment, which no request carries.
+    const strona = (await karta.url()).split("#")[0];
+    assert.deepEqual(zdarzenia.zadania, SILNIK === "chromium" ? [strona] : []);
     assert.deepEqual(zdarzenia.bledy, []);
     assert.deepEqual(await pobraneZasoby(karta), []);
 

@@ -7,7 +7,7 @@ const dekoder = new TextDecoder();
 // Writes the packet of `teksty` for the module into its memory: a 32-bit count, then each text
 // as a 32-bit length and its UTF-8 bytes, encoded in place. Returns its address and size; the
 // caller frees it.
-function wyslijPakiet(modul, teksty) {
+export function wyslijPakiet(modul, teksty) {
     const najwiecej = teksty.reduce((suma, t) => suma + 4 + 3 * t.length, 4);
     const adres = modul._malloc(najwiecej);
     const pamiec = modul.HEAPU8;

@@ -6,8 +6,10 @@
 // ended with an error, the error box opens with its text. A run that shows results offers its
 // report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The tax rules
 // chosen in "podatek" travel with the press; choosing others reruns the last press that showed
-// results, so that the boxes never show one rule's figures under the other's name. The page
-// computes nothing itself.
+// results, so that the boxes never show one rule's figures under the other's name. Each press
+// puts the inputs and the tax rules into the address's fragment, and a link with them opens the
+// page filled in (link.js); "Oblicz plik CSV" runs zorvan-calc's batch on a file (plik_csv.js),
+// under the chosen tax rules. The page computes nothing itself.
 //
 // The build puts the page's scripts into one, each file in a scope of its own, in the order of
 // their imports, and writes "./zorvan_modul.js" itself: the module factory and the module's
@@ -17,10 +19,13 @@ import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
 import { SZEROKI_UKLAD_OD } from "./stale.js";
+import { NAJDLUZSZY_FRAGMENT, adresZFragmentem, czytajFragment, fragmentLinku, parametryLinku, wpiszTeksty } from "./link.js";
+import { obslugujPlikCsv } from "./plik_csv.js";
 
 const formularz = document.getElementById("formularz");
 const oknoBledu = document.getElementById("okno_bledu");
 const tekstBledu = document.getElementById("okno_bledu_tekst");
+const uwagaLinku = document.getElementById("uwaga_linku");
 const wyborPodatku = document.getElementById("podatek");
 
 // The separators of the browser's language: the decimal and group characters that Intl writes
@@ -95,10 +100,19 @@ function wpiszTekst(pole, tekst) {
     }
 }
 
+// Each press puts its inputs into the address, in place of the page's history entry, so that
+// the address bar, a bookmark or a reload keep them; a text too long for a link leaves none.
+function zapiszWAdresie(parametry) {
+    const fragment = fragmentLinku(parametry);
+    history.replaceState(history.state, "", adresZFragmentem(fragment.length <= NAJDLUZSZY_FRAGMENT ? fragment : ""));
+}
+
 // START's packet of the last press that showed results, or null.
 let ostatnieWyniki = null;
 
-function start(modul, pola) {
+function start(modul, pola, parametry) {
+    uwagaLinku.textContent = "";
+    zapiszWAdresie(parametry);
     const separatory = separatoryPrzegladarki();
     const wejscie = [...pola.wejscia.map((pole) => pole.value), separatory.dziesietny, separatory.tysiecy, wyborPodatku.value];
     oblicz(modul, pola, wejscie);
@@ -151,7 +165,8 @@ function zaladujModul() {
         // Intl's first use loads its locale data, which takes long enough to be felt on the
         // first press; it is done here instead.
         separatoryPrzegladarki();
-        gotowe = { modul, pola: powiazPola(modul) };
+        const pola = powiazPola(modul);
+        gotowe = { modul, pola, parametry: parametryLinku(pola.wejscia) };
         formularz.dataset.gotowy = "";
         return gotowe;
     });
@@ -165,17 +180,73 @@ else
 formularz.addEventListener("submit", (zdarzenie) => {
     zdarzenie.preventDefault();
     if (gotowe !== null)
-        start(gotowe.modul, gotowe.pola);
+        start(gotowe.modul, gotowe.pola, gotowe.parametry);
     else
-        zaladujModul().then(({ modul, pola }) => start(modul, pola));
+        zaladujModul().then(({ modul, pola, parametry }) => start(modul, pola, parametry));
+});
+
+// A link with inputs (link.js): fills the boxes and presses START, or says under START why it
+// filled nothing. Also when only the fragment changes in an open page.
+function otworzLink() {
+    const fragment = location.hash.slice(1);
+    if (fragment === "")
+        return;
+    zaladujModul().then(({ parametry }) => {
+        const odczyt = czytajFragment(fragment, parametry);
+        if (odczyt === null)
+            return;
+        if (odczyt.blad !== undefined) {
+            uwagaLinku.textContent = odczyt.blad;
+            return;
+        }
+        wpiszTeksty(parametry, odczyt.teksty);
+        formularz.requestSubmit();
+    });
+}
+otworzLink();
+window.addEventListener("hashchange", otworzLink);
+
+const stanLinku = document.getElementById("stan_linku");
+const poleLinku = document.getElementById("link_do_skopiowania");
+document.getElementById("kopiuj_link").addEventListener("click", async () => {
+    const { parametry } = await zaladujModul();
+    const fragment = fragmentLinku(parametry);
+    if (fragment.length > NAJDLUZSZY_FRAGMENT) {
+        poleLinku.hidden = true;
+        stanLinku.textContent = "Wpisane teksty są za długie na link.";
+        return;
+    }
+    const link = adresZFragmentem(fragment);
+    try {
+        await navigator.clipboard.writeText(link);
+        poleLinku.hidden = true;
+        stanLinku.textContent = "Skopiowano link do schowka.";
+    } catch {
+        // Without the clipboard (a browser's setting, an old browser) the link is shown to copy.
+        poleLinku.value = link;
+        poleLinku.hidden = false;
+        poleLinku.focus();
+        poleLinku.select();
+        stanLinku.textContent = "Przeglądarka nie dała dostępu do schowka: skopiuj link z pola poniżej.";
+    }
+});
+
+obslugujPlikCsv({
+    modul: () => zaladujModul().then(({ modul }) => modul),
+    separatory: separatoryPrzegladarki,
+    podatek: () => wyborPodatku.value,
+    pokazBlad,
 });
 
 document.getElementById("okno_bledu_ok").addEventListener("click", () => oknoBledu.close());
 
 // Other tax rules: the last press with results again, with its own inputs and separators.
+// The address follows the choice too, as the link would carry it.
 wyborPodatku.addEventListener("change", () => {
-    if (gotowe !== null && ostatnieWyniki !== null)
+    if (gotowe !== null && ostatnieWyniki !== null) {
         oblicz(gotowe.modul, gotowe.pola, [...ostatnieWyniki.slice(0, -1), wyborPodatku.value]);
+        zapiszWAdresie(gotowe.parametry);
+    }
 });
 
 // The first input takes the focus with its "0" selected, so typing replaces it; unless the user

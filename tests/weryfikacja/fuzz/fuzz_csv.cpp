@@ -1,12 +1,12 @@
-// The command line's CSV reader and the batch built on it, on arbitrary input. The first byte
-// picks the CSV separator and the number separators. Checked for the reader: rows start on
-// increasing lines; a row has at least one field; for input without double quotes the rows are
-// exactly the non-empty lines split at the separator. For the batch: its output reads back as
-// CSV whose rows all have the header's width, and every result cell obeys the run's rules.
+// The CSV reader and the batch built on it (csv/, zorvan-calc's and the page's), on arbitrary
+// input. The first byte picks the CSV separator and the number separators. Checked for the reader:
+// rows start on increasing lines; a row has at least one field; for input without double quotes the
+// rows are exactly the non-empty lines split at the separator. For the batch: its output reads back
+// as CSV whose rows all have the header's width, and every result cell obeys the run's rules.
 
 #include "niezmienniki.h"
-#include "zorvan/cli/czytnik_csv.h"
-#include "zorvan/cli/wsad_csv.h"
+#include "zorvan/csv/czytnik_csv.h"
+#include "zorvan/csv/wsad_csv.h"
 #include "zorvan/pola_formularza.h"
 
 #include <cstdint>
@@ -30,8 +30,8 @@ TWiersze czytaj(const std::string& wejscie, const std::string& separator,
             std::fclose(f);
         return wiersze;
     }
-    cli::TCzytnikCsv czytnik(f, separator);
-    cli::TWierszCsv w;
+    csv::TCzytnikCsv czytnik(f, separator);
+    csv::TWierszCsv w;
     while (czytnik.nastepny(w)) {
         if (w.liczba_pol == 0 || w.liczba_pol > w.pola.size())
             naruszenie("row without fields", wejscie);
@@ -98,11 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::FILE* out = open_memstream(&wyjscie, &dlugosc);
     std::FILE* in = fmemopen(const_cast<char*>(wejscie.data()), wejscie.size(), "rb");
     if (in != nullptr) {
-        const cli::TWynikWsadu w = cli::oblicz_wsad_csv(in, out, sep, separator);
+        const csv::TWynikWsadu w = csv::oblicz_wsad_csv(in, out, sep, separator);
         std::fclose(in);
         std::fclose(out);
         const TWiersze wynik = czytaj(std::string(wyjscie, dlugosc), separator, nullptr);
-        if (w.stan != cli::TStanWsadu::przerwany) {
+        if (w.stan != csv::TStanWsadu::przerwany) {
             if (wynik.size() != w.wiersze + 1)
                 naruszenie("row count of the output", std::string(wyjscie, dlugosc));
             for (std::size_t r = 1; r < wynik.size(); ++r) {

@@ -1,21 +1,51 @@
-#include "zorvan/cli/czytnik_csv.h"
+#include "zorvan/csv/czytnik_csv.h"
 
+#include <algorithm>
 #include <cstring>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 namespace {
 constexpr std::size_t ROZMIAR_BUFORA = std::size_t{1} << 16;
 constexpr std::string_view ZNACZNIK_KOLEJNOSCI_BAJTOW = "\xEF\xBB\xBF";
 } // namespace
 
-TCzytnikCsv::TCzytnikCsv(std::FILE* wejscie, std::string separator)
-    : wejscie_(wejscie), separator_(std::move(separator)), bufor_(ROZMIAR_BUFORA) {
+TCzytnikCsv::TCzytnikCsv(std::string separator, TCzytanie czytanie)
+    : czytanie_(czytanie), separator_(std::move(separator)), bufor_(ROZMIAR_BUFORA) {
     for (const char c : {'"', '\r', '\n'}) {
         specjalne_w_cudzyslowie_[static_cast<unsigned char>(c)] = true;
         specjalne_poza_cudzyslowem_[static_cast<unsigned char>(c)] = true;
     }
     specjalne_poza_cudzyslowem_[static_cast<unsigned char>(separator_[0])] = true;
+}
+
+// Each source reads through a function of its own, so that a program that reads only from
+// memory (the page) carries none of the C library's streams.
+TCzytnikCsv::TCzytnikCsv(std::FILE* wejscie, std::string separator)
+    : TCzytnikCsv(std::move(separator), &TCzytnikCsv::czytaj_strumien) {
+    wejscie_ = wejscie;
+}
+
+// A text in memory goes through the same buffer as a stream, a block at a time: one way of
+// reading, whichever the source.
+TCzytnikCsv::TCzytnikCsv(std::string_view tekst, std::string separator)
+    : TCzytnikCsv(std::move(separator), &TCzytnikCsv::czytaj_tekst) {
+    tekst_ = tekst;
+}
+
+std::size_t TCzytnikCsv::czytaj_strumien(char* cel, std::size_t najwiecej) {
+    const std::size_t n = std::fread(cel, 1, najwiecej, wejscie_);
+    if (n == 0)
+        blad_odczytu_ = blad_odczytu_ || std::ferror(wejscie_) != 0;
+    return n;
+}
+
+std::size_t TCzytnikCsv::czytaj_tekst(char* cel, std::size_t najwiecej) {
+    const std::size_t n = std::min(najwiecej, tekst_.size());
+    if (n != 0)
+        std::memcpy(cel, tekst_.data(), n);
+    tekst_.remove_prefix(n);
+    return n;
 }
 
 bool TCzytnikCsv::dobierz(std::size_t ile) {
@@ -25,12 +55,9 @@ bool TCzytnikCsv::dobierz(std::size_t ile) {
     koniec_ -= pozycja_;
     pozycja_ = 0;
     while (koniec_ < ile) {
-        const std::size_t n =
-            std::fread(bufor_.data() + koniec_, 1, bufor_.size() - koniec_, wejscie_);
-        if (n == 0) {
-            blad_odczytu_ = blad_odczytu_ || std::ferror(wejscie_) != 0;
+        const std::size_t n = (this->*czytanie_)(bufor_.data() + koniec_, bufor_.size() - koniec_);
+        if (n == 0)
             return false;
-        }
         koniec_ += n;
     }
     return true;
@@ -154,4 +181,4 @@ bool TCzytnikCsv::nastepny(TWierszCsv& wiersz) {
     }
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

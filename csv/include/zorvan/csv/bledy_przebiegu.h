@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 // Nothing when the run ended normally (with results or with a warning), else the text the
 // window's error box would show; an error that is not the calculation's own is marked
@@ -18,4 +18,4 @@ std::optional<std::string> blad_przebiegu(TPrzebieg przebieg);
 // The text for an input that holds bytes that are not UTF-8; such a text is never run.
 std::string blad_utf8(std::string_view nazwa_pola);
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 
@@ -19,4 +19,4 @@ using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& separatory,
                                TPrzepisyPodatkowe przepisy);
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -1,8 +1,8 @@
-#include "zorvan/cli/pisarz_csv.h"
+#include "zorvan/csv/pisarz_csv.h"
 
 #include <cstring>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 namespace {
 constexpr std::size_t PROG_OPROZNIANIA = std::size_t{1} << 16;
@@ -12,10 +12,22 @@ bool blank(char c) {
 }
 } // namespace
 
-TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
-    : wyjscie_(wyjscie), separator_(std::move(separator)), bufor_(PROG_OPROZNIANIA + 4096) {
+TPisarzCsv::TPisarzCsv(std::string separator, TZapis zapis)
+    : zapis_(zapis), separator_(std::move(separator)), bufor_(PROG_OPROZNIANIA + 4096) {
     for (const char c : {'"', '\r', '\n', separator_[0]})
         szczegolny_[static_cast<unsigned char>(c)] = true;
+}
+
+// Each destination writes through a function of its own, so that a program that writes only to
+// memory (the page) carries none of the C library's streams.
+TPisarzCsv::TPisarzCsv(std::FILE* wyjscie, std::string separator)
+    : TPisarzCsv(std::move(separator), &TPisarzCsv::zapisz_do_strumienia) {
+    wyjscie_ = wyjscie;
+}
+
+TPisarzCsv::TPisarzCsv(std::string& tekst, std::string separator)
+    : TPisarzCsv(std::move(separator), &TPisarzCsv::dopisz_do_tekstu) {
+    tekst_ = &tekst;
 }
 
 bool TPisarzCsv::wymaga_cudzyslowu(std::string_view tekst) const {
@@ -74,6 +86,16 @@ void TPisarzCsv::koniec_wiersza() {
 }
 
 bool TPisarzCsv::oproznij() {
+    return (this->*zapis_)();
+}
+
+bool TPisarzCsv::dopisz_do_tekstu() {
+    tekst_->append(bufor_.data(), uzyte_);
+    uzyte_ = 0;
+    return true;
+}
+
+bool TPisarzCsv::zapisz_do_strumienia() {
     if (uzyte_ != 0 && std::fwrite(bufor_.data(), 1, uzyte_, wyjscie_) != uzyte_)
         blad_zapisu_ = true;
     uzyte_ = 0;
@@ -82,4 +104,4 @@ bool TPisarzCsv::oproznij() {
     return !blad_zapisu_;
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -1,6 +1,6 @@
-#include "bledy_przebiegu.h"
+#include "zorvan/csv/bledy_przebiegu.h"
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 std::optional<std::string> blad_przebiegu(TPrzebieg przebieg) {
     switch (przebieg.koniec) {
@@ -19,4 +19,4 @@ std::string blad_utf8(std::string_view nazwa_pola) {
     return "invalid UTF-8 in " + std::string(nazwa_pola);
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -1,6 +1,6 @@
-#include "szczegoly_przebiegu.h"
+#include "zorvan/csv/szczegoly_przebiegu.h"
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& separatory,
                                TPrzepisyPodatkowe przepisy) {
@@ -11,4 +11,4 @@ TSzczegoly szczegoly_przebiegu(const TPolaFormularza& pola, const TSeparatory& s
     return raport ? raport->szczegoly : TSzczegoly{};
 }
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

@@ -1,5 +1,6 @@
-// Reading CSV (RFC 4180) row by row from a stream: quoted fields, doubled quotes, CRLF or LF
-// line ends, a byte order mark before the first row skipped, blanks kept as they are.
+// Reading CSV (RFC 4180) row by row from a stream or from a text in memory: quoted fields, doubled
+// quotes, CRLF or LF line ends, a byte order mark before the first row skipped, blanks kept as
+// they are.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorvan::cli {
+namespace zorvan::csv {
 
 struct TWierszCsv {
     // The fields of the row; only the first `liczba_pol` are this row's (the rest are kept to
@@ -27,6 +28,8 @@ public:
     // Reads from `wejscie`, which the caller keeps open. `separator` is one character, possibly
     // several bytes, and neither a double quote, CR nor LF.
     TCzytnikCsv(std::FILE* wejscie, std::string separator);
+    // Reads `tekst`, which the caller keeps while reading; the same separator rules.
+    TCzytnikCsv(std::string_view tekst, std::string separator);
 
     // The next row, or false at the end of the input (or at a read error, see blad_odczytu).
     // Empty lines hold no row and are skipped, though they count as lines.
@@ -38,6 +41,11 @@ public:
 private:
     static constexpr int KONIEC = -1;
 
+    // Up to `najwiecej` more bytes of the input into `cel`; 0 at its end or when the stream fails.
+    using TCzytanie = std::size_t (TCzytnikCsv::*)(char* cel, std::size_t najwiecej);
+    std::size_t czytaj_strumien(char* cel, std::size_t najwiecej);
+    std::size_t czytaj_tekst(char* cel, std::size_t najwiecej);
+    TCzytnikCsv(std::string separator, TCzytanie czytanie);
     int podejrzyj(); // the next byte, or KONIEC
     void pomin() { ++pozycja_; }
     bool separator_tutaj();        // whether the separator starts at the current byte, whose value
@@ -48,7 +56,9 @@ private:
     // false when there is none (the next byte is special, or the buffer is used up).
     bool przepisz_zwykle(std::string& pole, const std::array<bool, 256>& specjalne);
 
-    std::FILE* wejscie_;
+    TCzytanie czytanie_;
+    std::FILE* wejscie_ = nullptr; // the stream, if the source is one
+    std::string_view tekst_;       // what is left of the text in memory, if the source is one
     std::string separator_;
     std::array<bool, 256> specjalne_w_cudzyslowie_{};    // '"', CR, LF
     std::array<bool, 256> specjalne_poza_cudzyslowem_{}; // those and the separator's first byte
@@ -60,4 +70,4 @@ private:
     bool blad_odczytu_ = false;
 };
 
-} // namespace zorvan::cli
+} // namespace zorvan::csv

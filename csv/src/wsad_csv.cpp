@@ -1,0 +1,156 @@
+#include "zorvan/csv/wsad_csv.h"
+
+#include "zorvan/csv/bledy_przebiegu.h"
+#include "zorvan/csv/czytnik_csv.h"
+#include "zorvan/csv/pisarz_csv.h"
+#include "zorvan/csv/szczegoly_przebiegu.h"
+#include "zorvan/pola_formularza.h"
+#include "zorvan/utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace zorvan::csv {
+
+namespace {
+
+std::string w_linii(std::size_t linia, std::string_view opis) {
+    return "line " + std::to_string(linia) + ": " + std::string(opis);
+}
+
+TWynikWsadu przerwany(std::string komunikat) {
+    return {TStanWsadu::przerwany, std::move(komunikat), 0, 0};
+}
+
+// The input field of each header column, or what is wrong with the header.
+std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
+                                           std::vector<std::size_t>& kolumny) {
+    if (!naglowek.problem.empty())
+        return w_linii(naglowek.linia, naglowek.problem);
+    for (std::size_t j = 0; j < naglowek.liczba_pol; ++j) {
+        const std::string& nazwa = naglowek.pola[j];
+        if (!poprawny_utf8(nazwa))
+            return w_linii(naglowek.linia, "invalid UTF-8 in the header");
+        const auto pozycja = pozycja_pola_wejsciowego(nazwa);
+        if (!pozycja)
+            return w_linii(naglowek.linia, "'" + nazwa + "' in the header is not an input field");
+        if (std::find(kolumny.begin(), kolumny.end(), *pozycja) != kolumny.end())
+            return w_linii(naglowek.linia, "'" + nazwa + "' stands twice in the header");
+        kolumny.push_back(*pozycja);
+    }
+    return std::nullopt;
+}
+
+// What keeps a row from being run at all, or nothing.
+std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
+                                          const std::vector<std::size_t>& kolumny) {
+    if (!wiersz.problem.empty())
+        return w_linii(wiersz.linia, wiersz.problem);
+    if (wiersz.liczba_pol != kolumny.size())
+        return w_linii(wiersz.linia, std::to_string(wiersz.liczba_pol) +
+                                         " fields, the header has " +
+                                         std::to_string(kolumny.size()));
+    for (std::size_t j = 0; j < kolumny.size(); ++j)
+        if (!poprawny_utf8(wiersz.pola[j]))
+            return w_linii(wiersz.linia, blad_utf8(NAZWY_POL_WEJSCIOWYCH[kolumny[j]]));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string domyslny_separator_csv(const TSeparatory& separatory) {
+    return separatory.separator_dziesietny == "," ? ";" : ",";
+}
+
+TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
+                   bool szczegoly, TPrzepisyPodatkowe przepisy)
+    : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly),
+      przepisy_(przepisy) {
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        wyniki_[i] = &pole_wynikowe(pola_, i);
+}
+
+bool TWsadCsv::zacznij() {
+    if (!czytnik_.nastepny(wiersz_) || czytnik_.blad_odczytu()) {
+        wynik_ = przerwany(czytnik_.blad_odczytu() ? "the input cannot be read"
+                                                   : "the input is empty: no header row");
+        return false;
+    }
+    if (auto problem = czytaj_naglowek(wiersz_, kolumny_)) {
+        wynik_ = przerwany(std::move(*problem));
+        return false;
+    }
+    for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH)
+        pisarz_.pole(nazwa);
+    pisarz_.pole("blad");
+    if (szczegoly_)
+        for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
+            pisarz_.pole(nazwa);
+    pisarz_.koniec_wiersza();
+    for (const std::size_t k : kolumny_)
+        wejscia_.push_back(&pole_wejsciowe(pola_, k));
+    return true;
+}
+
+bool TWsadCsv::oblicz(std::size_t najwiecej) {
+    for (std::size_t n = 0; n < najwiecej; ++n) {
+        if (!czytnik_.nastepny(wiersz_) || czytnik_.blad_odczytu())
+            return false;
+        oblicz_wiersz();
+    }
+    return true;
+}
+
+void TWsadCsv::oblicz_wiersz() {
+    std::optional<std::string> blad = sprawdz_wiersz(wiersz_, kolumny_);
+    if (!blad) {
+        // Swapped, not copied: the reader clears what it gets back and reuses the memory.
+        for (std::size_t j = 0; j < wejscia_.size(); ++j)
+            wejscia_[j]->swap(wiersz_.pola[j]);
+        blad = blad_przebiegu(wykonaj_lapiac_blad(pola_, separatory_, przepisy_));
+        for (const std::string* tekst : wyniki_)
+            pisarz_.pole(*tekst);
+    } else {
+        for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+            pisarz_.pole({});
+    }
+    pisarz_.pole(blad ? *blad : std::string_view{});
+    if (szczegoly_) {
+        const TSzczegoly teksty =
+            blad ? TSzczegoly{} : szczegoly_przebiegu(pola_, separatory_, przepisy_);
+        for (const std::string& tekst : teksty)
+            pisarz_.pole(tekst);
+    }
+    pisarz_.koniec_wiersza();
+    ++wynik_.wiersze;
+    if (blad) {
+        ++wynik_.wiersze_z_bledem;
+        wynik_.stan = TStanWsadu::bledy_w_wierszach;
+    }
+}
+
+TWynikWsadu TWsadCsv::zakoncz() {
+    if (wynik_.stan == TStanWsadu::przerwany)
+        return wynik_; // stopped at the header: nothing was written
+    const bool zapisano = pisarz_.oproznij();
+    if (czytnik_.blad_odczytu())
+        return przerwany("the input cannot be read");
+    if (!zapisano)
+        return przerwany("the output cannot be written");
+    return wynik_;
+}
+
+TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
+                            const std::string& separator_csv, bool szczegoly,
+                            TPrzepisyPodatkowe przepisy) {
+    TCzytnikCsv czytnik(wejscie, separator_csv);
+    TPisarzCsv pisarz(wyjscie, separator_csv);
+    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy);
+    if (wsad.zacznij())
+        while (wsad.oblicz(SIZE_MAX)) {
+        }
+    return wsad.zakoncz();
+}
+
+} // namespace zorvan::csv

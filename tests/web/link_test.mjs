@@ -1,0 +1,216 @@
+// "Kopiuj link" and the inputs in the address: a link copied from a filled page opens, in a
+// fresh tab, the same sixteen inputs, tax rules and 47 texts; each press puts the inputs into the
+// address without a new history entry; a malformed fragment fills nothing and says why under
+// START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
+// the link is shown to copy; no request, no error.
+import assert from "node:assert/strict";
+import { pathToFileURL } from "node:url";
+import { after, test } from "node:test";
+import { generujOficerow } from "./generator_oficerow.mjs";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, czekajNaModul, obliczNaStronie, otworzStrone, sciezkaStrony, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { sluchajKarty } from "./zdarzenia_strony.mjs";
+import { obliczWsadem } from "./zorvan_calc.mjs";
+
+const przegladarka = await uruchomPrzegladarke();
+after(() => przegladarka.close());
+const ADRES = pathToFileURL(sciezkaStrony()).href;
+const PL = { dziesietny: ",", tysiecy: "\u00a0" };
+
+// A tab watched for requests and errors whose clipboard keeps what the page writes to it (a
+// headless browser has no clipboard to read back).
+async function otworz(fragment = "") {
+    let zdarzenia;
+    const karta = await otworzStrone(przegladarka, {
+        przedZaladowaniem: async (k) => {
+            zdarzenia = sluchajKarty(k);
+            await k.evaluateOnNewDocument(() => {
+                window.schowek = [];
+                if (navigator.clipboard !== undefined) // not on about:blank
+                    navigator.clipboard.writeText = async (tekst) => void window.schowek.push(tekst);
+            });
+        },
+    });
+    if (fragment !== "") {
+        // A fresh document, as a link opens one (from the page itself it would only change the
+        // fragment of the open document).
+        await karta.goto("about:blank");
+        await karta.goto(`${ADRES}#${fragment}`, { waitUntil: "load" });
+        await czekajNaModul(karta);
+        // The link is read once the module is ready, in the same turn: give it one more.
+        await karta.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+    }
+    return { karta, zdarzenia };
+}
+
+const pokazane = (karta) =>
+    karta.evaluate(
+        (wejscia, wyniki) => ({
+            wejscia: wejscia.map((n) => document.getElementById(n).value),
+            podatek: document.getElementById("podatek").value,
+            wyniki: wyniki.map((n) => document.getElementById(n).textContent),
+            uwaga: document.getElementById("uwaga_linku").textContent,
+            blad: document.getElementById("okno_bledu").open ? document.getElementById("okno_bledu_tekst").textContent : "",
+        }),
+        NAZWY_WEJSC,
+        NAZWY_WYNIKOW
+    );
+
+test("a copied link opens the same inputs and the same 47 texts in a fresh page", async () => {
+    // Officers of every kind, and texts that a fragment must carry exactly.
+    const oficerowie = generujOficerow(31, 30, PL);
+    const zlosliwe = ["+5", " 5 ", "1&lata_wiek=2", "a=b", "#", "%41", "%", "Ż ź", "1;2", "\u{1f600}", "<b>4</b>", "'\""];
+    zlosliwe.forEach((tekst, i) => (oficerowie[i % oficerowie.length][NAZWY_WEJSC[(3 * i) % 16]] = tekst));
+    // Every third officer under the tax rules of 2026, which the link carries too.
+    const podatek = (n) => (n % 3 === 2 ? "2026" : "2009");
+    const oczekiwane = oficerowie.map((o, n) => obliczWsadem([o], PL, podatek(n))[0]);
+    const zrodlo = await otworz();
+    const historia = await zrodlo.karta.evaluate(() => history.length);
+    for (const [n, oficer] of oficerowie.entries()) {
+        await zrodlo.karta.select("#podatek", podatek(n));
+        await obliczNaStronie(zrodlo.karta, [oficer]);
+        await zrodlo.karta.click("#kopiuj_link");
+        const link = await zrodlo.karta.evaluate(() => window.schowek.at(-1));
+        assert.ok(link.startsWith(`${ADRES}#dochod_brutto=`), link);
+        // The press had put the same inputs into the address, in place of its history entry.
+        assert.equal(await zrodlo.karta.evaluate(() => location.href), link);
+
+        const cel = await otworz(link.slice(link.indexOf("#") + 1));
+        const w = await pokazane(cel.karta);
+        assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficer[p]), `officer ${n}: inputs`);
+        assert.equal(w.podatek, podatek(n), `officer ${n}: tax rules`);
+        assert.deepEqual(w.wyniki, oczekiwane[n].wyniki, `officer ${n}: results`);
+        assert.equal(w.blad, oczekiwane[n].blad, `officer ${n}: error box`);
+        assert.equal(w.uwaga, "");
+        assert.equal(await cel.karta.evaluate(() => location.href), link, "the opened page's press keeps the address");
+        assert.deepEqual(cel.zdarzenia.bledy, []);
+        // Loading the page (first plain, then from the link) is its only request.
+        assert.deepEqual(cel.zdarzenia.zadania.map((z) => z.split("#")[0]), [ADRES, ADRES]);
+        await cel.karta.close();
+    }
+    assert.equal(await zrodlo.karta.evaluate(() => history.length), historia, "presses added history entries");
+    assert.deepEqual(zrodlo.zdarzenia.zadania, [ADRES]);
+    assert.deepEqual(zrodlo.zdarzenia.bledy, []);
+    await zrodlo.karta.close();
+});
+
+test("an unknown name is ignored; the names not given keep their 0", async () => {
+    const { karta, zdarzenia } = await otworz("jutro=1&dochod_brutto=4000&lata_policja=15&podatek_2040=x&lata_wiek=40&");
+    const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
+    Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
+    const [oczekiwane] = obliczWsadem([oficer], PL);
+    const w = await pokazane(karta);
+    assert.deepEqual([w.wejscia, w.podatek], [NAZWY_WEJSC.map((p) => oficer[p]), "2009"]);
+    assert.deepEqual(w.wyniki, oczekiwane.wyniki);
+    assert.equal(w.uwaga, "");
+    assert.deepEqual(zdarzenia.bledy, []);
+    await karta.close();
+});
+
+test("a malformed fragment fills nothing, presses nothing and says why under START", async () => {
+    const ZLE = [
+        ["broken percent-encoding", "dochod_brutto=4000&lata_wiek=%E0%A4%A", /kodowanie/],
+        ["a percent sign without digits", "dochod_brutto=40%&lata_wiek=40", /kodowanie/],
+        ["not UTF-8", "dochod_brutto=%FF&lata_wiek=40", /kodowanie/],
+        ["a name twice", "lata_wiek=40&dochod_brutto=4000&lata_wiek=41", /„lata_wiek” podano dwa razy/],
+        ["an unknown name twice", "x=1&dochod_brutto=4000&x=2", /„x” podano dwa razy/],
+        ["a part without =", "dochod_brutto=4000&lata_wiek", /bez znaku =/],
+        ["tax rules the page does not offer", "dochod_brutto=4000&podatek=2040", /„podatek” nie ma wartości „2040”/],
+        ["100 KB", `dochod_brutto=${"9".repeat(100 * 1024)}`, /za długi/],
+        ["just over the limit", `dochod_brutto=${"9".repeat(4096 - 13)}`, /za długi/],
+    ];
+    for (const [opis, fragment, powod] of ZLE) {
+        const { karta, zdarzenia } = await otworz(fragment);
+        const w = await pokazane(karta);
+        assert.match(w.uwaga, powod, opis);
+        assert.match(w.uwaga, /niczego nie wpisano/, opis);
+        assert.deepEqual([w.wejscia, w.podatek], [Array(16).fill("0"), "2009"], `${opis}: inputs`);
+        assert.deepEqual(w.wyniki, Array(47).fill(""), `${opis}: START was pressed`);
+        // The note is read out as a status, not shown as a box.
+        assert.equal(await karta.$eval("#uwaga_linku", (u) => u.getAttribute("role")), "status");
+        assert.deepEqual(zdarzenia.bledy, [], opis);
+        await karta.close();
+    }
+    // At the limit itself the link is taken.
+    const { karta } = await otworz(`dochod_brutto=${"9".repeat(4096 - 14)}`);
+    assert.equal((await pokazane(karta)).uwaga, "");
+    await karta.close();
+});
+
+test("an anchor without = is not a link of inputs: the page stays as it was", async () => {
+    const { karta } = await otworz("wyniki");
+    const w = await pokazane(karta);
+    assert.deepEqual([w.uwaga, w.wejscia, w.wyniki], ["", Array(16).fill("0"), Array(47).fill("")]);
+    await karta.close();
+});
+
+test("no text from a link becomes markup", async () => {
+    const obraz = "<img src=x onerror=window.wstrzykniete=1>";
+    const kod = encodeURIComponent(obraz);
+    for (const fragment of [`dochod_brutto=${kod}&lata_policja=15&lata_wiek=40`, `${kod}=1&${kod}=2`, `dochod_brutto=${obraz}`]) {
+        const { karta, zdarzenia } = await otworz(fragment);
+        await karta.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+        const stan = await karta.evaluate(() => ({
+            obrazy: document.querySelectorAll("img").length,
+            wstrzykniete: window.wstrzykniete === 1,
+            dochod: document.getElementById("dochod_brutto").value,
+            uwaga: document.getElementById("uwaga_linku").textContent,
+            blad: document.getElementById("okno_bledu_tekst").textContent,
+        }));
+        assert.equal(stan.obrazy, 0, fragment);
+        assert.equal(stan.wstrzykniete, false, fragment);
+        if (fragment.startsWith("dochod_brutto")) {
+            // The text reaches the box and the error box as text.
+            assert.equal(stan.dochod, obraz);
+            assert.equal(stan.blad, `'${obraz}' is not a valid floating point value.`);
+        } else {
+            assert.ok(stan.uwaga.includes(obraz.slice(0, 30)), stan.uwaga);
+        }
+        assert.deepEqual(zdarzenia.bledy, []);
+        await karta.close();
+    }
+});
+
+test("a link pasted into the address of the open page fills it too", async () => {
+    const { karta } = await otworz();
+    await karta.evaluate(() => (location.hash = "dochod_brutto=4000&lata_policja=15&lata_wiek=40"));
+    await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
+    const w = await pokazane(karta);
+    assert.deepEqual([w.wejscia[0], w.wejscia[3], w.wejscia[15], w.wyniki[5]], ["4000", "15", "40", "1 446,33"]);
+    await karta.close();
+});
+
+test("without the clipboard the link is shown selected to copy; texts too long for a link are said so", async () => {
+    const { karta, zdarzenia } = await otworz();
+    await karta.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new DOMException("denied", "NotAllowedError"));
+        document.getElementById("dochod_brutto").value = "4000";
+    });
+    await karta.click("#kopiuj_link");
+    await karta.waitForFunction(() => !document.getElementById("link_do_skopiowania").hidden);
+    const pokazany = await karta.evaluate(() => {
+        const pole = document.getElementById("link_do_skopiowania");
+        return { link: pole.value, zaznaczony: document.activeElement === pole && pole.selectionStart === 0 && pole.selectionEnd === pole.value.length };
+    });
+    assert.ok(pokazany.link.startsWith(`${ADRES}#dochod_brutto=4000&podwyzka_brutto=0&`), pokazany.link);
+    assert.ok(pokazany.zaznaczony, "the link is focused and selected");
+    assert.match(await karta.$eval("#stan_linku", (s) => s.textContent), /skopiuj link z pola/);
+
+    await karta.evaluate(() => (document.getElementById("lata_wiek").value = "4".repeat(5000)));
+    await karta.click("#kopiuj_link");
+    await karta.waitForFunction(() => document.getElementById("link_do_skopiowania").hidden);
+    assert.match(await karta.$eval("#stan_linku", (s) => s.textContent), /za długie na link/);
+    // A press with such a text leaves no fragment: a reload would only say the link is too long.
+    await karta.click("#start");
+    assert.equal(await karta.evaluate(() => location.href), ADRES);
+    assert.deepEqual(zdarzenia.bledy, []);
+    await karta.close();
+});
+
+test("choosing other tax rules after a press puts them into the address too", async () => {
+    const { karta } = await otworz();
+    await obliczNaStronie(karta, [{ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" }]);
+    assert.match(await karta.evaluate(() => location.hash), /&podatek=2009$/);
+    await karta.select("#podatek", "2026");
+    assert.match(await karta.evaluate(() => location.hash), /^#dochod_brutto=4000&.*&podatek=2026$/);
+    await karta.close();
+});

@@ -1,0 +1,221 @@
+// "Oblicz plik CSV": a unit's file computed in the page gives, byte for byte, the file that
+// zorvan-calc --csv writes with the browser's separators (no grouping, the delimiter after the
+// decimal separator), with and without the breakdown's 55 columns, under the tax rules chosen on
+// the page (zorvan-calc's --podatek); with a byte order mark, CRLF
+// and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
+// header that stops the batch gives zorvan-calc's message in the error box. A file large enough
+// to take several slices moves the progress bar; a file dropped on the page is taken as a chosen
+// one. The download is a blob: URL named for the day; nothing is requested and nothing is
+// logged.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, test } from "node:test";
+import { generujOficerow } from "./generator_oficerow.mjs";
+import { NAZWY_WEJSC, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { sluchajKarty } from "./zdarzenia_strony.mjs";
+
+const przegladarka = await uruchomPrzegladarke();
+const katalog = mkdtempSync(join(tmpdir(), "zorvan-plik-csv-"));
+after(async () => {
+    await przegladarka.close();
+    rmSync(katalog, { recursive: true, force: true });
+});
+
+// zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
+// `podatek` the tax rules, as the page's choice.
+function zorvanCalc(plik, dziesietny, szczegoly, podatek = "2009") {
+    const program = process.env.ZORVAN_CALC;
+    if (!program)
+        throw new Error("ZORVAN_CALC must name zorvan-calc");
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
+    const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
+    if (wynik.error)
+        throw wynik.error;
+    return { wyjscie: wynik.stdout, bledy: wynik.stderr.toString("utf8"), status: wynik.status };
+}
+
+// A unit's file: generated officers (results, warnings, unreadable texts, extremes) in a header
+// of all sixteen inputs in another order, with what files from offices carry.
+function plikJednostki(ile, dziesietny, ogranicznik) {
+    const naglowek = [...NAZWY_WEJSC].reverse();
+    const pole = (t) => (/[";\r\n,]|^\s|\s$/.test(t) ? `"${t.replaceAll('"', '""')}"` : t);
+    const wiersze = generujOficerow(2024, ile, { dziesietny, tysiecy: "" }).map((o) => naglowek.map((n) => pole(o[n])).join(ogranicznik));
+    const czesci = [Buffer.from(`\uFEFF${naglowek.join(ogranicznik)}\r\n`)];
+    wiersze.forEach((wiersz, i) => {
+        czesci.push(Buffer.from(wiersz + (i % 3 === 0 ? "\n" : "\r\n")));
+        if (i === 5)
+            czesci.push(Buffer.from(`"4\r\n000"${ogranicznik.repeat(15)}\r\n`)); // a quoted line break
+        if (i === 6)
+            czesci.push(Buffer.from(`1${ogranicznik}2\r\n\r\n\n`)); // too short, then empty lines
+        if (i === 7)
+            czesci.push(Buffer.from(`"1"x${ogranicznik.repeat(15)}\r\n`)); // text after a closing quote
+        if (i === 8)
+            czesci.push(Buffer.concat([Buffer.from("4\xff00", "latin1"), Buffer.from(`${ogranicznik.repeat(15)}\r\n`)])); // not UTF-8
+    });
+    czesci.push(Buffer.from(`"40${dziesietny}5"${ogranicznik.repeat(15)}`)); // no line end at the end
+    return Buffer.concat(czesci);
+}
+
+const dzisiaj = () => {
+    const d = new Date();
+    return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+};
+
+// Opens a page whose downloads go to a directory of their own, watched for requests and errors.
+async function otworz(jezyk) {
+    let zdarzenia;
+    const karta = await otworzStrone(przegladarka, { jezyk, przedZaladowaniem: (k) => (zdarzenia = sluchajKarty(k)) });
+    const pobrane = mkdtempSync(join(katalog, "pobrane-"));
+    const cdp = await karta.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: pobrane });
+    return { karta, zdarzenia, pobrane };
+}
+
+// Drops a file of `tresc` named `nazwa` onto the page, as a file manager would.
+function upusc(karta, nazwa, tresc) {
+    return karta.evaluate(
+        (nazwa, tresc) => {
+            const dane = new DataTransfer();
+            dane.items.add(new File([tresc], nazwa, { type: "text/csv" }));
+            const cel = document.getElementById("prognozy");
+            for (const rodzaj of ["dragenter", "dragover", "drop"])
+                cel.dispatchEvent(new DragEvent(rodzaj, { dataTransfer: dane, bubbles: true, cancelable: true }));
+        },
+        nazwa,
+        tresc
+    );
+}
+
+// Chooses `plik` in the page, with the breakdown or without; returns what the page then shows:
+// { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
+// postep: the progress values seen on the way }.
+// With `upuszczony` the file is dropped onto the page instead.
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009") {
+    await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
+    await karta.select("#podatek", podatek);
+    const widziane = new Set();
+    if (upuszczony)
+        await upusc(karta, "upuszczony.csv", readFileSync(plik, "utf8"));
+    else
+        await (await karta.$("#plik_csv_wybor")).uploadFile(plik);
+    for (;;) {
+        const stan = await karta.evaluate(() => ({
+            koniec: !document.getElementById("plik_csv_pobierz").hidden || document.getElementById("okno_bledu").open,
+            postep: document.getElementById("plik_csv_postep").value,
+            razem: document.getElementById("plik_csv_postep").max,
+        }));
+        widziane.add(`${stan.postep}/${stan.razem}`);
+        if (stan.koniec)
+            break;
+        await new Promise((r) => setTimeout(r, 15));
+    }
+    const strona = await karta.evaluate(() => {
+        const okno = document.getElementById("okno_bledu");
+        const blad = okno.open ? document.getElementById("okno_bledu_tekst").textContent : "";
+        if (okno.open)
+            document.getElementById("okno_bledu_ok").click();
+        const link = document.getElementById("plik_csv_pobierz");
+        return { blad, nazwa: link.hidden ? "" : link.download, adres: link.hidden ? "" : link.href };
+    });
+    let bajty = null;
+    if (strona.blad === "") {
+        const przed = new Set(readdirSync(pobrane));
+        await karta.click("#plik_csv_pobierz");
+        const sciezka = join(pobrane, strona.nazwa);
+        for (let i = 0; i < 400 && (przed.has(strona.nazwa) || !existsSync(sciezka) || readdirSync(pobrane).some((n) => n.endsWith(".crdownload"))); ++i)
+            await new Promise((r) => setTimeout(r, 25));
+        bajty = readFileSync(sciezka);
+        rmSync(sciezka);
+    }
+    return { ...strona, pobrane: bajty, postep: [...widziane] };
+}
+
+for (const { jezyk, dziesietny, ogranicznik } of [
+    { jezyk: "pl-PL", dziesietny: ",", ogranicznik: ";" },
+    { jezyk: "en-US", dziesietny: ".", ogranicznik: "," },
+]) {
+    test(`${jezyk}: a unit's file computed in the page is zorvan-calc --csv's, byte for byte`, async () => {
+        const plik = join(katalog, `jednostka-${jezyk}.csv`);
+        writeFileSync(plik, plikJednostki(400, dziesietny, ogranicznik));
+        const strona = await otworz(jezyk);
+        // Both tax rules, with the breakdown and without.
+        for (const [szczegoly, podatek] of [[false, "2009"], [true, "2009"], [true, "2026"]]) {
+            const oczekiwane = zorvanCalc(plik, dziesietny, szczegoly, podatek);
+            assert.equal(oczekiwane.status, 1, "some rows end with an error");
+            const w = await policzWStronie(strona, plik, szczegoly, false, podatek);
+            assert.equal(w.blad, "");
+            assert.equal(w.nazwa, `zorvan-wyniki-${dzisiaj()}.csv`);
+            assert.match(w.adres, /^blob:/);
+            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""})`);
+            // The rows that fail carry their text in `blad`: the file is more than the header.
+            const tekst = oczekiwane.wyjscie.toString("utf8");
+            for (const problem of ["fields, the header has", "text after the closing quote", "invalid UTF-8 in", "is not a valid floating point value"])
+                assert.ok(tekst.includes(problem), problem);
+        }
+        const stan = await strona.karta.$eval("#plik_csv_stan", (s) => s.textContent);
+        assert.match(stan, /policzono wierszy: 40\d, z błędem: \d+ \(kolumna blad\)\.$/);
+        assert.deepEqual(strona.zdarzenia.zadania, [strona.karta.url()]);
+        assert.deepEqual(strona.zdarzenia.bledy, []);
+        await strona.karta.close();
+    });
+}
+
+test("a header that stops the batch gives zorvan-calc's message in the error box, and no file", async () => {
+    const NAGLOWKI = [
+        ["empty", ""],
+        ["only empty lines", "\uFEFF\r\n\r\n"],
+        ["not an input field", "dochod_brutto;wiek\r\n4000;40\r\n"],
+        ["a result field", "lata_wiek;emerytura_netto\r\n40;1\r\n"],
+        ["a field twice", "lata_wiek;lata_policja;lata_wiek\r\n40;15;40\r\n"],
+        ["a broken quote", 'lata_wiek;"lata_policja"x\r\n'],
+    ];
+    const strona = await otworz("pl-PL");
+    for (const [opis, tresc] of NAGLOWKI) {
+        const plik = join(katalog, "naglowek.csv");
+        writeFileSync(plik, tresc);
+        const oczekiwane = zorvanCalc(plik, ",", false);
+        assert.equal(oczekiwane.status, 2, opis);
+        assert.equal(oczekiwane.wyjscie.length, 0, opis);
+        const w = await policzWStronie(strona, plik, false);
+        assert.equal(w.blad, oczekiwane.bledy.replace(`zorvan-calc: ${plik}: `, "naglowek.csv: ").trimEnd(), opis);
+        assert.equal(w.pobrane, null, opis);
+    }
+    assert.deepEqual(strona.zdarzenia.bledy, []);
+    await strona.karta.close();
+});
+
+test("a large file is computed in slices: the progress bar moves, and the result is zorvan-calc's", async () => {
+    const plik = join(katalog, "duza.csv");
+    writeFileSync(plik, plikJednostki(30000, ",", ";"));
+    const strona = await otworz("pl-PL");
+    const poczatek = performance.now();
+    const w = await policzWStronie(strona, plik, false);
+    const sekundy = (performance.now() - poczatek) / 1000;
+    console.log(`30 000 rows in ${sekundy.toFixed(2)} s, polled; progress seen: ${w.postep.join(" ")}`);
+    const oczekiwane = zorvanCalc(plik, ",", false).wyjscie;
+    assert.ok(w.pobrane.equals(oczekiwane));
+    // Every output line is a row (no result text holds a line break), the first the header.
+    const wierszy = oczekiwane.toString("latin1").split("\r\n").length - 2;
+    assert.ok(w.postep.includes(`${wierszy}/${wierszy}`), "the bar ends full");
+    const posrodku = w.postep.filter((p) => {
+        const [zrobione, razem] = p.split("/").map(Number);
+        return razem === wierszy && zrobione > 0 && zrobione < razem;
+    });
+    assert.ok(posrodku.length >= 3, `the progress bar stood between its ends only at ${JSON.stringify(posrodku)}`);
+    assert.deepEqual(strona.zdarzenia.bledy, []);
+    await strona.karta.close();
+});
+
+test("a file dropped anywhere on the page is computed as a chosen one", async () => {
+    const plik = join(katalog, "upuszczony.csv");
+    writeFileSync(plik, "lata_wiek;dochod_brutto;lata_policja\r\n40;4000;15\r\n41;abc;15\r\n");
+    const strona = await otworz("pl-PL");
+    const w = await policzWStronie(strona, plik, false, true);
+    assert.ok(w.pobrane.equals(zorvanCalc(plik, ",", false).wyjscie));
+    assert.match(await strona.karta.$eval("#plik_csv_stan", (s) => s.textContent), /^upuszczony\.csv: policzono wierszy: 2, z błędem: 1/);
+    assert.deepEqual(strona.zdarzenia.bledy, []);
+    await strona.karta.close();
+});
