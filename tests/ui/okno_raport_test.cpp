@@ -2,6 +2,8 @@
 // boxes for the mouse and for a screen reader, printing, saving a PDF and copying the table, from
 // the keyboard and from the context menu, and the box that says why when there is nothing to
 // print, save or copy.
+#include "dane_okna.h"
+#include "obsluga_menu.h"
 #include "test_okna.h"
 #include "zorvan/okno/Program1.h"
 
@@ -26,17 +28,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Wejscia = std::vector<std::pair<const char*, QString>>;
+using zorvan::testy::pola_z;
+using zorvan::testy::start;
+using zorvan::testy::TCzytnikEkranu;
+using zorvan::testy::TObslugaMenu;
+using zorvan::testy::Wejscia;
+using zorvan::testy::wpisz;
 
 // Example (a): pay 4000, 15 years of service, age 40, everything else "0".
 const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
@@ -53,25 +58,6 @@ const QString NIETKNIETY_SCHOWEK = QStringLiteral("schowek sprzed próby");
 const QKeySequence DRUKUJ(Qt::CTRL | Qt::Key_P);
 const QKeySequence ZAPISZ(Qt::CTRL | Qt::Key_S);
 const QKeySequence KOPIUJ(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-
-// Types the officer's inputs, "0" into every box not named.
-void wpisz(TForm1& okno, const Wejscia& wejscia) {
-    for (QLineEdit* pole : okno.findChildren<QLineEdit*>())
-        pole->setText(QStringLiteral("0"));
-    for (const auto& [nazwa, tekst] : wejscia)
-        okno.findChild<QLineEdit*>(QString::fromLatin1(nazwa))->setText(tekst);
-}
-
-void start(TForm1& okno) {
-    QTest::mouseClick(okno.obliczenia, Qt::LeftButton);
-}
-
-zorvan::TPolaFormularza pola_z(const Wejscia& wejscia) {
-    zorvan::TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst.toStdString();
-    return pola;
-}
 
 QString z_utf8(const std::string& tekst) {
     return QString::fromStdString(tekst);
@@ -109,35 +95,8 @@ QRegularExpression w_jednym_wierszu(const QStringList& czesci) {
     return QRegularExpression(wzorce.join(QStringLiteral("[ \\x{a0}]+")));
 }
 
-// Watches for a popup menu, notes its entries as "text<TAB>shortcut" and hands it to an answer,
-// which must close it.
-class TObslugaMenu : public QObject {
-public:
-    explicit TObslugaMenu(std::function<void(QMenu*)> odpowiedz)
-        : odpowiedz_(std::move(odpowiedz)) {
-        zegar_.setInterval(5);
-        connect(&zegar_, &QTimer::timeout, this, [this] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr || !menu->isVisible())
-                return;
-            for (QAction* akcja : menu->actions())
-                if (!akcja->isSeparator())
-                    wpisy << akcja->text() + '\t' + akcja->shortcut().toString();
-            ++ile;
-            odpowiedz_(menu);
-        });
-        zegar_.start();
-    }
-
-    QStringList wpisy;
-    int ile = 0;
-
-private:
-    std::function<void(QMenu*)> odpowiedz_;
-    QTimer zegar_;
-};
-
-// The window's menu: print, save, a separator, copy. Down three times reaches copy.
+// The window's menu: print, save, a separator, copy, a separator, the tax rules. Down three
+// times reaches copy.
 void wybierz_kopiowanie(QMenu* menu) {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
@@ -147,7 +106,8 @@ void wybierz_kopiowanie(QMenu* menu) {
 const QStringList WPISY_MENU = {
     QStringLiteral("Drukuj wyliczenie…\tCtrl+P"),
     QStringLiteral("Zapisz wyliczenie jako PDF…\tCtrl+S"),
-    QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C")};
+    QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
+    QStringLiteral("Podatek według przepisów z 2026 r.\t")};
 
 enum class Stan { nic, ostrzezenie, blad };
 
@@ -156,18 +116,10 @@ const char* const POLA_Z_OBJASNIENIEM[] = {
     "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
     "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"};
 
-// A screen reader listening while it lives, as the platform announces one.
-struct TCzytnikEkranu {
-    TCzytnikEkranu() { QAccessible::setActive(true); }
-    ~TCzytnikEkranu() { QAccessible::setActive(false); }
-    TCzytnikEkranu(const TCzytnikEkranu&) = delete;
-    TCzytnikEkranu& operator=(const TCzytnikEkranu&) = delete;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Stan)
-Q_DECLARE_METATYPE(Wejscia)
+Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoRaportTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
@@ -465,11 +417,20 @@ private slots:
     }
 
     // Ctrl+S proposes the day's file name in the user's documents (or home) folder and writes
-    // one A4 page that holds the inputs, every result text and the rules' date.
+    // one A4 page that holds the inputs, every result text and the rules' date; under 2026's tax
+    // rules it names them too and shows the taxable base.
+    void savesThePdf_data() {
+        QTest::addColumn<zorvan::TPrzepisyPodatkowe>("przepisy");
+        QTest::newRow("2009's tax") << zorvan::TPrzepisyPodatkowe::rok_2009;
+        QTest::newRow("2026's tax") << zorvan::TPrzepisyPodatkowe::rok_2026;
+    }
+
     void savesThePdf() {
+        QFETCH(zorvan::TPrzepisyPodatkowe, przepisy);
         QTemporaryDir katalog;
         QVERIFY(katalog.isValid());
         const QString plik = katalog.filePath(QStringLiteral("wyliczenie.pdf"));
+        okno_->ustaw_przepisy_podatkowe(przepisy);
         wpisz(*okno_, PRZYKLAD_A);
         start(*okno_);
         // Typed over after the run: the file is the run's.
@@ -495,6 +456,12 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
         const QString tekst = tekst_pdf(plik);
         QVERIFY2(tekst.contains(QStringLiteral("13 lutego 2009")), qPrintable(tekst));
+        const bool rok_2026 = przepisy == zorvan::TPrzepisyPodatkowe::rok_2026;
+        QCOMPARE(w_jednym_wierszu({QStringLiteral("według przepisów z 2026 r.")})
+                     .match(tekst)
+                     .hasMatch(),
+                 rok_2026);
+        QCOMPARE(tekst.contains(QStringLiteral("Podstawa opodatkowania")), rok_2026);
         // A page break would show as a form feed.
         QCOMPARE(tekst.count('\f'), 1);
         // Each input with its caption on one line.
@@ -558,10 +525,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(plik));
     }
 
-    // The window's context menu offers the three actions with their shortcuts, from the mouse
-    // on the background and on a caption, and from the keyboard with START focused: Shift+F10,
-    // and the Menu key, for which the platform sends the focused control a keyboard request.
-    // Copy is chosen with the arrow keys and Return.
+    // The window's context menu offers the three actions with their shortcuts and the choice of
+    // the tax rules, unchecked at first, from the mouse on the background and on a caption, and
+    // from the keyboard with START focused: Shift+F10, and the Menu key, for which the platform
+    // sends the focused control a keyboard request. Copy is chosen with the arrow keys and Return.
     void contextMenu_data() {
         QTest::addColumn<int>("droga");
         QTest::newRow("right click on the background") << 0;
@@ -605,6 +572,7 @@ private slots:
         }
         QCOMPARE(menu.ile, 1);
         QCOMPARE(menu.wpisy, WPISY_MENU);
+        QCOMPARE(menu.zaznaczone, QStringList());
         QCOMPARE(QGuiApplication::clipboard()->text(), oczekiwana_tabela(PRZYKLAD_B));
         // START's tooltip names every shortcut the menu shows.
         for (const QString& wpis : WPISY_MENU)

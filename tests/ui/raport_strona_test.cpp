@@ -27,11 +27,14 @@ using Wejscia = std::vector<std::pair<const char*, const char*>>;
 const zorvan::TSeparatory PRZECINEK_SPACJA{",", " "};
 const zorvan::TSeparatory POLSKIE{",", "\u202f"};
 
-zorvan::TRaport raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep) {
+zorvan::TRaport
+raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
+         zorvan::TPrzepisyPodatkowe przepisy = zorvan::DOMYSLNE_PRZEPISY_PODATKOWE) {
     zorvan::TPolaFormularza pola;
     for (const auto& [nazwa, tekst] : wejscia)
         *pola.pole(nazwa) = tekst;
-    const std::optional<zorvan::TRaport> raport = zorvan::zbuduj_raport(pola, sep, {2026, 12, 16});
+    const std::optional<zorvan::TRaport> raport =
+        zorvan::zbuduj_raport(pola, sep, {2026, 12, 16}, przepisy);
     if (!raport)
         qFatal("the officer's run ends with a warning");
     return *raport;
@@ -100,19 +103,29 @@ bool jest_kolor(const QImage& obraz, double x, double y, QRgb kolor, int promien
 
 Q_DECLARE_METATYPE(Wejscia)
 Q_DECLARE_METATYPE(zorvan::TSeparatory)
+Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class RaportStronaTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Under 2026's tax rules the page has a line more in each system and a longer heading and
+    // closing note.
     void officers_data() {
+        using zorvan::TPrzepisyPodatkowe;
         QTest::addColumn<Wejscia>("wejscia");
         QTest::addColumn<zorvan::TSeparatory>("sep");
-        QTest::newRow("a: old system only") << PRZYKLAD_A << PRZECINEK_SPACJA;
-        QTest::newRow("b: both systems") << PRZYKLAD_B << PRZECINEK_SPACJA;
-        QTest::newRow("f: the cap of 80") << PRZYKLAD_F << POLSKIE;
-        QTest::newRow("every period at once") << WSZYSTKO_NARAZ << POLSKIE;
-        QTest::newRow("the largest pay and raise") << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA;
+        QTest::addColumn<TPrzepisyPodatkowe>("przepisy");
+        const TPrzepisyPodatkowe r2009 = TPrzepisyPodatkowe::rok_2009;
+        const TPrzepisyPodatkowe r2026 = TPrzepisyPodatkowe::rok_2026;
+        QTest::newRow("a: old system only") << PRZYKLAD_A << PRZECINEK_SPACJA << r2009;
+        QTest::newRow("b: both systems") << PRZYKLAD_B << PRZECINEK_SPACJA << r2009;
+        QTest::newRow("f: the cap of 80") << PRZYKLAD_F << POLSKIE << r2009;
+        QTest::newRow("every period at once") << WSZYSTKO_NARAZ << POLSKIE << r2009;
+        QTest::newRow("the largest pay and raise") << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA << r2009;
+        QTest::newRow("every period at once, 2026's tax") << WSZYSTKO_NARAZ << POLSKIE << r2026;
+        QTest::newRow("the largest pay and raise, 2026's tax")
+            << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA << r2026;
     }
 
     // The PDF of every kind of officer is one A4 page, and the whole report fits on it at a
@@ -122,9 +135,10 @@ private slots:
     void onePdfPage() {
         QFETCH(Wejscia, wejscia);
         QFETCH(zorvan::TSeparatory, sep);
+        QFETCH(zorvan::TPrzepisyPodatkowe, przepisy);
         QBuffer pdf;
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        const auto uklad = zorvan::zapisz_raport_pdf(raport_z(wejscia, sep), sep, pdf);
+        const auto uklad = zorvan::zapisz_raport_pdf(raport_z(wejscia, sep, przepisy), sep, pdf);
         QVERIFY(uklad.has_value());
         QVERIFY(uklad->miesci_sie);
         QVERIFY2(uklad->skala >= 0.9, qPrintable(QString::number(uklad->skala)));
@@ -144,7 +158,8 @@ private slots:
     void nothingInTheMargins() {
         QFETCH(Wejscia, wejscia);
         QFETCH(zorvan::TSeparatory, sep);
-        const TStrona s = narysuj_strone(raport_z(wejscia, sep), sep, 100);
+        QFETCH(zorvan::TPrzepisyPodatkowe, przepisy);
+        const TStrona s = narysuj_strone(raport_z(wejscia, sep, przepisy), sep, 100);
         QVERIFY(s.uklad.miesci_sie);
         int najnizszy = -1;
         for (int y = 0; y < s.obraz.height(); ++y)

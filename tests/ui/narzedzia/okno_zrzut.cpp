@@ -3,11 +3,15 @@
 //   okno_zrzut FILE.png
 //   okno_zrzut --ciemny-pulpit FILE.png
 //   okno_zrzut --raport FILE.pdf
+//   okno_zrzut --podatek-2026 FILE.png
 // With --raport it writes the report the window saves with Ctrl+S for worked example (a), dated
 // today, as the window draws it; script/screenshot turns it into docs/raport.png.
 // With --ciemny-pulpit the desktop has a dark theme (Qt's Fusion style, light text on
 // near-black): the picture is the screen round the window, with a line of another program's
 // controls under it in that theme, to show the window keeping its own look.
+// With --podatek-2026 the window taxes under 2026's rules, chosen as the context menu does, and
+// the picture is the window with the title bar that names them: run it under a window manager,
+// which draws the title bar (script/screenshot starts one).
 #include "ciemny_motyw.h"
 #include "zorvan/okno/Program1.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
@@ -69,8 +73,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--raport") == 0)
         return zapisz_raport(QString::fromLocal8Bit(argv[2]));
     const bool ciemny = argc == 3 && std::strcmp(argv[1], "--ciemny-pulpit") == 0;
-    if (argc != 2 && !ciemny) {
-        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit] FILE.png\n"
+    const bool podatek_2026 = argc == 3 && std::strcmp(argv[1], "--podatek-2026") == 0;
+    if (argc != 2 && !ciemny && !podatek_2026) {
+        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit | --podatek-2026] FILE.png\n"
                              "       okno_zrzut --raport FILE.pdf\n");
         return 2;
     }
@@ -105,13 +110,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "okno_zrzut: the window was not shown\n");
         return 1;
     }
+    if (podatek_2026)
+        okno.ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe::rok_2026);
     wpisz_przyklad(okno);
-    QTest::qWait(100);
+    // The window manager's title bar is drawn by another program: give it time.
+    QTest::qWait(podatek_2026 ? 1000 : 100);
 
-    const QPixmap obraz =
-        ciemny ? okno.screen()->grabWindow(0, okno.x() - 16, okno.y() - 16, okno.width() + 32,
-                                           okno.height() + 16 + 56)
-               : okno.grab();
+    QPixmap obraz;
+    if (ciemny) {
+        obraz = okno.screen()->grabWindow(0, okno.x() - 16, okno.y() - 16, okno.width() + 32,
+                                          okno.height() + 16 + 56);
+    } else if (podatek_2026) {
+        const QRect ramka = okno.frameGeometry();
+        obraz = okno.screen()->grabWindow(0, ramka.x(), ramka.y(), ramka.width(), ramka.height());
+    } else {
+        obraz = okno.grab();
+    }
     if (!obraz.save(plik, "PNG")) {
         std::fprintf(stderr, "okno_zrzut: cannot write %s\n", argv[argc - 1]);
         return 1;

@@ -9,6 +9,7 @@
 
 #include "zorvan/obliczenia.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,13 +31,22 @@ QString napis(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// The title bar names 2026's tax rules while they are on, so that the figures in the boxes are
+// never read as 2009's; under 2009's the caption is the program's and the maker's alone.
+QString tytul_okna(zorvan::TPrzepisyPodatkowe przepisy) {
+    QString tytul = napis("Zorvan - ") + napis(PODPIS_OKNA);
+    if (przepisy == zorvan::TPrzepisyPodatkowe::rok_2026)
+        tytul += napis(" (podatek 2026)");
+    return tytul;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), styl_(zorvan::styl_klasyczny()), separatory_(zorvan::odczytaj_separatory()) {
     setObjectName(QStringLiteral("Form1"));
     zorvan::zastap_czcionke_okna();
-    setWindowTitle(napis("Zorvan - ") + napis(PODPIS_OKNA));
+    setWindowTitle(tytul_okna(przepisy_));
     setFont(czcionka(11, false));
     // Every colour the window draws with is pinned; the controls inherit them.
     setPalette(zorvan::paleta_klasyczna());
@@ -67,6 +77,16 @@ TForm1::TForm1(QWidget* parent)
     powiaz_pola();
     ustaw_kolejnosc_klawisza_tab();
     dzialania_raportu_ = new zorvan::TDzialaniaRaportu(*this);
+    // The menu's entry, checked or unchecked by the user; a run again that fails is shown here,
+    // as START's is.
+    connect(dzialania_raportu_->podatek_2026(), &QAction::triggered, this, [this](bool wlaczone) {
+        try {
+            ustaw_przepisy_podatkowe(wlaczone ? zorvan::TPrzepisyPodatkowe::rok_2026
+                                              : zorvan::TPrzepisyPodatkowe::rok_2009);
+        } catch (...) {
+            zorvan::ShowException(std::current_exception());
+        }
+    });
 
     // A widget's style is its own, not passed on to its children: each control, and each part
     // of one (a box's viewport, its scroll bars), is given the classic style.
@@ -100,9 +120,13 @@ void TForm1::obliczeniaClick() {
     zorvan::TPolaFormularza pola;
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
         zorvan::pole_wejsciowe(pola, i) = pola_edycji_[i]->text().toStdString();
+    przelicz(std::move(pola), separatory_);
+}
+
+void TForm1::przelicz(zorvan::TPolaFormularza pola, const zorvan::TSeparatory& separatory) {
     zorvan::TStanObliczen stan;
     try {
-        stan = zorvan::wykonaj_obliczenia(pola, separatory_);
+        stan = zorvan::wykonaj_obliczenia(pola, separatory, przepisy_);
     } catch (...) {
         przepisz_wyniki(pola);
         dzialania_raportu_->po_bledzie();
@@ -110,9 +134,25 @@ void TForm1::obliczeniaClick() {
     }
     przepisz_wyniki(pola);
     if (stan == zorvan::TStanObliczen::wyniki)
-        dzialania_raportu_->po_wynikach(pola, separatory_);
+        dzialania_raportu_->po_wynikach(pola, separatory, przepisy_);
     else
         dzialania_raportu_->po_ostrzezeniu();
+}
+
+void TForm1::ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe przepisy) {
+    dzialania_raportu_->podatek_2026()->setChecked(przepisy ==
+                                                   zorvan::TPrzepisyPodatkowe::rok_2026);
+    if (przepisy == przepisy_)
+        return;
+    przepisy_ = przepisy;
+    setWindowTitle(tytul_okna(przepisy_));
+    // The inputs of the last run with results, not what the boxes hold now: the figures on
+    // show are that run's, and only the rules change under them.
+    if (const zorvan::TPolaFormularza* wejscie = dzialania_raportu_->przebieg().wejscie()) {
+        // Copied: the run again replaces the remembered run.
+        const zorvan::TSeparatory separatory = dzialania_raportu_->przebieg().separatory();
+        przelicz(*wejscie, separatory);
+    }
 }
 
 void TForm1::przepisz_wyniki(const zorvan::TPolaFormularza& pola) {

@@ -75,6 +75,10 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
                          QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    podatek_2026_ = new QAction(QStringLiteral("Podatek według przepisów z 2026 r."), this);
+    podatek_2026_->setObjectName(QStringLiteral("podatek_2026"));
+    podatek_2026_->setCheckable(true);
+    podatek_2026_->setChecked(DOMYSLNE_PRZEPISY_PODATKOWE == TPrzepisyPodatkowe::rok_2026);
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
@@ -84,8 +88,9 @@ TDzialaniaRaportu::~TDzialaniaRaportu() {
     QAccessible::removeActivationObserver(this);
 }
 
-void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory) {
-    if (przebieg_.wyniki(pola, separatory))
+void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory,
+                                    TPrzepisyPodatkowe przepisy) {
+    if (przebieg_.wyniki(pola, separatory, przepisy))
         return;
     objasnienia_aktualne_ = false;
     if (czytnik_ekranu_)
@@ -142,6 +147,8 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
     menu.addAction(zapisz_);
     menu.addSeparator();
     menu.addAction(kopiuj_);
+    menu.addSeparator();
+    menu.addAction(podatek_2026_);
     menu.exec(gdzie);
 }
 

@@ -2,6 +2,7 @@
 // save it as a PDF (Ctrl+S) and copy the spreadsheet table (Ctrl+Shift+C). The three actions
 // belong to the window, so their shortcuts work whichever box has the focus, and its context menu
 // offers them. Without results of the last run each of them says why in a box and does nothing.
+// The same menu holds the choice of the tax rules, a checkable entry that the window acts on.
 #pragma once
 
 #include "objasnienia_pol.h"
@@ -28,12 +29,21 @@ public:
     explicit TDzialaniaRaportu(QWidget& okno);
     ~TDzialaniaRaportu() override;
 
-    // How the last run ended; after results, its inputs and number format.
-    void po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory);
+    // How the last run ended; after results, its inputs, number format and tax rules.
+    void po_wynikach(const TPolaFormularza& pola, const TSeparatory& separatory,
+                     TPrzepisyPodatkowe przepisy);
     void po_ostrzezeniu();
     void po_bledzie();
 
-    // The window's context menu with the three actions, at `gdzie` on the screen.
+    // The last run as the window remembers it: its inputs after results, for a run again.
+    const TOstatniPrzebieg& przebieg() const { return przebieg_; }
+
+    // The menu's entry "Podatek według przepisów z 2026 r.": checked while 2026's tax rules are
+    // on. It only shows the choice and announces the user's; the window makes it.
+    QAction* podatek_2026() const { return podatek_2026_; }
+
+    // The window's context menu with the three actions and the choice of the tax rules, at
+    // `gdzie` on the screen.
     void pokaz_menu(QPoint gdzie);
 
 protected:
@@ -64,6 +74,7 @@ private:
     QAction* drukuj_;
     QAction* zapisz_;
     QAction* kopiuj_;
+    QAction* podatek_2026_;
 };
 
 // What the button START says of itself: the calculation and the three shortcuts after it.

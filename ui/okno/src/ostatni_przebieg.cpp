@@ -12,8 +12,10 @@ bool ten_sam_dzien(const TDataObliczen& a, const TDataObliczen& b) {
 
 } // namespace
 
-bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory) {
-    bool ten_sam = koniec_ == TStanOstatniegoPrzebiegu::wyniki && separatory_ == separatory;
+bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& separatory,
+                              TPrzepisyPodatkowe przepisy) {
+    bool ten_sam = koniec_ == TStanOstatniegoPrzebiegu::wyniki && separatory_ == separatory &&
+                   przepisy_ == przepisy;
     for (std::size_t i = 0; ten_sam && i < LICZBA_POL_WEJSCIOWYCH; ++i)
         ten_sam = pole_wejsciowe(wejscie_, i) == pole_wejsciowe(pola, i);
     if (ten_sam)
@@ -24,6 +26,7 @@ bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& se
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         pole_wejsciowe(wejscie_, i) = pole_wejsciowe(pola, i);
     separatory_ = separatory;
+    przepisy_ = przepisy;
     return false;
 }
 
@@ -46,7 +49,7 @@ const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
     if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
         return nullptr;
     if (!raport_ || !ten_sam_dzien(dzien_raportu_, dzien)) {
-        raport_ = zbuduj_raport(wejscie_, separatory_, dzien);
+        raport_ = zbuduj_raport(wejscie_, separatory_, dzien, przepisy_);
         dzien_raportu_ = dzien;
     }
     return raport_ ? &*raport_ : nullptr;
@@ -55,7 +58,7 @@ const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
 std::string TOstatniPrzebieg::tabela() const {
     if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
         return {};
-    return tabela_do_arkusza(wejscie_, separatory_);
+    return tabela_do_arkusza(wejscie_, separatory_, przepisy_);
 }
 
 TDataObliczen dzisiaj() {

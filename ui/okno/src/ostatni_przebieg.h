@@ -1,9 +1,11 @@
 // What the window remembers of its last press of START: how the run ended and, after results,
-// the sixteen input texts and the number format it read them with. The report, the printout and
-// the copied table show that run, even after the user has typed new numbers into the boxes.
+// the sixteen input texts, the number format it read them with and the tax rules it applied. The
+// report, the printout and the copied table show that run, even after the user has typed new
+// numbers into the boxes; a change of the tax rules runs those inputs again.
 #pragma once
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 #include "zorvan/separatory.h"
 
@@ -18,10 +20,11 @@ class TOstatniPrzebieg {
 public:
     TStanOstatniegoPrzebiegu koniec() const { return koniec_; }
 
-    // A run that showed results over the inputs of `pola`, read with `separatory`. Returns true
-    // when the last run was the same: results over the same inputs, read the same way. Its report
-    // then stays.
-    bool wyniki(const TPolaFormularza& pola, const TSeparatory& separatory);
+    // A run that showed results over the inputs of `pola`, read with `separatory`, taxed under
+    // `przepisy`. Returns true when the last run was the same: results over the same inputs, read
+    // the same way, under the same rules. Its report then stays.
+    bool wyniki(const TPolaFormularza& pola, const TSeparatory& separatory,
+                TPrzepisyPodatkowe przepisy);
     void ostrzezenie();
     void blad();
 
@@ -33,6 +36,11 @@ public:
     // The spreadsheet table of the run with results. Empty when it showed none.
     std::string tabela() const;
 
+    // The inputs of the run with results (their result fields blank); nullptr when the last run
+    // showed none.
+    const TPolaFormularza* wejscie() const {
+        return koniec_ == TStanOstatniegoPrzebiegu::wyniki ? &wejscie_ : nullptr;
+    }
     const TSeparatory& separatory() const { return separatory_; }
 
 private:
@@ -41,6 +49,7 @@ private:
     TStanOstatniegoPrzebiegu koniec_ = TStanOstatniegoPrzebiegu::zaden;
     TPolaFormularza wejscie_;
     TSeparatory separatory_;
+    TPrzepisyPodatkowe przepisy_ = DOMYSLNE_PRZEPISY_PODATKOWE;
     std::optional<TRaport> raport_;
     TDataObliczen dzien_raportu_;
 };

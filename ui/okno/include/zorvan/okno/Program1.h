@@ -6,9 +6,14 @@
 // the result texts back. Between two presses it keeps only how the last run ended and, after
 // results, that run's inputs: the report printed, saved or copied from the window (Ctrl+P, Ctrl+S,
 // Ctrl+Shift+C, or the window's context menu) is that run's.
+//
+// The tax and the health contribution follow 2009's rules unless the user checks "Podatek według
+// przepisów z 2026 r." in the context menu; the caption then ends in "(podatek 2026)". The choice
+// lasts until the window closes: nothing is kept from one start to the next.
 #pragma once
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <QWidget>
@@ -46,6 +51,14 @@ public:
     // the user's settings at start-up and whenever the settings change.
     void ustaw_separatory(zorvan::TSeparatory separatory);
     const zorvan::TSeparatory& separatory() const { return separatory_; }
+
+    // The tax rules of every run from now on, as the context menu's entry sets them. When the
+    // last run showed results, its inputs run again under the new rules with its separators, so
+    // the boxes never show one set of rules' figures while the caption names the other; its
+    // errors go on to the caller as obliczeniaClick's do. After a warning, an error or before
+    // any run only the choice changes.
+    void ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe przepisy);
+    zorvan::TPrzepisyPodatkowe przepisy_podatkowe() const { return przepisy_; }
 
     // Banner.
     zorvan::TPoleObrazu* fotka;
@@ -153,12 +166,15 @@ private:
     void ustaw_kolejnosc_klawisza_tab();
 
     void powiaz_pola();
+    // One run over the inputs of `pola` under the chosen rules, its results into the boxes.
+    void przelicz(zorvan::TPolaFormularza pola, const zorvan::TSeparatory& separatory);
     void przepisz_wyniki(const zorvan::TPolaFormularza& pola);
     void ustaw_na_ekranie();
 
     // The classic style every control draws with; the controls go before it does.
     std::unique_ptr<QStyle> styl_;
     zorvan::TSeparatory separatory_;
+    zorvan::TPrzepisyPodatkowe przepisy_ = zorvan::DOMYSLNE_PRZEPISY_PODATKOWE;
     // Where the window was put on the screen, and the size of its frame then (see moveEvent).
     bool ustawione_ = false;
     QPoint ustawione_w_;

@@ -1,0 +1,36 @@
+#include "dane_okna.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zorvan::testy {
+
+void wpisz(TForm1& okno, const Wejscia& wejscia) {
+    for (QLineEdit* pole : okno.findChildren<QLineEdit*>())
+        pole->setText(QStringLiteral("0"));
+    for (const auto& [nazwa, tekst] : wejscia)
+        okno.findChild<QLineEdit*>(QString::fromLatin1(nazwa))->setText(tekst);
+}
+
+void start(TForm1& okno) {
+    QTest::mouseClick(okno.obliczenia, Qt::LeftButton);
+}
+
+TPolaFormularza pola_z(const Wejscia& wejscia) {
+    TPolaFormularza pola;
+    for (const auto& [nazwa, tekst] : wejscia)
+        *pola.pole(nazwa) = tekst.toStdString();
+    return pola;
+}
+
+TCzytnikEkranu::TCzytnikEkranu() {
+    QAccessible::setActive(true);
+}
+
+TCzytnikEkranu::~TCzytnikEkranu() {
+    QAccessible::setActive(false);
+}
+
+} // namespace zorvan::testy

@@ -1,0 +1,38 @@
+// Test helper: an officer's inputs typed into the window, START pressed, the same inputs as a
+// field set for the calculation and the report to compare with, and a screen reader.
+#pragma once
+
+#include "zorvan/okno/Program1.h"
+#include "zorvan/pola_formularza.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace zorvan::testy {
+
+// Input boxes by name with their texts; every box not named holds "0".
+using Wejscia = std::vector<std::pair<const char*, QString>>;
+
+// Types the officer's inputs, "0" into every box not named.
+void wpisz(TForm1& okno, const Wejscia& wejscia);
+
+// Clicks START.
+void start(TForm1& okno);
+
+// The same inputs as a fresh field set.
+TPolaFormularza pola_z(const Wejscia& wejscia);
+
+// A screen reader listening while it lives, as the platform announces one.
+struct TCzytnikEkranu {
+    TCzytnikEkranu();
+    ~TCzytnikEkranu();
+    TCzytnikEkranu(const TCzytnikEkranu&) = delete;
+    TCzytnikEkranu& operator=(const TCzytnikEkranu&) = delete;
+};
+
+} // namespace zorvan::testy
+
+Q_DECLARE_METATYPE(zorvan::testy::Wejscia)

@@ -1,0 +1,317 @@
+// The choice of the tax rules in the window: the context menu's checkable entry, reached from the
+// keyboard, the caption that names 2026's rules while they are on, the run again of the last
+// press with results, and what follows the choice besides the boxes: the copied table and the
+// breakdown behind today's boxes. The printed and saved page is in okno_raport_test.
+#include "dane_okna.h"
+#include "obsluga_menu.h"
+#include "test_okna.h"
+#include "zorvan/okno/Program1.h"
+
+#include "zorvan/obliczenia.h"
+#include "zorvan/raport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using zorvan::TPrzepisyPodatkowe;
+using zorvan::testy::pola_z;
+using zorvan::testy::start;
+using zorvan::testy::TCzytnikEkranu;
+using zorvan::testy::Wejscia;
+using zorvan::testy::wpisz;
+using Teksty = std::map<QString, QString>;
+
+// The caption under 2009's rules, as the window has always had it.
+const QString TYTUL_2009 =
+    QStringLiteral("Zorvan - kalkulator emerytury policyjnej, zespół Zorvan");
+const QString TYTUL_2026 = TYTUL_2009 + QStringLiteral(" (podatek 2026)");
+const QString WPIS_2026 = QStringLiteral("Podatek według przepisów z 2026 r.");
+
+// Pay 4000, 15 years, aged 40: 12 % of 1 733 is less than 300, so no tax under 2026's rules.
+const Wejscia OFICER_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
+// Pay 6543,21, 28 years 7 months, aged 50.
+const Wejscia OFICER_B = {{"dochod_brutto", "6543,21"},
+                          {"lata_policja", "28"},
+                          {"miesiace_policja", "7"},
+                          {"lata_wiek", "50"}};
+// Pay 20 000 and a raise of 10 000, health 5 %, 40 years, aged 60: a gross of 26 000, above the
+// monthly threshold of 10 000.
+const Wejscia OFICER_C = {{"dochod_brutto", "20000"},
+                          {"podwyzka_brutto", "10000"},
+                          {"procenty_zdrowie", "5"},
+                          {"lata_policja", "40"},
+                          {"lata_wiek", "60"}};
+
+enum class Droga { shift_f10, klawisz_menu };
+
+Teksty teksty_wynikow(const TForm1& okno) {
+    Teksty teksty;
+    for (const QPlainTextEdit* pole : okno.findChildren<QPlainTextEdit*>())
+        teksty[pole->objectName()] = pole->toPlainText();
+    return teksty;
+}
+
+// The 47 result texts the run over `wejscia` under `przepisy` writes.
+Teksty teksty_przebiegu(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
+                        TPrzepisyPodatkowe przepisy) {
+    zorvan::TPolaFormularza pola = pola_z(wejscia);
+    zorvan::wykonaj_obliczenia(pola, sep, przepisy);
+    Teksty teksty;
+    for (std::size_t i = 0; i < zorvan::LICZBA_POL_WYNIKOWYCH; ++i) {
+        const std::string_view nazwa = zorvan::NAZWY_POL_WYNIKOWYCH[i];
+        teksty[QString::fromLatin1(nazwa.data(), qsizetype(nazwa.size()))] =
+            QString::fromStdString(zorvan::pole_wynikowe(pola, i));
+    }
+    return teksty;
+}
+
+// Opens the window's context menu from the keyboard with START focused.
+void otworz_menu_z_klawiatury(TForm1& okno, Droga droga) {
+    okno.obliczenia->setFocus(Qt::TabFocusReason);
+    if (droga == Droga::shift_f10) {
+        QTest::keyClick(okno.obliczenia, Qt::Key_F10, Qt::ShiftModifier);
+        return;
+    }
+    // The Menu key: the platform sends the focused control a keyboard request.
+    const QPoint gdzie(5, 5);
+    QContextMenuEvent prosba(QContextMenuEvent::Keyboard, gdzie,
+                             okno.obliczenia->mapToGlobal(gdzie));
+    QApplication::sendEvent(okno.obliczenia, &prosba);
+}
+
+// Checks or unchecks the tax rules' entry with the arrow keys and Return: print, save, copy,
+// then the entry.
+void wybierz_podatek(QMenu* menu) {
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Droga)
+
+class OknoPrzepisyTest : public zorvan::testy::TTestOkna {
+    Q_OBJECT
+
+    // Checks or unchecks the entry from the keyboard; `zaznaczony_przed` is whether the menu
+    // showed it checked.
+    void przelacz(Droga droga, bool zaznaczony_przed) {
+        zorvan::testy::TObslugaMenu menu(wybierz_podatek);
+        otworz_menu_z_klawiatury(*okno_, droga);
+        QCOMPARE(menu.ile, 1);
+        QVERIFY2(menu.wpisy.contains(WPIS_2026 + '\t'), qPrintable(menu.wpisy.join(" | ")));
+        QCOMPARE(menu.zaznaczone, zaznaczony_przed ? QStringList{WPIS_2026} : QStringList());
+    }
+
+private slots:
+    // A new window taxes under 2009's rules with the caption it always had, and a choice made
+    // in one window is not carried into the next.
+    void startsUnder2009() {
+        QCOMPARE(okno_->przepisy_podatkowe(), TPrzepisyPodatkowe::rok_2009);
+        QCOMPARE(okno_->windowTitle(), TYTUL_2009);
+        przelacz(Droga::shift_f10, false);
+        QCOMPARE(okno_->przepisy_podatkowe(), TPrzepisyPodatkowe::rok_2026);
+        okno_.reset();
+        okno_ = zorvan::testy::nowe_okno();
+        QCOMPARE(okno_->przepisy_podatkowe(), TPrzepisyPodatkowe::rok_2009);
+        QCOMPARE(okno_->windowTitle(), TYTUL_2009);
+    }
+
+    // After START the entry, checked and unchecked from the keyboard, runs the same press
+    // again: every box shows the chosen rules' figures, and the caption names 2026's rules
+    // exactly while they are on.
+    void toggleRerunsAndCaptionFollows_data() {
+        QTest::addColumn<Wejscia>("wejscia");
+        QTest::addColumn<Droga>("droga");
+        QTest::addColumn<QString>("podatek_2009");
+        QTest::addColumn<QString>("netto_2009");
+        QTest::addColumn<QString>("podatek_2026");
+        QTest::addColumn<QString>("netto_2026");
+        QTest::newRow("pay 4000, 15 years, Shift+F10") << OFICER_A << Droga::shift_f10 << "131,00"
+                                                       << "1 446,33"
+                                                       << "0,00"
+                                                       << "1 577,33";
+        QTest::newRow("pay 6543,21, 28 years 7 months, Menu key")
+            << OFICER_B << Droga::klawisz_menu << "499,00"
+            << "4 338,89"
+            << "338,00"
+            << "4 499,89";
+        QTest::newRow("pay 20000 + 10000, 40 years, Shift+F10")
+            << OFICER_C << Droga::shift_f10 << "2 619,00"
+            << "21 041,00"
+            << "6 020,00"
+            << "17 640,00";
+    }
+
+    void toggleRerunsAndCaptionFollows() {
+        QFETCH(Wejscia, wejscia);
+        QFETCH(Droga, droga);
+        QFETCH(QString, podatek_2009);
+        QFETCH(QString, netto_2009);
+        QFETCH(QString, podatek_2026);
+        QFETCH(QString, netto_2026);
+        const zorvan::TSeparatory sep = okno_->separatory();
+        wpisz(*okno_, wejscia);
+        start(*okno_);
+        QCOMPARE(okno_->podatek_dochodowy->toPlainText(), podatek_2009);
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), netto_2009);
+
+        przelacz(droga, false);
+        QCOMPARE(okno_->windowTitle(), TYTUL_2026);
+        QCOMPARE(okno_->podatek_dochodowy->toPlainText(), podatek_2026);
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), netto_2026);
+        QCOMPARE(teksty_wynikow(*okno_),
+                 teksty_przebiegu(wejscia, sep, TPrzepisyPodatkowe::rok_2026));
+
+        przelacz(droga, true);
+        QCOMPARE(okno_->windowTitle(), TYTUL_2009);
+        QCOMPARE(okno_->podatek_dochodowy->toPlainText(), podatek_2009);
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), netto_2009);
+        QCOMPARE(teksty_wynikow(*okno_),
+                 teksty_przebiegu(wejscia, sep, TPrzepisyPodatkowe::rok_2009));
+    }
+
+    // The run again is the last press's: its inputs, although the user has typed over a box
+    // since, and its number format, although the settings have changed since.
+    void rerunIsTheLastPress() {
+        const zorvan::TSeparatory sep = okno_->separatory();
+        wpisz(*okno_, OFICER_B);
+        start(*okno_);
+        okno_->dochod_brutto->setText(QStringLiteral("9999"));
+        okno_->ustaw_separatory({".", ","});
+        przelacz(Droga::shift_f10, false);
+        QCOMPARE(okno_->dochod_brutto->text(), QStringLiteral("9999"));
+        QCOMPARE(teksty_wynikow(*okno_),
+                 teksty_przebiegu(OFICER_B, sep, TPrzepisyPodatkowe::rok_2026));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), QStringLiteral("4 499,89"));
+    }
+
+    // Without results of the last press (none yet, a warning, an error) the entry changes the
+    // choice and the caption alone: no box changes and no box opens. The next START applies it.
+    void toggleWithoutResultsOnlyChangesTheChoice_data() {
+        QTest::addColumn<QString>("dochod");
+        QTest::addColumn<int>("bledy");
+        QTest::newRow("before any press") << QString() << 0;
+        QTest::newRow("after a warning") << QStringLiteral("500") << 0;
+        QTest::newRow("after an error") << QStringLiteral("4000x") << 1;
+    }
+
+    void toggleWithoutResultsOnlyChangesTheChoice() {
+        QFETCH(QString, dochod);
+        QFETCH(int, bledy);
+        if (!dochod.isEmpty()) {
+            wpisz(*okno_, OFICER_A);
+            start(*okno_);
+            okno_->dochod_brutto->setText(dochod);
+            start(*okno_);
+            straz_.sprawdz();
+            QCOMPARE(std::exchange(dialogi_, {}).size(), std::size_t(bledy));
+            QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        }
+        const Teksty przed = teksty_wynikow(*okno_);
+        przelacz(Droga::shift_f10, false);
+        QCOMPARE(okno_->windowTitle(), TYTUL_2026);
+        QCOMPARE(teksty_wynikow(*okno_), przed);
+        straz_.sprawdz();
+        QCOMPARE(dialogi_.size(), 0u);
+
+        wpisz(*okno_, OFICER_A);
+        start(*okno_);
+        QCOMPARE(okno_->podatek_dochodowy->toPlainText(), QStringLiteral("0,00"));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), QStringLiteral("1 577,33"));
+    }
+
+    // The copied table is the one of the rules on show: under 2026's it ends with the line that
+    // names them, under 2009's it is the sixty-three lines alone.
+    void copyStatesTheRules() {
+        const zorvan::TSeparatory sep = okno_->separatory();
+        const QKeySequence kopiuj(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        wpisz(*okno_, OFICER_C);
+        start(*okno_);
+        przelacz(Droga::klawisz_menu, false);
+        // The shortcut belongs to the window; the offscreen platform does not always give it its
+        // activation back after a popup, as a desktop does.
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QTest::keySequence(okno_->obliczenia, kopiuj);
+        const QString tabela_2026 = QGuiApplication::clipboard()->text();
+        QCOMPARE(tabela_2026, QString::fromStdString(zorvan::tabela_do_arkusza(
+                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2026)));
+        QVERIFY(tabela_2026.endsWith(
+            QStringLiteral("\nPodatek i składka zdrowotna\tprzepisy z 2026 r.\n")));
+        QVERIFY(tabela_2026.contains(QStringLiteral("\t6020,00\n")));
+
+        przelacz(Droga::klawisz_menu, true);
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QTest::keySequence(okno_->obliczenia, kopiuj);
+        const QString tabela_2009 = QGuiApplication::clipboard()->text();
+        QCOMPARE(tabela_2009, QString::fromStdString(zorvan::tabela_do_arkusza(
+                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2009)));
+        QCOMPARE(tabela_2009.count('\n'), 16 + 47);
+        QVERIFY(!tabela_2009.contains(QStringLiteral("2026")));
+    }
+
+    // The breakdown behind the tax box follows the choice, for a screen reader that listens
+    // during the run again and for the mouse that rests on the box afterwards.
+    void breakdownFollowsTheRules_data() {
+        QTest::addColumn<bool>("czytnik");
+        QTest::newRow("screen reader") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void breakdownFollowsTheRules() {
+        QFETCH(bool, czytnik);
+        std::optional<TCzytnikEkranu> sluchacz;
+        if (czytnik)
+            sluchacz.emplace();
+        wpisz(*okno_, OFICER_B);
+        start(*okno_);
+        QPlainTextEdit* pudelko = okno_->podatek_dochodowy;
+        const auto objasnienie = [&](TPrzepisyPodatkowe przepisy) {
+            const auto raport = zorvan::zbuduj_raport(pola_z(OFICER_B), okno_->separatory(),
+                                                      {2026, 1, 1}, przepisy);
+            return QString::fromStdString(raport->objasnienie_pola("podatek_dochodowy")).trimmed();
+        };
+        const QString opis_2026 = objasnienie(TPrzepisyPodatkowe::rok_2026);
+        QVERIFY(opis_2026.contains(QStringLiteral("Podstawa opodatkowania")));
+        QVERIFY(opis_2026 != objasnienie(TPrzepisyPodatkowe::rok_2009));
+
+        for (const bool rok_2026 : {true, false}) {
+            przelacz(Droga::shift_f10, !rok_2026);
+            const QString oczekiwany =
+                objasnienie(rok_2026 ? TPrzepisyPodatkowe::rok_2026 : TPrzepisyPodatkowe::rok_2009);
+            if (czytnik) {
+                QCOMPARE(pudelko->accessibleDescription(), oczekiwany);
+                continue;
+            }
+            const QPoint srodek = pudelko->viewport()->rect().center();
+            QHelpEvent najechanie(QEvent::ToolTip, srodek,
+                                  pudelko->viewport()->mapToGlobal(srodek));
+            QApplication::sendEvent(pudelko->viewport(), &najechanie);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text().contains(QStringLiteral("Podstawa opodatkowania")), rok_2026);
+            QCOMPARE(pudelko->accessibleDescription(), oczekiwany);
+            QToolTip::hideText();
+        }
+    }
+};
+
+QTEST_MAIN(OknoPrzepisyTest)
+#include "okno_przepisy_test.moc"
