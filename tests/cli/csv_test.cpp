@@ -99,6 +99,8 @@ class CsvDelimiter : public testing::TestWithParam<TSeparatorCsv> {};
 
 TEST_P(CsvDelimiter, FollowsTheDecimalCommaUnlessGiven) {
     const auto& p = GetParam();
+    if (p.argumenty.empty() && !lokalizacja_zainstalowana("C"))
+        GTEST_SKIP() << "the separators come from the regional settings here, not from LC_ALL";
     const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
                                 "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
     std::vector<std::string> argumenty{"--csv"};
