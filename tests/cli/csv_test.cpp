@@ -144,7 +144,9 @@ class CsvThousands : public testing::TestWithParam<TGrupowanieCsv> {};
 TEST_P(CsvThousands, NoGroupingUnlessAsked) {
     const auto& p = GetParam();
     if (!lokalizacja_zainstalowana(p.lokalizacja))
-        GTEST_SKIP() << p.lokalizacja << " is not installed (script/bootstrap generates it)";
+        GTEST_SKIP()
+            << p.lokalizacja
+            << " cannot be loaded (script/bootstrap generates it; Windows has no POSIX locales)";
     const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
                                 "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
     std::vector<std::string> argumenty{"--csv"};

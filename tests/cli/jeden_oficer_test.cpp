@@ -223,7 +223,9 @@ class LocaleSeparators : public testing::TestWithParam<TLokalizacja> {};
 
 TEST_P(LocaleSeparators, WithoutOptionsTheUsersLocaleApplies) {
     if (!lokalizacja_zainstalowana(GetParam().nazwa))
-        GTEST_SKIP() << GetParam().nazwa << " is not installed (script/bootstrap generates it)";
+        GTEST_SKIP()
+            << GetParam().nazwa
+            << " cannot be loaded (script/bootstrap generates it; Windows has no POSIX locales)";
     const auto w = wywolaj_zorvan_calc({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
                                        {}, {{"LC_ALL", GetParam().nazwa}});
     EXPECT_EQ(w.status, 0) << w.bledy;
