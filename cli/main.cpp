@@ -1,5 +1,6 @@
 // zorvan-calc: the pension calculation without a window, for one officer or a CSV batch.
 
+#include "src/system.h"
 #include "zorvan/cli/argumenty.h"
 #include "zorvan/cli/jeden_oficer.h"
 #include "zorvan/cli/pomoc.h"
@@ -29,12 +30,15 @@ constexpr int STATUS_BLAD_WEJSCIA_WYJSCIA = 2; // the input cannot be opened, re
                                                // a batch, or the output cannot be written
 constexpr int STATUS_BLAD_WEWNETRZNY = 2;      // anything else, running out of memory, say
 
+// Both write lines of text, ended the system's way; the CSV is written by TPisarzCsv.
 void na_stderr(std::string_view tekst) {
-    std::fwrite(tekst.data(), 1, tekst.size(), stderr);
+    const std::string wiersze = wiersze_systemu(tekst);
+    std::fwrite(wiersze.data(), 1, wiersze.size(), stderr);
 }
 
 bool na_stdout(std::string_view tekst) {
-    return std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size() &&
+    const std::string wiersze = wiersze_systemu(tekst);
+    return std::fwrite(wiersze.data(), 1, wiersze.size(), stdout) == wiersze.size() &&
            std::fflush(stdout) == 0;
 }
 
@@ -75,7 +79,7 @@ int wsad(const TPolecenie& p) {
     // FILE is only ever opened for reading.
     std::FILE* wejscie = stdin;
     if (p.plik_csv) {
-        wejscie = std::fopen(p.plik_csv->c_str(), "rb");
+        wejscie = otworz_do_odczytu(*p.plik_csv);
         if (wejscie == nullptr)
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
                         STATUS_BLAD_WEJSCIA_WYJSCIA);
@@ -98,8 +102,8 @@ int wsad(const TPolecenie& p) {
                 STATUS_BLAD_WEJSCIA_WYJSCIA);
 }
 
-int wykonaj(int argc, char** argv) {
-    const std::vector<std::string_view> argumenty(argv + 1, argv + argc);
+int wykonaj(const std::vector<std::string>& teksty) {
+    const std::vector<std::string_view> argumenty(teksty.begin(), teksty.end());
     const auto odczyt = czytaj_argumenty(argumenty);
     if (const auto* b = std::get_if<TBladUzycia>(&odczyt)) {
         na_stderr("zorvan-calc: " + b->opis + "\n");
@@ -121,14 +125,31 @@ int wykonaj(int argc, char** argv) {
     return pojedynczy(polecenie);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int wykonaj_pilnujac(const std::vector<std::string>& argumenty) {
     // A run's own errors are reported where they happen; this only keeps anything else (running
     // out of memory, say) from ending the program without a word.
     try {
-        return wykonaj(argc, argv);
+        return wykonaj(argumenty);
     } catch (const std::exception& e) {
         return blad(std::string("internal error: ") + e.what(), STATUS_BLAD_WEWNETRZNY);
     }
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows hands main its arguments in the ANSI code page, where a no-break space or a Polish
+// letter may not exist; wmain gets them as the user typed them, in UTF-16.
+int wmain(int argc, wchar_t** argv) {
+    przygotuj_strumienie();
+    const auto argumenty = argumenty_utf8(argc, argv);
+    if (!argumenty)
+        return blad("an argument is not valid Unicode text", STATUS_ZLE_UZYCIE);
+    return wykonaj_pilnujac(*argumenty);
+}
+#else
+int main(int argc, char** argv) {
+    przygotuj_strumienie();
+    return wykonaj_pilnujac(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

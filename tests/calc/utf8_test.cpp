@@ -59,5 +59,39 @@ TEST(JedenZnakUtf8, AcceptsExactlyOneWellFormedCharacter) {
         EXPECT_EQ(jeden_znak_utf8(tekst), wynik) << testing::PrintToString(tekst);
 }
 
+// One character at each length's edges, both ways; the pairs of surrogates around U+10000.
+TEST(Utf16IUtf8, ConvertEachOtherBothWays) {
+    const std::pair<std::u16string, std::string> przypadki[] = {
+        {u"", ""},
+        {u"4 000,50", "4 000,50"},
+        {u"\u007F\u0080", "\x7F\xC2\x80"},
+        {u"\u07FF\u0800", "\xDF\xBF\xE0\xA0\x80"},
+        {u"\u00A0\u202F", "\xC2\xA0\xE2\x80\xAF"},
+        {u"Zapłać.csv", "Zap\xC5\x82"
+                        "a\xC4\x87.csv"},
+        {u"\uD7FF\uE000\uFFFF", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
+        {u"\U00010000", "\xF0\x90\x80\x80"},
+        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [utf16, utf8] : przypadki) {
+        EXPECT_EQ(utf16_na_utf8(utf16), utf8) << testing::PrintToString(utf8);
+        EXPECT_EQ(utf8_na_utf16(utf8), utf16) << testing::PrintToString(utf8);
+    }
+}
+
+TEST(Utf16IUtf8, RefuseWhatHasNoCharacter) {
+    const std::u16string bez_pary[] = {
+        {u'a', char16_t(0xD800)},                  // a high surrogate at the end
+        {char16_t(0xD83D), u'a'},                  // followed by no low one
+        {char16_t(0xDE00), char16_t(0xD83D)},      // a low one first
+        {char16_t(0xD83D), char16_t(0xD83D), u'a'} // two high ones
+    };
+    for (const auto& tekst : bez_pary)
+        EXPECT_EQ(utf16_na_utf8(tekst), std::nullopt);
+    for (const std::string tekst : {"\xC3", "a\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+        EXPECT_EQ(utf8_na_utf16(tekst), std::nullopt) << testing::PrintToString(tekst);
+}
+
 } // namespace
 } // namespace zorvan

@@ -5,6 +5,7 @@
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -98,6 +99,8 @@ class CsvDelimiter : public testing::TestWithParam<TSeparatorCsv> {};
 
 TEST_P(CsvDelimiter, FollowsTheDecimalCommaUnlessGiven) {
     const auto& p = GetParam();
+    if (p.argumenty.empty() && !lokalizacja_zainstalowana("C"))
+        GTEST_SKIP() << "the separators come from the regional settings here, not from LC_ALL";
     const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
                                 "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
     std::vector<std::string> argumenty{"--csv"};
@@ -141,7 +144,9 @@ class CsvThousands : public testing::TestWithParam<TGrupowanieCsv> {};
 TEST_P(CsvThousands, NoGroupingUnlessAsked) {
     const auto& p = GetParam();
     if (!lokalizacja_zainstalowana(p.lokalizacja))
-        GTEST_SKIP() << p.lokalizacja << " is not installed (script/bootstrap generates it)";
+        GTEST_SKIP()
+            << p.lokalizacja
+            << " cannot be loaded (script/bootstrap generates it; Windows has no POSIX locales)";
     const std::string wejscie = "dochod_brutto" + p.separator + "lata_policja" + p.separator +
                                 "lata_wiek\n4000" + p.separator + "15" + p.separator + "40\n";
     std::vector<std::string> argumenty{"--csv"};
@@ -188,7 +193,7 @@ TEST_P(BadHeader, NothingIsComputedAndStatusIsTwo) {
     const auto w = wywolaj_zorvan_calc(CSV_POLSKI, GetParam().wejscie);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
-    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
+    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + KONIEC_LINII);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +267,8 @@ TEST(Csv, FileGivesTheSameAsStandardInput) {
     EXPECT_EQ(wiersze_wyniku(z_pliku, ';').size(), 2u);
 
     auto brak = CSV_POLSKI;
-    brak.insert(brak.begin() + 1, (std::filesystem::path(testing::TempDir()) / "nie-ma.csv"));
+    brak.insert(brak.begin() + 1,
+                (std::filesystem::path(testing::TempDir()) / "nie-ma.csv").string());
     const auto w = wywolaj_zorvan_calc(brak);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
@@ -299,13 +305,55 @@ TEST(Csv, LongInputWithTheDelimiterAcrossABlockBoundary) {
     EXPECT_EQ(wiersze, 3001u);
 }
 
+// Windows opens a name given in UTF-8 by its Unicode name, not through the ANSI code page, which
+// has no room for most of these letters.
+TEST(Csv, FileWithAPolishNameIsRead) {
+    const std::string nazwa = "zorvan-calc-Zażółć gęślą jaźń-" + std::to_string(getpid()) + ".csv";
+    const std::string sciezka = (std::filesystem::path(testing::TempDir()) / "").string() + nazwa;
+    std::ofstream(std::filesystem::path(std::u8string(sciezka.begin(), sciezka.end())),
+                  std::ios::binary)
+        << "dochod_brutto;lata_policja;lata_wiek\n4000;15;40\n";
+    auto argumenty = CSV_POLSKI;
+    argumenty.insert(argumenty.begin() + 1, sciezka);
+    const auto w = wywolaj_zorvan_calc(argumenty);
+    std::filesystem::remove(std::filesystem::path(std::u8string(sciezka.begin(), sciezka.end())));
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    const auto wiersze = wiersze_wyniku(w, ';');
+    ASSERT_EQ(wiersze.size(), 1u);
+    EXPECT_EQ(wiersze[0][PODSTAWA], "4 333,33");
+}
+
+// Every row, the header's too, ends in one CR LF, whatever the system does with text files
+// (Windows would turn a "\n" written in text mode into another CR LF: CR CR LF).
+TEST(Csv, EachRowEndsInExactlyOneCrLf) {
+    const auto w = wywolaj_zorvan_calc(
+        CSV_POLSKI, "dochod_brutto;lata_policja;lata_wiek\r\n4000;15;40\r\n4000;x;40\r\n");
+    ASSERT_EQ(w.status, 1) << "the second row ends in an error";
+    std::size_t wiersze = 0;
+    for (std::size_t p = w.wyjscie.find('\n'); p != std::string::npos;
+         p = w.wyjscie.find('\n', p + 1)) {
+        ASSERT_GE(p, 2u);
+        EXPECT_EQ(w.wyjscie[p - 1], '\r') << "row " << wiersze + 1;
+        EXPECT_NE(w.wyjscie[p - 2], '\r') << "row " << wiersze + 1;
+        ++wiersze;
+    }
+    EXPECT_EQ(wiersze, 3u);
+    EXPECT_TRUE(w.wyjscie.ends_with("\r\n"));
+    EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\r'), 3);
+}
+
 TEST(Csv, DirectoryInsteadOfAFileIsAnInputError) {
     auto argumenty = CSV_POLSKI;
     argumenty.insert(argumenty.begin() + 1, testing::TempDir());
     const auto w = wywolaj_zorvan_calc(argumenty);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
-    EXPECT_TRUE(w.bledy.ends_with(": the input cannot be read\n")) << w.bledy;
+#ifdef _WIN32
+    // Windows refuses to open a folder as a file at all.
+    EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: cannot open ")) << w.bledy;
+#else
+    EXPECT_TRUE(w.bledy.ends_with(": the input cannot be read" + KONIEC_LINII)) << w.bledy;
+#endif
 }
 
 // Each row: the texts of all sixteen inputs, in declaration order.
@@ -360,10 +408,11 @@ TEST(Csv, BatchAndSingleRunsGiveTheSameTexts) {
         std::string blad_jednego = jeden.bledy;
         if (!blad_jednego.empty()) {
             const std::string przedrostek = "zorvan-calc: ";
-            ASSERT_TRUE(blad_jednego.starts_with(przedrostek) && blad_jednego.ends_with("\n"))
+            ASSERT_TRUE(blad_jednego.starts_with(przedrostek) &&
+                        blad_jednego.ends_with(KONIEC_LINII))
                 << blad_jednego;
-            blad_jednego = blad_jednego.substr(przedrostek.size(),
-                                               blad_jednego.size() - przedrostek.size() - 1);
+            blad_jednego = blad_jednego.substr(
+                przedrostek.size(), blad_jednego.size() - przedrostek.size() - KONIEC_LINII.size());
         }
         oczekiwane.push_back(blad_jednego);
         EXPECT_EQ(wiersze[r], oczekiwane) << "row " << r + 1;

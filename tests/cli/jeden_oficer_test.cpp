@@ -77,9 +77,11 @@ void PrintTo(const TPrzypadekBledu& p, std::ostream* os) {
 class RunError : public testing::TestWithParam<TPrzypadekBledu> {};
 
 TEST_P(RunError, EmptyResultsWindowMessageAndStatusOne) {
+    if (!da_sie_przekazac(GetParam().argumenty))
+        GTEST_SKIP() << "Windows cannot pass these bytes as an argument";
     const auto w = wywolaj_zorvan_calc(z_formatem(GetParam().argumenty));
     EXPECT_EQ(w.status, 1);
-    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + "\n");
+    EXPECT_EQ(w.bledy, "zorvan-calc: " + GetParam().komunikat + KONIEC_LINII);
     const auto t = teksty_wynikow(w.wyjscie);
     ASSERT_EQ(t.size(), 47u);
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -132,6 +134,8 @@ void PrintTo(const TZleWywolanie& p, std::ostream* os) {
 class BadUsage : public testing::TestWithParam<TZleWywolanie> {};
 
 TEST_P(BadUsage, UsageMessageAndStatusTwo) {
+    if (!da_sie_przekazac(GetParam().argumenty))
+        GTEST_SKIP() << "Windows cannot pass these bytes as an argument";
     const auto w = wywolaj_zorvan_calc(GetParam().argumenty);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SingleRun, HelpAndVersion) {
     const auto wersja = wywolaj_zorvan_calc({"--version"});
     EXPECT_EQ(wersja.status, 0);
-    EXPECT_EQ(wersja.wyjscie, "zorvan-calc 2.0\n");
+    EXPECT_EQ(wersja.wyjscie, "zorvan-calc 2.0" + KONIEC_LINII);
 
     // --help wins over whatever follows it.
     const auto pomoc = wywolaj_zorvan_calc({"--help", "--bogus"});
@@ -185,14 +189,19 @@ TEST(SingleRun, HelpAndVersion) {
               std::vector<std::string>(NAZWY_SZCZEGOLOW.begin(), NAZWY_SZCZEGOLOW.end()));
 }
 
+// The no-break spaces are two and three bytes of UTF-8, one character each; on Windows they reach
+// the program only as Unicode arguments.
 TEST(SingleRun, SeparatorOptionsOverrideTheLocale) {
-    const auto w = wywolaj_zorvan_calc({"--decimal=.", "--thousands=\u00A0", "dochod_brutto=4000",
-                                        "lata_policja=15", "lata_wiek=40"},
-                                       {}, {{"LC_ALL", "C"}});
-    EXPECT_EQ(w.status, 0);
-    const auto t = teksty_wynikow(w.wyjscie);
-    ASSERT_EQ(t.size(), 47u);
-    EXPECT_EQ(t[0], "4\u00A0333.33");
+    for (const char* tysiace : {"\u00A0", "\u202F"}) {
+        const auto w =
+            wywolaj_zorvan_calc({"--decimal=.", std::string("--thousands=") + tysiace,
+                                 "dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
+                                {}, {{"LC_ALL", "C"}});
+        EXPECT_EQ(w.status, 0) << w.bledy;
+        const auto t = teksty_wynikow(w.wyjscie);
+        ASSERT_EQ(t.size(), 47u);
+        EXPECT_EQ(t[0], std::string("4") + tysiace + "333.33");
+    }
     // --thousands= (empty) means none.
     const auto bez_tysiecy = wywolaj_zorvan_calc(
         {"--decimal=,", "--thousands=", "dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"});
@@ -214,7 +223,9 @@ class LocaleSeparators : public testing::TestWithParam<TLokalizacja> {};
 
 TEST_P(LocaleSeparators, WithoutOptionsTheUsersLocaleApplies) {
     if (!lokalizacja_zainstalowana(GetParam().nazwa))
-        GTEST_SKIP() << GetParam().nazwa << " is not installed (script/bootstrap generates it)";
+        GTEST_SKIP()
+            << GetParam().nazwa
+            << " cannot be loaded (script/bootstrap generates it; Windows has no POSIX locales)";
     const auto w = wywolaj_zorvan_calc({"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
                                        {}, {{"LC_ALL", GetParam().nazwa}});
     EXPECT_EQ(w.status, 0) << w.bledy;

@@ -104,8 +104,8 @@ std::string jako_csv(const std::vector<std::string>& nazwy, const std::vector<We
 std::vector<std::pair<std::string, std::string>> linie(const std::string& wyjscie) {
     std::vector<std::pair<std::string, std::string>> wynik;
     std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = wyjscie.find('\n', poczatek)) != std::string::npos;
-         poczatek = koniec + 1) {
+    for (std::size_t koniec; (koniec = wyjscie.find(KONIEC_LINII, poczatek)) != std::string::npos;
+         poczatek = koniec + KONIEC_LINII.size()) {
         const std::string linia = wyjscie.substr(poczatek, koniec - poczatek);
         const std::size_t tab = linia.find('\t');
         wynik.emplace_back(linia.substr(0, tab),

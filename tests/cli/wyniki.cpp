@@ -3,20 +3,22 @@
 #include "zorvan/pola_formularza.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <locale.h>
+#endif
 
 namespace zorvan::testy {
 
 std::vector<std::string> teksty_wynikow(std::string_view wyjscie) {
     std::vector<std::string> teksty;
     for (const std::string_view nazwa : NAZWY_POL_WYNIKOWYCH) {
-        const std::size_t koniec = wyjscie.find('\n');
+        const std::size_t koniec = wyjscie.find(KONIEC_LINII);
         if (koniec == std::string_view::npos) {
             ADD_FAILURE() << "no line for " << nazwa;
             return teksty;
         }
         const std::string_view linia = wyjscie.substr(0, koniec);
-        wyjscie.remove_prefix(koniec + 1);
+        wyjscie.remove_prefix(koniec + KONIEC_LINII.size());
         const std::size_t tab = linia.find('\t');
         if (tab == std::string_view::npos || linia.substr(0, tab) != nazwa) {
             ADD_FAILURE() << "expected the line of " << nazwa << ", got '" << linia << "'";
@@ -65,6 +67,11 @@ std::vector<std::vector<std::string>> czytaj_csv(std::string_view tekst, char se
     return wiersze;
 }
 
+#ifdef _WIN32
+bool lokalizacja_zainstalowana(const std::string&) {
+    return false;
+}
+#else
 bool lokalizacja_zainstalowana(const std::string& nazwa) {
     const locale_t l = newlocale(LC_ALL_MASK, nazwa.c_str(), static_cast<locale_t>(0));
     if (l == static_cast<locale_t>(0))
@@ -72,5 +79,6 @@ bool lokalizacja_zainstalowana(const std::string& nazwa) {
     freelocale(l);
     return true;
 }
+#endif
 
 } // namespace zorvan::testy

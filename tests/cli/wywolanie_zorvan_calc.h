@@ -21,4 +21,8 @@ TWynikWywolania
 wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view wejscie = {},
                     const std::vector<std::pair<std::string, std::string>>& srodowisko = {});
 
+// Whether `argumenty` can reach zorvan-calc byte for byte. On Windows an argument travels as
+// UTF-16, which has no form for bytes that are not UTF-8; elsewhere any bytes go.
+bool da_sie_przekazac(const std::vector<std::string>& argumenty);
+
 } // namespace zorvan::testy

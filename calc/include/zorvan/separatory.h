@@ -5,6 +5,7 @@
 // U+202F (narrow no-break space) is three bytes but one character.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zorvan {
@@ -16,16 +17,25 @@ struct TSeparatory {
     bool operator==(const TSeparatory&) const = default;
 };
 
-// The separators of the named locale ("pl_PL.UTF-8", "C", ...), read without touching the
-// process's global locale. Each setting on its own:
+// The separators from a locale's two settings, as UTF-8 texts (nothing: cannot be read). Each
+// setting on its own:
 //   decimal separator  missing, empty or longer than one character  -> "."
 //   thousands separator missing or longer than one character          -> ","
 //   thousands separator empty                                         -> none
-// So "C" gives "." and none; a locale that is not installed gives "." and ",".
+TSeparatory separatory_z_ustawien(const std::optional<std::string>& dziesietny,
+                                  const std::optional<std::string>& tysiace);
+
+// Where the user's settings come from is the one thing here that differs between systems; the
+// build picks separatory_posix.cpp or separatory_windows.cpp. Both read without touching the
+// process's global locale and apply separatory_z_ustawien.
+
+// The separators of the named locale, in the system's own naming: "pl_PL.UTF-8", "C", ... on
+// POSIX, "pl-PL", "en-US", ... on Windows. So POSIX's "C" gives "." and none; a locale that is
+// not installed (not known, on Windows) gives "." and ",".
 TSeparatory separatory_lokalizacji(const char* nazwa_lokalizacji);
 
-// The user's separators, from the environment as the C library resolves them: LC_ALL, then
-// LC_NUMERIC, then LANG, else "C".
+// The user's separators. POSIX: from the environment as the C library resolves them: LC_ALL,
+// then LC_NUMERIC, then LANG, else "C". Windows: the user's regional settings.
 TSeparatory odczytaj_separatory();
 
 } // namespace zorvan

@@ -2,7 +2,8 @@
 // every program with it at 64 bits, which the extended steps need; Windows starts it at 53
 // bits, where a few rows in a thousand come out a cent off. So on Windows, wherever the x87
 // backend is used (MinGW), a run sets it to 64 bits and puts back what it found. Elsewhere this
-// is an empty object.
+// is an empty object, so Linux pays nothing for it; only a test defines
+// ZORVAN_PRECYZJA_X87_ZAWSZE to run the guard on x86 Linux too (tests/calc).
 #pragma once
 
 #include "rozszerzona/rozszerzona.h"
@@ -11,7 +12,7 @@
 
 namespace zorvan::detail {
 
-#if defined(_WIN32) && defined(ZORVAN_ROZSZERZONA_X87)
+#if defined(ZORVAN_ROZSZERZONA_X87) && (defined(_WIN32) || defined(ZORVAN_PRECYZJA_X87_ZAWSZE))
 class TPrecyzja64 {
 public:
     TPrecyzja64() {

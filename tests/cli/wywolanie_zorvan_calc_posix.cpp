@@ -67,6 +67,10 @@ std::vector<char*> wskazniki(std::vector<std::string>& teksty) {
 
 } // namespace
 
+bool da_sie_przekazac(const std::vector<std::string>&) {
+    return true;
+}
+
 TWynikWywolania
 wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view wejscie,
                     const std::vector<std::pair<std::string, std::string>>& srodowisko) {
