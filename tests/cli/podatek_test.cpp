@@ -136,8 +136,9 @@ TEST_P(BadTaxOption, UsageErrorWithStatusTwo) {
     const auto w = wywolaj_zorvan_calc(GetParam().argumenty);
     EXPECT_EQ(w.status, 2);
     EXPECT_EQ(w.wyjscie, "");
-    EXPECT_TRUE(w.bledy.starts_with(std::string("zorvan-calc: ") + GetParam().komunikat + "\n"))
-        << w.bledy;
+    // The first line, whatever ends it (CR LF on Windows).
+    EXPECT_EQ(w.bledy.substr(0, w.bledy.find_first_of("\r\n")),
+              std::string("zorvan-calc: ") + GetParam().komunikat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
