@@ -1,18 +1,33 @@
 // Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results
-// ("Jak to policzono?" closed and opened), warnings and the error box open; every input and result
+// ("Jak to policzono?" closed and opened), warnings and the error box open, and with the tools
+// under the results in use (the link shown to copy, a CSV file held part-way with its progress
+// bar, a CSV file computed and offered for download); every input and result
 // box has its own name built from its captions, as the window's boxes do; the error box is an
 // alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure that
 // says whether it is open.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, test } from "node:test";
+import { plikJednostki } from "./plik_jednostki.mjs";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { czekajNaWstrzymanie, wstrzymajWsadPoUlamku } from "./wsad_wstrzymany.mjs";
 
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 const przegladarka = await uruchomPrzegladarke();
-after(() => przegladarka.close());
+const katalog = mkdtempSync(join(tmpdir(), "zorvan-dostepnosc-"));
+after(async () => {
+    await przegladarka.close();
+    rmSync(katalog, { recursive: true, force: true });
+});
+const MALY_PLIK = join(katalog, "maly.csv");
+writeFileSync(MALY_PLIK, plikJednostki(250, ",", ";"));
+const DUZY_PLIK = join(katalog, "duzy.csv");
+writeFileSync(DUZY_PLIK, plikJednostki(20000, ",", ";"));
+const wybierzPlik = async (karta, plik) => (await karta.$("#plik_csv_wybor")).uploadFile(plik);
 
 async function naruszenia(karta) {
     await karta.evaluate(axe);
@@ -27,10 +42,36 @@ const STANY = [
     { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: true },
     { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
     { opis: "error box", pola: { dochod_brutto: "abc" } },
+    {
+        opis: "the link shown to copy, without the clipboard",
+        pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" },
+        przygotuj: async (karta) => {
+            await karta.evaluate(() => (navigator.clipboard.writeText = () => Promise.reject(new DOMException("denied", "NotAllowedError"))));
+            await karta.click("#kopiuj_link");
+            await karta.waitForFunction(() => !document.getElementById("link_do_skopiowania").hidden);
+        },
+    },
+    {
+        opis: "a CSV file part-way, its progress bar",
+        pola: {},
+        przygotuj: async (karta) => {
+            await wstrzymajWsadPoUlamku(karta, 0.4);
+            await wybierzPlik(karta, DUZY_PLIK);
+            await czekajNaWstrzymanie(karta);
+        },
+    },
+    {
+        opis: "a CSV file computed, offered for download",
+        pola: {},
+        przygotuj: async (karta) => {
+            await wybierzPlik(karta, MALY_PLIK);
+            await karta.waitForFunction(() => !document.getElementById("plik_csv_pobierz").hidden);
+        },
+    },
 ];
 
 for (const szerokosc of [1280, 390]) {
-    for (const { opis, pola, otworz } of STANY) {
+    for (const { opis, pola, otworz, przygotuj } of STANY) {
         test(`axe finds no violations at ${szerokosc} px: ${opis}`, async () => {
             const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
             if (Object.keys(pola).length > 0) {
@@ -46,6 +87,7 @@ for (const szerokosc of [1280, 390]) {
                     otworz === true
                 );
             }
+            await przygotuj?.(karta);
             assert.deepEqual(await naruszenia(karta), []);
             await karta.close();
         });

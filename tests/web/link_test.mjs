@@ -2,44 +2,87 @@
 // fresh tab, the same sixteen inputs, tax rules and 47 texts; each press puts the inputs into the
 // address without a new history entry; a malformed fragment fills nothing and says why under
 // START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
-// the link is shown to copy; no request, no error.
+// the link is shown to copy; no request, no error. In the engine ZORVAN_SILNIK names.
 import assert from "node:assert/strict";
-import { pathToFileURL } from "node:url";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { NAZWY_WEJSC, NAZWY_WYNIKOW, czekajNaModul, obliczNaStronie, otworzStrone, sciezkaStrony, uruchomPrzegladarke } from "./przegladarka.mjs";
-import { sluchajKarty } from "./zdarzenia_strony.mjs";
+import { adresStrony, NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { sluchajKarty, sluchajWStronie } from "./zdarzenia_strony.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
-const ADRES = pathToFileURL(sciezkaStrony()).href;
+const ADRES = adresStrony();
 const PL = { dziesietny: ",", tysiecy: "\u00a0" };
 
-// A tab watched for requests and errors whose clipboard keeps what the page writes to it (a
-// headless browser has no clipboard to read back).
+// No engine's headless browser has a clipboard to read back: in each the page's
+// navigator.clipboard.writeText is replaced by one that keeps what the page writes, in
+// window.schowek. That the page hands the link to the clipboard is checked; that the system's
+// clipboard then holds it is not.
+function zapisujSchowek() {
+    window.schowek = [];
+    if (navigator.clipboard !== undefined) // not on about:blank
+        navigator.clipboard.writeText = async (tekst) => void window.schowek.push(tekst);
+}
+console.log(`${SILNIK}: the clipboard is the page's navigator.clipboard.writeText recorded, not the system's clipboard read back`);
+
+// The requests a tab made for the page, as its engine reports them: Chromium the page's file,
+// Firefox no request for a file: address. WebKit's driver shows none (null): there the page's own
+// Resource Timing stands in (the privacy test reads it the same way).
+const ZADANIA_STRONY = { chromium: [ADRES], firefox: [], webkit: null }[SILNIK];
+if (SILNIK === "webkit")
+    console.log("webkit: the browser's request log and the console of the loading itself are not checked (classic WebDriver shows neither): the page's console and errors from its load event on, and its Resource Timing");
+
+// A tab, from a link when `fragment` (without "#") is given: a fresh document, as a link opens
+// one (from the page itself it would only change the fragment of the open document). The tab is
+// watched for requests and errors: `zdarzenia()` gives { zadania, bledy } so far.
 async function otworz(fragment = "") {
-    let zdarzenia;
-    const karta = await otworzStrone(przegladarka, {
-        przedZaladowaniem: async (k) => {
-            zdarzenia = sluchajKarty(k);
-            await k.evaluateOnNewDocument(() => {
-                window.schowek = [];
-                if (navigator.clipboard !== undefined) // not on about:blank
-                    navigator.clipboard.writeText = async (tekst) => void window.schowek.push(tekst);
-            });
-        },
-    });
-    if (fragment !== "") {
-        // A fresh document, as a link opens one (from the page itself it would only change the
-        // fragment of the open document).
-        await karta.goto("about:blank");
-        await karta.goto(`${ADRES}#${fragment}`, { waitUntil: "load" });
-        await czekajNaModul(karta);
-        // The link is read once the module is ready, in the same turn: give it one more.
+    let zdarzenia = { zadania: [], bledy: [] };
+    const opcje =
+        SILNIK === "webkit"
+            ? {
+                  poZaladowaniu: async (k) => {
+                      await sluchajWStronie(k);
+                      await k.evaluate(zapisujSchowek);
+                  },
+              }
+            : {
+                  przedZaladowaniem: async (k) => {
+                      zdarzenia = sluchajKarty(k);
+                      await k.evaluateOnNewDocument(zapisujSchowek);
+                  },
+              };
+    const karta = await otworzStrone(przegladarka, { ...opcje, fragment });
+    // The link is read once the module is ready, in the same turn: give it one more.
+    if (fragment !== "")
         await karta.evaluate(() => new Promise((r) => setTimeout(r, 50)));
-    }
-    return { karta, zdarzenia };
+    // A data: address (the page's icon, which Firefox lists as a request and a resource) is bytes
+    // of the page itself, not a connection.
+    const zSieci = (adres) => !adres.startsWith("data:");
+    const wStronie = async () => ({
+        zadania: ZADANIA_STRONY === null ? null : zdarzenia.zadania.filter(zSieci).map((z) => z.split("#")[0]),
+        zasoby: (await karta.evaluate(() => performance.getEntriesByType("resource").map((z) => z.name))).filter(zSieci),
+        bledy: SILNIK === "webkit" ? await karta.evaluate(() => window.bledyStrony) : zdarzenia.bledy,
+    });
+    return { karta, zdarzenia: wStronie };
+}
+
+// What a tab did: no error, no request besides loading the page (by each engine's account), and
+// nothing fetched after it.
+async function bezZadanIBledow(zdarzenia, opis) {
+    const { zadania, zasoby, bledy } = await zdarzenia();
+    assert.deepEqual(bledy, [], opis);
+    assert.deepEqual(zasoby, [], opis);
+    if (ZADANIA_STRONY !== null)
+        assert.deepEqual(zadania, ZADANIA_STRONY, opis);
+}
+
+// Presses "Kopiuj link" and gives what the page wrote to the clipboard.
+async function kopiujLink(karta) {
+    await karta.evaluate(() => (window.schowek.length = 0));
+    await karta.click("#kopiuj_link");
+    await karta.waitForFunction(() => window.schowek.length > 0);
+    return karta.evaluate(() => window.schowek[0]);
 }
 
 const pokazane = (karta) =>
@@ -55,45 +98,49 @@ const pokazane = (karta) =>
         NAZWY_WYNIKOW
     );
 
-test("a copied link opens the same inputs and the same 47 texts in a fresh page", async () => {
-    // Officers of every kind, and texts that a fragment must carry exactly.
-    const oficerowie = generujOficerow(31, 30, PL);
+test(`${SILNIK}: a copied link opens the same inputs and the same 47 texts in a fresh page`, async () => {
+    // Officers of every kind, and texts that a fragment must carry exactly. The other engines
+    // take a smaller sample, which still carries each of those texts.
+    const oficerowie = generujOficerow(31, SILNIK === "chromium" ? 30 : 12, PL);
     const zlosliwe = ["+5", " 5 ", "1&lata_wiek=2", "a=b", "#", "%41", "%", "Ż ź", "1;2", "\u{1f600}", "<b>4</b>", "'\""];
     zlosliwe.forEach((tekst, i) => (oficerowie[i % oficerowie.length][NAZWY_WEJSC[(3 * i) % 16]] = tekst));
     // Every third officer under the tax rules of 2026, which the link carries too.
     const podatek = (n) => (n % 3 === 2 ? "2026" : "2009");
     const oczekiwane = oficerowie.map((o, n) => obliczWsadem([o], PL, podatek(n))[0]);
+
+    // Every link is copied first: WebKit's session has one window, which the opened link replaces.
     const zrodlo = await otworz();
     const historia = await zrodlo.karta.evaluate(() => history.length);
+    const linki = [];
     for (const [n, oficer] of oficerowie.entries()) {
         await zrodlo.karta.select("#podatek", podatek(n));
         await obliczNaStronie(zrodlo.karta, [oficer]);
-        await zrodlo.karta.click("#kopiuj_link");
-        const link = await zrodlo.karta.evaluate(() => window.schowek.at(-1));
+        const link = await kopiujLink(zrodlo.karta);
         assert.ok(link.startsWith(`${ADRES}#dochod_brutto=`), link);
         // The press had put the same inputs into the address, in place of its history entry.
         assert.equal(await zrodlo.karta.evaluate(() => location.href), link);
+        linki.push(link);
+    }
+    assert.equal(await zrodlo.karta.evaluate(() => history.length), historia, "presses added history entries");
+    await bezZadanIBledow(zrodlo.zdarzenia, "the page the links were copied from");
+    await zrodlo.karta.close();
 
+    for (const [n, link] of linki.entries()) {
         const cel = await otworz(link.slice(link.indexOf("#") + 1));
         const w = await pokazane(cel.karta);
-        assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficer[p]), `officer ${n}: inputs`);
+        assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficerowie[n][p]), `officer ${n}: inputs`);
         assert.equal(w.podatek, podatek(n), `officer ${n}: tax rules`);
         assert.deepEqual(w.wyniki, oczekiwane[n].wyniki, `officer ${n}: results`);
         assert.equal(w.blad, oczekiwane[n].blad, `officer ${n}: error box`);
         assert.equal(w.uwaga, "");
         assert.equal(await cel.karta.evaluate(() => location.href), link, "the opened page's press keeps the address");
-        assert.deepEqual(cel.zdarzenia.bledy, []);
-        // Loading the page (first plain, then from the link) is its only request.
-        assert.deepEqual(cel.zdarzenia.zadania.map((z) => z.split("#")[0]), [ADRES, ADRES]);
+        // Loading the page from the link is its only request.
+        await bezZadanIBledow(cel.zdarzenia, `officer ${n}`);
         await cel.karta.close();
     }
-    assert.equal(await zrodlo.karta.evaluate(() => history.length), historia, "presses added history entries");
-    assert.deepEqual(zrodlo.zdarzenia.zadania, [ADRES]);
-    assert.deepEqual(zrodlo.zdarzenia.bledy, []);
-    await zrodlo.karta.close();
 });
 
-test("an unknown name is ignored; the names not given keep their 0", async () => {
+test(`${SILNIK}: an unknown name is ignored; the names not given keep their 0`, async () => {
     const { karta, zdarzenia } = await otworz("jutro=1&dochod_brutto=4000&lata_policja=15&podatek_2040=x&lata_wiek=40&");
     const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
     Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
@@ -102,11 +149,11 @@ test("an unknown name is ignored; the names not given keep their 0", async () =>
     assert.deepEqual([w.wejscia, w.podatek], [NAZWY_WEJSC.map((p) => oficer[p]), "2009"]);
     assert.deepEqual(w.wyniki, oczekiwane.wyniki);
     assert.equal(w.uwaga, "");
-    assert.deepEqual(zdarzenia.bledy, []);
+    await bezZadanIBledow(zdarzenia, "an unknown name");
     await karta.close();
 });
 
-test("a malformed fragment fills nothing, presses nothing and says why under START", async () => {
+test(`${SILNIK}: a malformed fragment fills nothing, presses nothing and says why under START`, async () => {
     const ZLE = [
         ["broken percent-encoding", "dochod_brutto=4000&lata_wiek=%E0%A4%A", /kodowanie/],
         ["a percent sign without digits", "dochod_brutto=40%&lata_wiek=40", /kodowanie/],
@@ -127,7 +174,7 @@ test("a malformed fragment fills nothing, presses nothing and says why under STA
         assert.deepEqual(w.wyniki, Array(47).fill(""), `${opis}: START was pressed`);
         // The note is read out as a status, not shown as a box.
         assert.equal(await karta.$eval("#uwaga_linku", (u) => u.getAttribute("role")), "status");
-        assert.deepEqual(zdarzenia.bledy, [], opis);
+        await bezZadanIBledow(zdarzenia, opis);
         await karta.close();
     }
     // At the limit itself the link is taken.
@@ -136,14 +183,14 @@ test("a malformed fragment fills nothing, presses nothing and says why under STA
     await karta.close();
 });
 
-test("an anchor without = is not a link of inputs: the page stays as it was", async () => {
+test(`${SILNIK}: an anchor without = is not a link of inputs: the page stays as it was`, async () => {
     const { karta } = await otworz("wyniki");
     const w = await pokazane(karta);
     assert.deepEqual([w.uwaga, w.wejscia, w.wyniki], ["", Array(16).fill("0"), Array(47).fill("")]);
     await karta.close();
 });
 
-test("no text from a link becomes markup", async () => {
+test(`${SILNIK}: no text from a link becomes markup`, async () => {
     const obraz = "<img src=x onerror=window.wstrzykniete=1>";
     const kod = encodeURIComponent(obraz);
     for (const fragment of [`dochod_brutto=${kod}&lata_policja=15&lata_wiek=40`, `${kod}=1&${kod}=2`, `dochod_brutto=${obraz}`]) {
@@ -165,12 +212,12 @@ test("no text from a link becomes markup", async () => {
         } else {
             assert.ok(stan.uwaga.includes(obraz.slice(0, 30)), stan.uwaga);
         }
-        assert.deepEqual(zdarzenia.bledy, []);
+        await bezZadanIBledow(zdarzenia, fragment);
         await karta.close();
     }
 });
 
-test("a link pasted into the address of the open page fills it too", async () => {
+test(`${SILNIK}: a link pasted into the address of the open page fills it too`, async () => {
     const { karta } = await otworz();
     await karta.evaluate(() => (location.hash = "dochod_brutto=4000&lata_policja=15&lata_wiek=40"));
     await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
@@ -179,7 +226,7 @@ test("a link pasted into the address of the open page fills it too", async () =>
     await karta.close();
 });
 
-test("without the clipboard the link is shown selected to copy; texts too long for a link are said so", async () => {
+test(`${SILNIK}: without the clipboard the link is shown selected to copy; texts too long for a link are said so`, async () => {
     const { karta, zdarzenia } = await otworz();
     await karta.evaluate(() => {
         navigator.clipboard.writeText = () => Promise.reject(new DOMException("denied", "NotAllowedError"));
@@ -202,11 +249,11 @@ test("without the clipboard the link is shown selected to copy; texts too long f
     // A press with such a text leaves no fragment: a reload would only say the link is too long.
     await karta.click("#start");
     assert.equal(await karta.evaluate(() => location.href), ADRES);
-    assert.deepEqual(zdarzenia.bledy, []);
+    await bezZadanIBledow(zdarzenia, "without the clipboard");
     await karta.close();
 });
 
-test("choosing other tax rules after a press puts them into the address too", async () => {
+test(`${SILNIK}: choosing other tax rules after a press puts them into the address too`, async () => {
     const { karta } = await otworz();
     await obliczNaStronie(karta, [{ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" }]);
     assert.match(await karta.evaluate(() => location.hash), /&podatek=2009$/);

@@ -8,14 +8,14 @@
 // one. The download is a blob: URL named for the day; nothing is requested and nothing is
 // logged.
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
-import { generujOficerow } from "./generator_oficerow.mjs";
-import { NAZWY_WEJSC, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { plikJednostki } from "./plik_jednostki.mjs";
+import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajKarty } from "./zdarzenia_strony.mjs";
+import { zorvanCalcCsv } from "./zorvan_calc.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 const katalog = mkdtempSync(join(tmpdir(), "zorvan-plik-csv-"));
@@ -23,41 +23,6 @@ after(async () => {
     await przegladarka.close();
     rmSync(katalog, { recursive: true, force: true });
 });
-
-// zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
-// `podatek` the tax rules, as the page's choice.
-function zorvanCalc(plik, dziesietny, szczegoly, podatek = "2009") {
-    const program = process.env.ZORVAN_CALC;
-    if (!program)
-        throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
-    const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
-    if (wynik.error)
-        throw wynik.error;
-    return { wyjscie: wynik.stdout, bledy: wynik.stderr.toString("utf8"), status: wynik.status };
-}
-
-// A unit's file: generated officers (results, warnings, unreadable texts, extremes) in a header
-// of all sixteen inputs in another order, with what files from offices carry.
-function plikJednostki(ile, dziesietny, ogranicznik) {
-    const naglowek = [...NAZWY_WEJSC].reverse();
-    const pole = (t) => (/[";\r\n,]|^\s|\s$/.test(t) ? `"${t.replaceAll('"', '""')}"` : t);
-    const wiersze = generujOficerow(2024, ile, { dziesietny, tysiecy: "" }).map((o) => naglowek.map((n) => pole(o[n])).join(ogranicznik));
-    const czesci = [Buffer.from(`\uFEFF${naglowek.join(ogranicznik)}\r\n`)];
-    wiersze.forEach((wiersz, i) => {
-        czesci.push(Buffer.from(wiersz + (i % 3 === 0 ? "\n" : "\r\n")));
-        if (i === 5)
-            czesci.push(Buffer.from(`"4\r\n000"${ogranicznik.repeat(15)}\r\n`)); // a quoted line break
-        if (i === 6)
-            czesci.push(Buffer.from(`1${ogranicznik}2\r\n\r\n\n`)); // too short, then empty lines
-        if (i === 7)
-            czesci.push(Buffer.from(`"1"x${ogranicznik.repeat(15)}\r\n`)); // text after a closing quote
-        if (i === 8)
-            czesci.push(Buffer.concat([Buffer.from("4\xff00", "latin1"), Buffer.from(`${ogranicznik.repeat(15)}\r\n`)])); // not UTF-8
-    });
-    czesci.push(Buffer.from(`"40${dziesietny}5"${ogranicznik.repeat(15)}`)); // no line end at the end
-    return Buffer.concat(czesci);
-}
 
 const dzisiaj = () => {
     const d = new Date();
@@ -143,7 +108,7 @@ for (const { jezyk, dziesietny, ogranicznik } of [
         const strona = await otworz(jezyk);
         // Both tax rules, with the breakdown and without.
         for (const [szczegoly, podatek] of [[false, "2009"], [true, "2009"], [true, "2026"]]) {
-            const oczekiwane = zorvanCalc(plik, dziesietny, szczegoly, podatek);
+            const oczekiwane = zorvanCalcCsv(plik, dziesietny, szczegoly, podatek);
             assert.equal(oczekiwane.status, 1, "some rows end with an error");
             const w = await policzWStronie(strona, plik, szczegoly, false, podatek);
             assert.equal(w.blad, "");
@@ -176,7 +141,7 @@ test("a header that stops the batch gives zorvan-calc's message in the error box
     for (const [opis, tresc] of NAGLOWKI) {
         const plik = join(katalog, "naglowek.csv");
         writeFileSync(plik, tresc);
-        const oczekiwane = zorvanCalc(plik, ",", false);
+        const oczekiwane = zorvanCalcCsv(plik, ",", false);
         assert.equal(oczekiwane.status, 2, opis);
         assert.equal(oczekiwane.wyjscie.length, 0, opis);
         const w = await policzWStronie(strona, plik, false);
@@ -195,7 +160,7 @@ test("a large file is computed in slices: the progress bar moves, and the result
     const w = await policzWStronie(strona, plik, false);
     const sekundy = (performance.now() - poczatek) / 1000;
     console.log(`30 000 rows in ${sekundy.toFixed(2)} s, polled; progress seen: ${w.postep.join(" ")}`);
-    const oczekiwane = zorvanCalc(plik, ",", false).wyjscie;
+    const oczekiwane = zorvanCalcCsv(plik, ",", false).wyjscie;
     assert.ok(w.pobrane.equals(oczekiwane));
     // Every output line is a row (no result text holds a line break), the first the header.
     const wierszy = oczekiwane.toString("latin1").split("\r\n").length - 2;
@@ -214,7 +179,7 @@ test("a file dropped anywhere on the page is computed as a chosen one", async ()
     writeFileSync(plik, "lata_wiek;dochod_brutto;lata_policja\r\n40;4000;15\r\n41;abc;15\r\n");
     const strona = await otworz("pl-PL");
     const w = await policzWStronie(strona, plik, false, true);
-    assert.ok(w.pobrane.equals(zorvanCalc(plik, ",", false).wyjscie));
+    assert.ok(w.pobrane.equals(zorvanCalcCsv(plik, ",", false).wyjscie));
     assert.match(await strona.karta.$eval("#plik_csv_stan", (s) => s.textContent), /^upuszczony\.csv: policzono wierszy: 2, z błędem: 1/);
     assert.deepEqual(strona.zdarzenia.bledy, []);
     await strona.karta.close();

@@ -8,6 +8,7 @@ import { createServer } from "node:http";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { sluchajWStronie } from "./zdarzenia_strony.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
@@ -30,24 +31,6 @@ function sluchaj(karta) {
     });
     karta.on("pageerror", (b) => zdarzenia.bledy.push(`exception: ${b.message}`));
     return zdarzenia;
-}
-
-// WebKit's driver shows neither the browser's requests nor its console: there the page is watched
-// from inside as soon as it has loaded (before its module is made), console.error and
-// console.warn wrapped and uncaught errors and rejections caught, into window.bledyStrony.
-function sluchajWStronie(karta) {
-    return karta.evaluate(() => {
-        window.bledyStrony = [];
-        for (const rodzaj of ["error", "warn"]) {
-            const pierwotna = console[rodzaj];
-            console[rodzaj] = (...tresc) => {
-                window.bledyStrony.push(`${rodzaj}: ${tresc.join(" ").slice(0, 200)}`);
-                pierwotna.apply(console, tresc);
-            };
-        }
-        addEventListener("error", (z) => window.bledyStrony.push(`exception: ${z.message}`));
-        addEventListener("unhandledrejection", (z) => window.bledyStrony.push(`rejection: ${z.reason}`));
-    });
 }
 
 // What the page fetched after its own document, by its Resource Timing, in every engine.

@@ -26,6 +26,12 @@ export function sciezkaStrony() {
     return sciezka;
 }
 
+// The page's file: address, with `fragment` (without "#") when one is given.
+export function adresStrony(fragment = "") {
+    const adres = pathToFileURL(sciezkaStrony()).href;
+    return fragment === "" ? adres : `${adres}#${fragment}`;
+}
+
 // A browser of the engine under test. Chromium takes each tab's language when the tab is opened;
 // Firefox and WebKit take it for the whole browser, `jezyk`, and open tabs only in that language.
 export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
@@ -72,7 +78,8 @@ export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
 // language tag that cannot be read. `przedZaladowaniem(karta)` runs before the page is loaded;
 // with `czekaj` false the module may still be loading when this resolves. In WebKit no script
 // runs before the page's own: `poZaladowaniu(karta)` runs as soon as the page has loaded, in
-// every engine.
+// every engine. A `fragment` (without "#") opens the page's address with it, as a link does: a
+// fresh document that reads it.
 export async function otworzStrone(
     przegladarka,
     {
@@ -84,6 +91,7 @@ export async function otworzStrone(
         przedZaladowaniem,
         poZaladowaniu,
         czekaj = true,
+        fragment = "",
     } = {}
 ) {
     if (SILNIK !== "chromium" && jezyk !== przegladarka.jezyk)
@@ -91,7 +99,7 @@ export async function otworzStrone(
     if (SILNIK === "webkit") {
         if (jezykSurowy !== undefined)
             throw new Error("classic WebDriver cannot change navigator.languages before the page's script");
-        const opcje = { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj };
+        const opcje = { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj, fragment };
         return przegladarka.otworzStrone(sciezkaStrony(), opcje);
     }
     const karta = await przegladarka.newPage();
@@ -112,7 +120,7 @@ export async function otworzStrone(
         isMobile: telefon,
         hasTouch: telefon,
     });
-    await karta.goto(pathToFileURL(sciezkaStrony()).href, { waitUntil: "load" });
+    await karta.goto(adresStrony(fragment), { waitUntil: "load" });
     await poZaladowaniu?.(karta);
     if (czekaj)
         await czekajNaModul(karta);

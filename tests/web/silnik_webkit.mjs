@@ -5,13 +5,13 @@
 //
 // Classic WebDriver cannot run a script before the page's own, and shows neither the browser's
 // requests nor its console. `WebKitKarta` gives the tests the few calls of a puppeteer page they
-// use (evaluate, $eval, $, focus, keyboard, waitForFunction, url, close); what it cannot do it
+// use (evaluate, $eval, $, focus, click, select, keyboard, waitForFunction, url, close); what it cannot do it
 // refuses with an error, so that no check is skipped without a word.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { createServer } from "node:net";
 import { pathToFileURL } from "node:url";
-import { Builder, Key } from "selenium-webdriver";
+import { Builder, By, Key } from "selenium-webdriver";
 
 export const WEBKITWEBDRIVER = process.env.WEBKITWEBDRIVER ?? "/usr/bin/WebKitWebDriver";
 export const MINIBROWSER = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
@@ -107,13 +107,18 @@ export async function uruchomWebKit(jezyk) {
     };
 }
 
-async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj }) {
+async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj, fragment }) {
     if (telefon)
         throw new Error("MiniBrowser has no phone emulation");
     if (przedZaladowaniem)
         throw new Error("classic WebDriver cannot run a script before the page's own");
     await sesja.manage().window().setRect({ width: szerokosc, height: wysokosc });
-    await sesja.get(pathToFileURL(sciezka).href);
+    const adres = pathToFileURL(sciezka).href;
+    // The window may show the page already; from there an address that differs only in its
+    // fragment would not load a fresh document, as a link does.
+    if (fragment !== "")
+        await sesja.get("about:blank");
+    await sesja.get(fragment === "" ? adres : `${adres}#${fragment}`);
     const karta = new WebKitKarta(sesja);
     await poZaladowaniu?.(karta);
     if (czekaj)
@@ -160,6 +165,24 @@ class WebKitKarta {
 
     focus(selektor) {
         return this.$eval(selektor, (e) => e.focus());
+    }
+
+    // A click of WebDriver's, at the element's middle, as a user's.
+    async click(selektor) {
+        await (await this.#sesja.findElement(By.css(selektor))).click();
+    }
+
+    // As puppeteer's: the option of that value chosen, then input and change as after a choice.
+    select(selektor, wartosc) {
+        return this.$eval(
+            selektor,
+            (lista, wartosc) => {
+                lista.value = wartosc;
+                lista.dispatchEvent(new Event("input", { bubbles: true }));
+                lista.dispatchEvent(new Event("change", { bubbles: true }));
+            },
+            wartosc
+        );
     }
 
     async waitForFunction(funkcja, { timeout = 10000 } = {}) {

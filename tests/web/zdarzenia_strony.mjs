@@ -10,3 +10,21 @@ export function sluchajKarty(karta) {
     karta.on("pageerror", (b) => zdarzenia.bledy.push(`exception: ${b.message}`));
     return zdarzenia;
 }
+
+// WebKit's driver shows neither the browser's requests nor its console: there the page is watched
+// from inside as soon as it has loaded (before its module is made), console.error and
+// console.warn wrapped and uncaught errors and rejections caught, into window.bledyStrony.
+export function sluchajWStronie(karta) {
+    return karta.evaluate(() => {
+        window.bledyStrony = [];
+        for (const rodzaj of ["error", "warn"]) {
+            const pierwotna = console[rodzaj];
+            console[rodzaj] = (...tresc) => {
+                window.bledyStrony.push(`${rodzaj}: ${tresc.join(" ").slice(0, 200)}`);
+                pierwotna.apply(console, tresc);
+            };
+        }
+        addEventListener("error", (z) => window.bledyStrony.push(`exception: ${z.message}`));
+        addEventListener("unhandledrejection", (z) => window.bledyStrony.push(`rejection: ${z.reason}`));
+    });
+}

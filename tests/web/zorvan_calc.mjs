@@ -97,3 +97,16 @@ export function obliczZeSzczegolami(oficer, { dziesietny, tysiecy }) {
     teksty.blad = wynik.stderr.replace(/^zorvan-calc: /, "").replace(/\n$/, "");
     return teksty;
 }
+
+// zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
+// `podatek` the tax rules, as the page's choice.
+export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009") {
+    const program = process.env.ZORVAN_CALC;
+    if (!program)
+        throw new Error("ZORVAN_CALC must name zorvan-calc");
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
+    const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
+    if (wynik.error)
+        throw wynik.error;
+    return { wyjscie: wynik.stdout, bledy: wynik.stderr.toString("utf8"), status: wynik.status };
+}

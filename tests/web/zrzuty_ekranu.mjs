@@ -1,11 +1,18 @@
 // Draws the README's pictures of the page: docs/screenshot-web.png at 1280 × 800 and
 // docs/screenshot-web-phone.png at 390 × 844, a phone's screen, which after START shows today's
 // results; both for the same officer as the window's picture, in a Polish browser; and
-// docs/screenshot-web-2026.png, the same officer with the tax rules of 2026 chosen.
+// docs/screenshot-web-2026.png, the same officer with the tax rules of 2026 chosen; and the
+// "Oblicz plik CSV" control at 1280 pixels: docs/screenshot-web-csv.png once a generated unit
+// is computed and offered for download, docs/screenshot-web-csv-postep.png part-way through a
+// larger one, held there (wsad_wstrzymany.mjs).
 //
 //   node tests/web/zrzuty_ekranu.mjs build-web/zorvan.html docs
-import { resolve } from "node:path";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { plikJednostki } from "./plik_jednostki.mjs";
 import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { czekajNaWstrzymanie, wstrzymajWsadPoUlamku } from "./wsad_wstrzymany.mjs";
 
 const [strona, katalog] = process.argv.slice(2);
 if (katalog === undefined) {
@@ -54,6 +61,33 @@ try {
         const szerokoscStrony = await karta.evaluate(() => document.documentElement.scrollWidth);
         console.log(`${sciezka}: ${szerokosc} × ${wysokosc}, page ${szerokoscStrony} px wide`);
         await karta.close();
+    }
+
+    const pliki = mkdtempSync(join(tmpdir(), "zorvan-zrzuty-"));
+    try {
+        // Computed and offered for download; held part-way through a larger file.
+        const ZRZUTY_CSV = [
+            { plik: "screenshot-web-csv.png", wiersze: 250, ulamek: null },
+            { plik: "screenshot-web-csv-postep.png", wiersze: 20000, ulamek: 0.4 },
+        ];
+        for (const { plik, wiersze, ulamek } of ZRZUTY_CSV) {
+            const karta = await otworzStrone(przegladarka, { szerokosc: 1280, wysokosc: 800 });
+            const jednostka = join(pliki, "jednostka-policji.csv");
+            writeFileSync(jednostka, plikJednostki(wiersze, ",", ";"));
+            if (ulamek !== null)
+                await wstrzymajWsadPoUlamku(karta, ulamek);
+            await (await karta.$("#plik_csv_wybor")).uploadFile(jednostka);
+            if (ulamek !== null)
+                await czekajNaWstrzymanie(karta);
+            else
+                await karta.waitForFunction(() => !document.getElementById("plik_csv_pobierz").hidden, { timeout: 60000 });
+            const sciezka = resolve(katalog, plik);
+            await (await karta.$("#plik_csv")).screenshot({ path: sciezka });
+            console.log(`${sciezka}: ${await karta.$eval("#plik_csv_postep_tekst", (t) => t.textContent)}; ${await karta.$eval("#plik_csv_stan", (t) => t.textContent)}`);
+            await karta.close();
+        }
+    } finally {
+        rmSync(pliki, { recursive: true, force: true });
     }
 } finally {
     await przegladarka.close();

@@ -18,8 +18,10 @@ const stan = document.getElementById("plik_csv_stan");
 const pobierz = document.getElementById("plik_csv_pobierz");
 
 // How the module's batch stands after a slice (eksport_wsadu.cpp).
+const STAN_DALEJ = 0;
 const STAN_KONIEC = 1;
 const STAN_PRZERWANY = 2;
+const STAN_LICZY = 3;
 // A slice should take about this long (ms): short enough for the page to answer at once,
 // long enough that the pauses between slices cost little.
 const CZAS_KAWALKA = 40;
@@ -33,6 +35,12 @@ function pokazPostep(zrobione, razem) {
     postep.max = Math.max(razem, 1);
     postep.value = zrobione;
     tekstPostepu.textContent = `${liczby.format(zrobione)} z ${liczby.format(razem)} wierszy`;
+}
+
+// While the rows are counted the bar has no end yet: it shows only that work goes on.
+function pokazLiczenie(policzone) {
+    postep.removeAttribute("value");
+    tekstPostepu.textContent = `Liczę wiersze pliku: ${liczby.format(policzone)}`;
 }
 
 // A pause that lets the browser draw the progress and handle input: a message to itself, which
@@ -63,26 +71,34 @@ async function policz(modul, bajty, separatory, zeSzczegolami, podatek, pokazBla
         throw new Error("the batch refused its settings");
     const czesci = [];
     try {
-        let kawalek = 100;
+        // Rows a slice, for counting and for computing apart: counting a row costs a few dozen
+        // times less than computing it.
+        const kawalki = { [STAN_LICZY]: 1000, [STAN_DALEJ]: 100 };
+        let faza = STAN_LICZY;
         for (;;) {
             const poczatek = performance.now();
-            const blok = modul._zorvan_csv_dalej(wsad, kawalek);
-            if (blok === 0)
+            const raport = modul._zorvan_csv_dalej(wsad, kawalki[faza]);
+            if (raport === 0)
                 throw new Error("the batch ran out of memory");
             const widok = new DataView(modul.HEAPU8.buffer);
-            const [stanWsadu, zrobione, razem, zBledem, dlugosc] = [0, 1, 2, 3, 4].map((i) => widok.getUint32(blok + 4 * i, true));
-            const bajtyBloku = modul.HEAPU8.slice(blok + 20, blok + 20 + dlugosc);
-            modul._free(blok);
+            const [stanWsadu, zrobione, razem, zBledem, dlugosc, adres] = [0, 1, 2, 3, 4, 5].map((i) => widok.getUint32(raport + 4 * i, true));
+            // The bytes stay in the module until its next slice: copied out once, here.
+            const bajtyKawalka = modul.HEAPU8.subarray(adres, adres + dlugosc);
             if (stanWsadu === STAN_PRZERWANY) {
-                pokazBlad(`${nazwaPliku}: ${dekoder.decode(bajtyBloku)}`);
+                pokazBlad(`${nazwaPliku}: ${dekoder.decode(bajtyKawalka)}`);
                 return null;
             }
-            czesci.push(bajtyBloku);
-            pokazPostep(zrobione, razem);
+            if (dlugosc > 0)
+                czesci.push(new Blob([bajtyKawalka]));
+            if (stanWsadu === STAN_LICZY)
+                pokazLiczenie(razem);
+            else
+                pokazPostep(zrobione, razem);
             if (stanWsadu === STAN_KONIEC)
                 return { czesci, zrobione, zBledem };
             const czas = performance.now() - poczatek;
-            kawalek = Math.min(50000, Math.max(10, Math.round((kawalek * CZAS_KAWALKA) / Math.max(czas, 1))));
+            kawalki[faza] = Math.min(200000, Math.max(10, Math.round((kawalki[faza] * CZAS_KAWALKA) / Math.max(czas, 1))));
+            faza = stanWsadu === STAN_LICZY ? STAN_LICZY : STAN_DALEJ;
             await przerwa();
         }
     } finally {

@@ -102,9 +102,16 @@ function wpiszTekst(pole, tekst) {
 
 // Each press puts its inputs into the address, in place of the page's history entry, so that
 // the address bar, a bookmark or a reload keep them; a text too long for a link leaves none.
+// WebKit refuses more than a hundred history changes in a few seconds (a SecurityError): a press
+// then still shows its results, and the next press after the pause puts its inputs there.
 function zapiszWAdresie(parametry) {
     const fragment = fragmentLinku(parametry);
-    history.replaceState(history.state, "", adresZFragmentem(fragment.length <= NAJDLUZSZY_FRAGMENT ? fragment : ""));
+    try {
+        history.replaceState(history.state, "", adresZFragmentem(fragment.length <= NAJDLUZSZY_FRAGMENT ? fragment : ""));
+    } catch (blad) {
+        if (!(blad instanceof DOMException && blad.name === "SecurityError"))
+            throw blad;
+    }
 }
 
 // START's packet of the last press that showed results, or null.
