@@ -70,8 +70,19 @@ export async function uruchomWebKit(jezyk) {
     const { proces: xvfb, ekran } = await uruchomXvfb();
     const port = await wolnyPort();
     const sterownik = uruchomProces(WEBKITWEBDRIVER, [`--port=${port}`], {
-        stdio: "ignore",
+        stdio: ["ignore", "pipe", "pipe"],
         env: { ...zmienneJezyka(jezyk), DISPLAY: ekran, NO_AT_BRIDGE: "1" },
+    });
+    // What the driver and MiniBrowser (which writes to the driver's output) say is kept, the last
+    // of it, and shown when the tests fail: a browser that crashed says so only there.
+    let wyjscie = "";
+    const zachowaj = (kawalek) => (wyjscie = (wyjscie + kawalek).slice(-20000));
+    sterownik.stdout.on("data", zachowaj);
+    sterownik.stderr.on("data", zachowaj);
+    sterownik.on("exit", (kod, sygnal) => zachowaj(`\n[WebKitWebDriver ended: ${kod ?? sygnal}]\n`));
+    process.once("exit", (kod) => {
+        if (kod !== 0 && wyjscie !== "")
+            process.stderr.write(`webkit: what WebKitWebDriver and MiniBrowser printed (the last of it):\n${wyjscie}\n`);
     });
     const adres = `http://127.0.0.1:${port}`;
     for (let proba = 0; ; ++proba) {
