@@ -4,17 +4,22 @@
 // to the control that had it; after results, Tab goes on to "Jak to policzono?", which Enter and
 // Space open with the press's report and close. In the engine ZORVAN_SILNIK names.
 import assert from "node:assert/strict";
-import { after, beforeEach, test } from "node:test";
-import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { after } from "node:test";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 let karta;
-beforeEach(async () => {
-    await karta?.close();
-    karta = await otworzStrone(przegladarka);
-});
+// Each test in a fresh tab, opened as the test starts (again when it runs again in a new browser).
+function testNaStronie(nazwa, ...reszta) {
+    const funkcja = reszta.pop();
+    test(nazwa, ...reszta, async () => {
+        await karta?.close();
+        karta = await otworzStrone(przegladarka);
+        await funkcja();
+    });
+}
 
 // The space bar by its character: puppeteer knows the name "Space" only over Chromium's protocol.
 const nacisnij = (klawisz) => karta.keyboard.press(klawisz === "Space" ? " " : klawisz);
@@ -33,13 +38,13 @@ async function wpisz(pole, tekst) {
     await karta.keyboard.type(tekst);
 }
 
-test("the first input has the focus and typing replaces its 0", async () => {
+testNaStronie("the first input has the focus and typing replaces its 0", async () => {
     assert.equal(await aktywny(), "dochod_brutto");
     await karta.keyboard.type("4000");
     assert.equal(await karta.$eval("#dochod_brutto", (p) => p.value), "4000");
 });
 
-test("Tab visits the 16 inputs in the window's order, then START; Shift+Tab goes back", async () => {
+testNaStronie("Tab visits the 16 inputs in the window's order, then START; Shift+Tab goes back", async () => {
     const odwiedzone = [await aktywny()];
     for (let i = 0; i < 16; ++i) {
         await nacisnij("Tab");
@@ -52,7 +57,7 @@ test("Tab visits the 16 inputs in the window's order, then START; Shift+Tab goes
     assert.equal(await aktywny(), "lata_wiek");
 });
 
-test("Enter in an input, Enter on START and Space on START each run the calculation", async () => {
+testNaStronie("Enter in an input, Enter on START and Space on START each run the calculation", async () => {
     const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
     Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
     const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
@@ -75,7 +80,7 @@ test("Enter in an input, Enter on START and Space on START each run the calculat
 });
 
 const bezWczesnegoSkryptu = SILNIK === "webkit" && "not run in webkit: classic WebDriver cannot run a script before the page's own";
-test("Enter pressed while the module is still loading is answered once it is ready", { skip: bezWczesnegoSkryptu }, async () => {
+testNaStronie("Enter pressed while the module is still loading is answered once it is ready", { skip: bezWczesnegoSkryptu }, async () => {
     // The page makes its module when the browser is idle; without idle time only a press makes it.
     await karta.close();
     karta = await otworzStrone(przegladarka, {
@@ -98,7 +103,7 @@ for (const { jak, skad } of [
     { jak: "Enter in the input", skad: "dochod_brutto" },
     { jak: "Space on START", skad: "start" },
 ]) {
-    test(`the error box takes the focus and returns it (${jak}; closed by OK and by Escape)`, async () => {
+    testNaStronie(`the error box takes the focus and returns it (${jak}; closed by OK and by Escape)`, async () => {
         await wpisz("dochod_brutto", "abc");
         for (const zamknij of ["Enter", "Escape"]) {
             await karta.focus(`#${skad}`);
@@ -127,7 +132,7 @@ for (const { jak, skad } of [
 // Tab from the box's one button goes past the page, as a modal box allows: Chromium leaves the
 // focus on the document's body, Firefox takes it out of the document (document.hasFocus() is
 // false after it) and, headless, keys do not bring it back. So this is the last step of its test.
-test("the page behind the error box takes no focus by Tab", async () => {
+testNaStronie("the page behind the error box takes no focus by Tab", async () => {
     await wpisz("dochod_brutto", "abc");
     await nacisnij("Enter");
     assert.equal(await aktywny(), "okno_bledu_ok");
@@ -139,7 +144,7 @@ test("the page behind the error box takes no focus by Tab", async () => {
     );
 });
 
-test("after results Tab reaches Jak to policzono?, Enter and Space open it with the report and close it", async () => {
+testNaStronie("after results Tab reaches Jak to policzono?, Enter and Space open it with the report and close it", async () => {
     await wpisz("dochod_brutto", "4000");
     await wpisz("lata_policja", "15");
     await wpisz("lata_wiek", "40");

@@ -4,9 +4,9 @@
 // START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
 // the link is shown to copy; no request, no error. In the engine ZORVAN_SILNIK names.
 import assert from "node:assert/strict";
-import { after, test } from "node:test";
+import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { adresStrony, NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { adresStrony, NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajKarty, sluchajWStronie } from "./zdarzenia_strony.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 

@@ -5,9 +5,9 @@
 import assert from "node:assert/strict";
 import { once } from "node:events";
 import { createServer } from "node:http";
-import { after, test } from "node:test";
+import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { obliczNaStronie, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajWStronie } from "./zdarzenia_strony.mjs";
 
 const przegladarka = await uruchomPrzegladarke();

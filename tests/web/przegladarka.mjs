@@ -9,9 +9,10 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { test as testNode } from "node:test";
 import puppeteer from "puppeteer-core";
 import { uruchomFirefoksa } from "./silnik_firefox.mjs";
-import { uruchomWebKit } from "./silnik_webkit.mjs";
+import { odnowUtracone, uruchomWebKit } from "./silnik_webkit.mjs";
 
 export const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 export const SILNIK = process.env.ZORVAN_SILNIK ?? "chromium";
@@ -68,6 +69,27 @@ export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
         }
     });
     return przegladarka;
+}
+
+// node:test's test(name, [options], function) for the page's tests. In WebKit, a test during
+// which MiniBrowser was lost (it ended, and the driver's session with it) is run once more in a
+// MiniBrowser started anew, after what the lost one printed and a line that says so: a browser
+// that crashed is not a fault of the page's. A test that fails with its browser still there, or
+// loses it twice, fails.
+export function test(nazwa, ...reszta) {
+    const funkcja = reszta.pop();
+    if (SILNIK !== "webkit")
+        return testNode(nazwa, ...reszta, funkcja);
+    return testNode(nazwa, ...reszta, async (t) => {
+        try {
+            return await funkcja(t);
+        } catch (blad) {
+            if ((await odnowUtracone()) === 0)
+                throw blad;
+            console.log(`webkit: MiniBrowser was lost in "${nazwa}" (${blad.name}: ${blad.message}); the test runs again in a new one`);
+            return funkcja(t);
+        }
+    });
 }
 
 // A new tab with the page loaded, for a browser whose language is `jezyk` (its

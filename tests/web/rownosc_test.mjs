@@ -4,9 +4,9 @@
 // In the engine ZORVAN_SILNIK names; Firefox and WebKit, slower to drive and started once for
 // each language, check a smaller sample.
 import assert from "node:assert/strict";
-import { after, test } from "node:test";
+import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 // The separators each language must give the page (Intl's decimal and group characters); a

@@ -65,24 +65,35 @@ function zmienneJezyka(jezyk) {
     return srodowisko;
 }
 
-// A MiniBrowser whose language is `jezyk`, with the driver's session in one window.
-export async function uruchomWebKit(jezyk) {
+// An Xvfb, a WebKitWebDriver on it and the driver's session with a MiniBrowser whose language is
+// `jezyk`. What the driver and MiniBrowser (which writes to the driver's output) print is kept, the
+// last of it, with the ends of the driver and of Xvfb: a browser that crashed or lost its display
+// says so only there. It is shown when the tests fail, and when the browser is lost.
+async function uruchomSesje(jezyk) {
     const { proces: xvfb, ekran } = await uruchomXvfb();
     const port = await wolnyPort();
     const sterownik = uruchomProces(WEBKITWEBDRIVER, [`--port=${port}`], {
         stdio: ["ignore", "pipe", "pipe"],
         env: { ...zmienneJezyka(jezyk), DISPLAY: ekran, NO_AT_BRIDGE: "1" },
     });
-    // What the driver and MiniBrowser (which writes to the driver's output) say is kept, the last
-    // of it, and shown when the tests fail: a browser that crashed says so only there.
     let wyjscie = "";
     const zachowaj = (kawalek) => (wyjscie = (wyjscie + kawalek).slice(-20000));
     sterownik.stdout.on("data", zachowaj);
     sterownik.stderr.on("data", zachowaj);
     sterownik.on("exit", (kod, sygnal) => zachowaj(`\n[WebKitWebDriver ended: ${kod ?? sygnal}]\n`));
+    xvfb.on("exit", (kod, sygnal) => zachowaj(`\n[Xvfb ${ekran} ended: ${kod ?? sygnal}]\n`));
+    const stan = {
+        sterownik,
+        xvfb,
+        wyjscie: () => wyjscie,
+        pokazWyjscie(powod) {
+            if (!stan.pokazane)
+                process.stderr.write(`webkit: ${powod}; what WebKitWebDriver and MiniBrowser printed (the last of it):\n${wyjscie || "(nothing)"}\n`);
+        },
+    };
     process.once("exit", (kod) => {
-        if (kod !== 0 && wyjscie !== "")
-            process.stderr.write(`webkit: what WebKitWebDriver and MiniBrowser printed (the last of it):\n${wyjscie}\n`);
+        if (kod !== 0)
+            stan.pokazWyjscie("the tests failed");
     });
     const adres = `http://127.0.0.1:${port}`;
     for (let proba = 0; ; ++proba) {
@@ -95,27 +106,74 @@ export async function uruchomWebKit(jezyk) {
         }
         await new Promise((r) => setTimeout(r, 100));
     }
-    const sesja = await new Builder()
+    stan.sesja = await new Builder()
         .usingServer(adres)
         .withCapabilities({
             browserName: "MiniBrowser",
             "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] },
         })
         .build();
-    return {
+    return stan;
+}
+
+async function zakonczSesje(stan) {
+    await stan.sesja.quit().catch(() => {});
+    stan.sterownik.kill();
+    stan.xvfb.kill();
+}
+
+// Every MiniBrowser started, for odnowUtracone.
+const przegladarki = new Set();
+
+// A MiniBrowser whose language is `jezyk`, with the driver's session in one window.
+export async function uruchomWebKit(jezyk) {
+    let stan = await uruchomSesje(jezyk);
+    const przegladarka = {
         jezyk,
         async version() {
-            return `MiniBrowser ${(await sesja.getCapabilities()).get("browserVersion")}`;
+            return `MiniBrowser ${(await stan.sesja.getCapabilities()).get("browserVersion")}`;
         },
         async otworzStrone(sciezka, opcje) {
-            return otworzWWebKit(sesja, sciezka, opcje);
+            return otworzWWebKit(stan.sesja, sciezka, opcje);
         },
         async close() {
-            await sesja.quit().catch(() => {});
-            sterownik.kill();
-            xvfb.kill();
+            przegladarki.delete(przegladarka);
+            await zakonczSesje(stan);
+        },
+        // Whether the driver still has the session: it ends when MiniBrowser does.
+        async utracona() {
+            try {
+                await stan.sesja.getCurrentUrl();
+                return false;
+            } catch (blad) {
+                if (blad.name === "NoSuchSessionError")
+                    return true;
+                throw blad;
+            }
+        },
+        async odnow() {
+            stan.pokazWyjscie("MiniBrowser was lost");
+            stan.pokazane = true;
+            await zakonczSesje(stan);
+            stan = await uruchomSesje(jezyk);
         },
     };
+    przegladarki.add(przegladarka);
+    return przegladarka;
+}
+
+// After a test has failed: every MiniBrowser whose session is gone (the browser ended under the
+// test: it crashed, or lost its display) is shown with what it printed and started anew. Gives
+// how many were; a browser that is still there is left as it is.
+export async function odnowUtracone() {
+    let odnowione = 0;
+    for (const przegladarka of przegladarki) {
+        if (await przegladarka.utracona()) {
+            await przegladarka.odnow();
+            ++odnowione;
+        }
+    }
+    return odnowione;
 }
 
 async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj, fragment }) {
