@@ -85,10 +85,11 @@ async function uruchomSesje(jezyk) {
     const stan = {
         sterownik,
         xvfb,
-        wyjscie: () => wyjscie,
+        // Once: a lost browser's output is not shown again when the tests end.
         pokazWyjscie(powod) {
             if (!stan.pokazane)
                 process.stderr.write(`webkit: ${powod}; what WebKitWebDriver and MiniBrowser printed (the last of it):\n${wyjscie || "(nothing)"}\n`);
+            stan.pokazane = true;
         },
     };
     process.once("exit", (kod) => {
@@ -153,7 +154,6 @@ export async function uruchomWebKit(jezyk) {
         },
         async odnow() {
             stan.pokazWyjscie("MiniBrowser was lost");
-            stan.pokazane = true;
             await zakonczSesje(stan);
             stan = await uruchomSesje(jezyk);
         },
