@@ -4,8 +4,10 @@
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/utf8.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -111,40 +113,58 @@ wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view 
         linia += w_cudzyslowie(szeroki(argument)) + L' ';
     std::wstring blok = blok_srodowiska(srodowisko);
 
-    TRura we(true), wy(false), bl(false);
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdInput = we.czytanie;
-    start.hStdOutput = wy.pisanie;
-    start.hStdError = bl.pisanie;
+    // Under wine on a busy machine a process is now and then not started at all: CreateProcessW
+    // gives ERROR_INTERNAL_ERROR (1359), seen once in a CI run and once in 38 runs of the three
+    // suites beside 40 busy loops. That is wine's, not zorvan-calc's: it is said on stderr and
+    // the start tried again, three times at most; any other failure ends the test.
+    std::optional<TRura> we, wy, bl;
     PROCESS_INFORMATION proces{};
-    const BOOL utworzony =
-        CreateProcessW(nullptr, linia.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                       blok.data(), nullptr, &start, &proces);
-    zamknij(we.czytanie);
-    zamknij(wy.pisanie);
-    zamknij(bl.pisanie);
-    if (!utworzony)
-        throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+    for (int proba = 1;; ++proba) {
+        we.emplace(true);
+        wy.emplace(false);
+        bl.emplace(false);
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = we->czytanie;
+        start.hStdOutput = wy->pisanie;
+        start.hStdError = bl->pisanie;
+        const BOOL utworzony =
+            CreateProcessW(nullptr, linia.data(), nullptr, nullptr, TRUE,
+                           CREATE_UNICODE_ENVIRONMENT, blok.data(), nullptr, &start, &proces);
+        const DWORD blad = utworzony ? 0 : GetLastError();
+        zamknij(we->czytanie);
+        zamknij(wy->pisanie);
+        zamknij(bl->pisanie);
+        if (utworzony)
+            break;
+        zamknij(we->pisanie);
+        zamknij(wy->czytanie);
+        zamknij(bl->czytanie);
+        if (blad != ERROR_INTERNAL_ERROR || proba == 3)
+            throw std::runtime_error("CreateProcessW failed: " + std::to_string(blad));
+        std::fprintf(stderr,
+                     "CreateProcessW failed with %lu, try %d of 3: starting zorvan-calc again\n",
+                     static_cast<unsigned long>(blad), proba);
+    }
     CloseHandle(proces.hThread);
 
     // Feed stdin and drain both outputs at once, so that no pipe fills up and blocks the child.
     std::thread karmienie([&] {
         DWORD n = 0;
         for (std::size_t wyslane = 0; wyslane < wejscie.size(); wyslane += n)
-            if (!WriteFile(we.pisanie, wejscie.data() + wyslane,
+            if (!WriteFile(we->pisanie, wejscie.data() + wyslane,
                            static_cast<DWORD>(wejscie.size() - wyslane), &n, nullptr))
                 break; // the child stopped reading
-        zamknij(we.pisanie);
+        zamknij(we->pisanie);
     });
     TWynikWywolania wynik;
-    std::thread bledy([&] { wynik.bledy = wszystko_z(bl.czytanie); });
-    wynik.wyjscie = wszystko_z(wy.czytanie);
+    std::thread bledy([&] { wynik.bledy = wszystko_z(bl->czytanie); });
+    wynik.wyjscie = wszystko_z(wy->czytanie);
     bledy.join();
     karmienie.join();
-    zamknij(wy.czytanie);
-    zamknij(bl.czytanie);
+    zamknij(wy->czytanie);
+    zamknij(bl->czytanie);
     WaitForSingleObject(proces.hProcess, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(proces.hProcess, &status);
