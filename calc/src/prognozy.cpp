@@ -6,8 +6,6 @@ namespace zorvan {
 
 namespace {
 
-constexpr int LATA_PROGNOZY = 20;
-
 // The net pension of one scenario, or "BRAK" when the service does not reach it.
 void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem system, int k,
                     float wiek, const TSeparatory& sep) {
@@ -60,8 +58,7 @@ void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const
     const float lata = warianty.dane().lata_policja;
     // The field of k needs 25 - k years of service today; k = 0 is today's result.
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-        std::string& pole = k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
-        netto_lub_brak(pole, lata >= static_cast<float>(25 - k), warianty, TSystem::nowy, k, wiek,
+        netto_lub_brak(pole_netto(pola, TSystem::nowy, k), lata >= static_cast<float>(25 - k), warianty, TSystem::nowy, k, wiek,
                        sep);
     }
 }

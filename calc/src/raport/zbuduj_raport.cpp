@@ -225,8 +225,8 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
         TWierszPrognozy w;
         w.lata_dalsze = k;
         w.etykieta = k == 0 ? "dziś" : lata_slownie(k);
-        w.stary = k == 0 ? p.emerytura_netto : p.stary[k - 1];
-        w.nowy = k == 0 ? p.emerytura_netto_nowa : p.nowy[k - 1];
+        w.stary = pole_netto(p, TSystem::stary, k);
+        w.nowy = pole_netto(p, TSystem::nowy, k);
         if (pokazuje_kwote(w.stary))
             w.stary_netto = warianty.oblicz(TSystem::stary, k, dane.lata_wiek).netto;
         if (pokazuje_kwote(w.nowy))

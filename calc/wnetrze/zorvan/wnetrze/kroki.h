@@ -21,6 +21,7 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
+#include "zorvan/systemy.h"
 
 #include <array>
 #include <climits>
@@ -48,8 +49,6 @@ struct TLiczbyFormularza {
     float miesiace_szkola = 0;
     float lata_wiek = 0; // the age number of the checks
 };
-
-enum class TSystem { stary, nowy };
 
 // The periods of service that add to the rate besides the police years: special units, flying,
 // harmful conditions, civilian work, school.

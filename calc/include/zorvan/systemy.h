@@ -1,0 +1,41 @@
+// The two pension systems a run computes side by side, and where each one's net pension stands
+// in the field set.
+//
+// Every system shows 21 net pensions: today's (k = 0) and after k = 1 … 20 further years of
+// service. The old system's today is `emerytura_netto`, its further years `stary1` … `stary20`;
+// the new system's are `emerytura_netto_nowa` and `nowy1` … `nowy20`.
+//
+//   pole_netto(pola, TSystem::stary, 0)   → pola.emerytura_netto
+//   pole_netto(pola, TSystem::nowy, 7)    → pola.nowy[6]         (the field "nowy7")
+//   nazwa_pola_netto(TSystem::stary, 20)  → "stary20"
+//   nazwa_systemu(TSystem::nowy)          → "nowy"
+#pragma once
+
+#include "zorvan/pola_formularza.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+enum class TSystem { stary, nowy };
+
+// Every system, in the order the front ends show them.
+inline constexpr std::array<TSystem, 2> SYSTEMY = {TSystem::stary, TSystem::nowy};
+
+// The further years of service each system projects: k = 1 … LATA_PROGNOZY.
+inline constexpr int LATA_PROGNOZY = 20;
+
+// The system's machine name, the prefix of its fields and of its named texts: "stary", "nowy".
+std::string_view nazwa_systemu(TSystem system);
+
+// The field of the system's net pension after `lata_dalsze` (0 … 20) further years. Throws
+// std::out_of_range for another k.
+std::string& pole_netto(TPolaFormularza& pola, TSystem system, int lata_dalsze);
+const std::string& pole_netto(const TPolaFormularza& pola, TSystem system, int lata_dalsze);
+
+// That field's name, as `TPolaFormularza::pole` knows it.
+std::string_view nazwa_pola_netto(TSystem system, int lata_dalsze);
+
+} // namespace zorvan

@@ -1,0 +1,56 @@
+#include "zorvan/systemy.h"
+
+#include <stdexcept>
+
+namespace zorvan {
+
+std::string_view nazwa_systemu(TSystem system) {
+    switch (system) {
+    case TSystem::stary:
+        return "stary";
+    case TSystem::nowy:
+        return "nowy";
+    }
+    throw std::out_of_range("pension system");
+}
+
+namespace {
+
+template <class Pola> auto& netto(Pola& pola, TSystem system, int k) {
+    if (k < 0 || k > LATA_PROGNOZY)
+        throw std::out_of_range("further years of service");
+    switch (system) {
+    case TSystem::stary:
+        return k == 0 ? pola.emerytura_netto : pola.stary[static_cast<std::size_t>(k - 1)];
+    case TSystem::nowy:
+        return k == 0 ? pola.emerytura_netto_nowa : pola.nowy[static_cast<std::size_t>(k - 1)];
+    }
+    throw std::out_of_range("pension system");
+}
+
+} // namespace
+
+std::string& pole_netto(TPolaFormularza& pola, TSystem system, int lata_dalsze) {
+    return netto(pola, system, lata_dalsze);
+}
+
+const std::string& pole_netto(const TPolaFormularza& pola, TSystem system, int lata_dalsze) {
+    return netto(pola, system, lata_dalsze);
+}
+
+std::string_view nazwa_pola_netto(TSystem system, int lata_dalsze) {
+    // The names in clearing order: seven of today, then stary1 … stary20, then nowy1 … nowy20.
+    if (lata_dalsze < 0 || lata_dalsze > LATA_PROGNOZY)
+        throw std::out_of_range("further years of service");
+    switch (system) {
+    case TSystem::stary:
+        return lata_dalsze == 0 ? NAZWY_POL_WYNIKOWYCH[5]
+                                : NAZWY_POL_WYNIKOWYCH[6 + static_cast<std::size_t>(lata_dalsze)];
+    case TSystem::nowy:
+        return lata_dalsze == 0 ? NAZWY_POL_WYNIKOWYCH[6]
+                                : NAZWY_POL_WYNIKOWYCH[26 + static_cast<std::size_t>(lata_dalsze)];
+    }
+    throw std::out_of_range("pension system");
+}
+
+} // namespace zorvan
