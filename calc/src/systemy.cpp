@@ -1,5 +1,7 @@
 #include "zorvan/systemy.h"
 
+#include "parametry_systemu.h"
+
 #include <stdexcept>
 
 namespace zorvan {
@@ -12,6 +14,10 @@ std::string_view nazwa_systemu(TSystem system) {
         return "nowy";
     }
     throw std::out_of_range("pension system");
+}
+
+std::string_view podpis_systemu(TSystem system) {
+    return detail::parametry_systemu(system).podpis;
 }
 
 namespace {

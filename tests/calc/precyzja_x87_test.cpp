@@ -56,8 +56,8 @@ std::vector<std::string> bez_straznika(TPolaFormularza pola) {
     if (const auto dane = sprawdz_dane(pola, POLSKI)) {
         TWarianty warianty(*dane);
         wynik_stary_dzis(pola, warianty, POLSKI);
-        prognozy_stary(pola, warianty, POLSKI);
-        prognozy_nowy(pola, warianty, dane->lata_wiek, POLSKI);
+        for (const TSystem system : SYSTEMY)
+            prognozy(pola, warianty, system, POLSKI);
     }
     return wyniki(pola);
 }

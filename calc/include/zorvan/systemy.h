@@ -14,6 +14,7 @@
 #include "zorvan/pola_formularza.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,20 @@ enum class TSystem { stary, nowy };
 // Every system, in the order the front ends show them.
 inline constexpr std::array<TSystem, 2> SYSTEMY = {TSystem::stary, TSystem::nowy};
 
+// The system's place in SYSTEMY, the index of its entry in every per-system array.
+constexpr std::size_t indeks_systemu(TSystem system) {
+    return static_cast<std::size_t>(system);
+}
+
 // The further years of service each system projects: k = 1 … LATA_PROGNOZY.
 inline constexpr int LATA_PROGNOZY = 20;
 
 // The system's machine name, the prefix of its fields and of its named texts: "stary", "nowy".
 std::string_view nazwa_systemu(TSystem system);
+
+// The system's name for a reader, as a chart's legend and a table's heading show it:
+// "stary system", "nowy system".
+std::string_view podpis_systemu(TSystem system);
 
 // The field of the system's net pension after `lata_dalsze` (0 … 20) further years. Throws
 // std::out_of_range for another k.
