@@ -46,6 +46,9 @@ struct TParametrySystemu {
     // explains that one box.
     bool dzis_w_grupie_wynikow;
 
+    // The warning in the group's rate box when today's result is withheld; only with the group.
+    std::string_view ostrzezenie_bez_wyniku;
+
     // The report's words.
     std::string_view tytul_sekcji;
     std::string_view etykieta_ponad_prog;
@@ -66,6 +69,7 @@ inline constexpr std::array<TParametrySystemu, SYSTEMY.size()> PARAMETRY_SYSTEMO
         15,
         9,
         true,
+        "NIE MASZ 15-STU LAT SŁUŻBY",
         "Stary system na dzień dzisiejszy",
         "Służba ponad 15 lat",
         "służba − 180 miesięcy",
@@ -83,6 +87,7 @@ inline constexpr std::array<TParametrySystemu, SYSTEMY.size()> PARAMETRY_SYSTEMO
         25,
         std::nullopt,
         false,
+        "",
         "Nowy system na dzień dzisiejszy",
         "Służba ponad 25 lat",
         "służba − 300 miesięcy",

@@ -18,6 +18,9 @@ void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem
 
 } // namespace
 
+// The group `wyniki` shows the old system's today; the field set has its six boxes for no other.
+static_assert(detail::parametry_systemu(TSystem::stary).dzis_w_grupie_wynikow);
+
 void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
     const TLiczbyFormularza& dane = warianty.dane();
     const detail::TParametrySystemu& s = detail::parametry_systemu(TSystem::stary);
@@ -31,7 +34,7 @@ void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparat
         wpisz_liczbe(pola.emerytura_netto, w.netto, sep);
     } else {
         wpisz_tekst(pola.podstawa, TEKST_UWAGA);
-        wpisz_tekst(pola.wysluga, "NIE MASZ 15-STU LAT SŁUŻBY");
+        wpisz_tekst(pola.wysluga, s.ostrzezenie_bez_wyniku);
         wpisz_tekst(pola.emerytura_netto, TEKST_BRAK);
     }
 }
