@@ -17,12 +17,15 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace zorvan::detail {
 
 struct TParametrySystemu {
     TSystem system;
+    // The machine name, the prefix of the system's fields, sections and named texts.
+    std::string_view nazwa;
     // The system's name in the chart's legend and the printed table's heading.
     std::string_view podpis;
 
@@ -61,6 +64,7 @@ struct TParametrySystemu {
 inline constexpr std::array<TParametrySystemu, SYSTEMY.size()> PARAMETRY_SYSTEMOW = {{
     {
         TSystem::stary,
+        "stary",
         "stary system",
         TRozszerzona(180),
         TRozszerzona(40),
@@ -79,6 +83,7 @@ inline constexpr std::array<TParametrySystemu, SYSTEMY.size()> PARAMETRY_SYSTEMO
     },
     {
         TSystem::nowy,
+        "nowy",
         "nowy system",
         TRozszerzona(300),
         TRozszerzona(65),
@@ -105,7 +110,10 @@ constexpr bool wiersze_w_kolejnosci_systemow() {
 }
 static_assert(wiersze_w_kolejnosci_systemow(), "one row per system, in the order of SYSTEMY");
 
+// The system's row. Throws std::out_of_range for a value that names no system.
 constexpr const TParametrySystemu& parametry_systemu(TSystem system) {
+    if (indeks_systemu(system) >= PARAMETRY_SYSTEMOW.size())
+        throw std::out_of_range("pension system");
     return PARAMETRY_SYSTEMOW[indeks_systemu(system)];
 }
 

@@ -7,13 +7,7 @@
 namespace zorvan {
 
 std::string_view nazwa_systemu(TSystem system) {
-    switch (system) {
-    case TSystem::stary:
-        return "stary";
-    case TSystem::nowy:
-        return "nowy";
-    }
-    throw std::out_of_range("pension system");
+    return detail::parametry_systemu(system).nazwa;
 }
 
 std::string_view podpis_systemu(TSystem system) {
