@@ -17,7 +17,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace zorvan::detail {
@@ -110,10 +109,14 @@ constexpr bool wiersze_w_kolejnosci_systemow() {
 }
 static_assert(wiersze_w_kolejnosci_systemow(), "one row per system, in the order of SYSTEMY");
 
+// Throws std::out_of_range: a TSystem value that names no system. Out of line, so that the
+// formula's every look-up of its row stays a compare and a load.
+[[noreturn]] void nieznany_system();
+
 // The system's row. Throws std::out_of_range for a value that names no system.
 constexpr const TParametrySystemu& parametry_systemu(TSystem system) {
-    if (indeks_systemu(system) >= PARAMETRY_SYSTEMOW.size())
-        throw std::out_of_range("pension system");
+    if (indeks_systemu(system) >= PARAMETRY_SYSTEMOW.size()) [[unlikely]]
+        nieznany_system();
     return PARAMETRY_SYSTEMOW[indeks_systemu(system)];
 }
 
