@@ -42,7 +42,8 @@ bool policz_decyzje(const TPolaFormularza& pola, TKoniecPrzebiegu koniec, const 
 // Months as a whole number, the floor, held within ±2 000 000 000 (see liczby_decyzji.cpp).
 int cale_miesiace(long double miesiace);
 
-// The sixty texts from the figures, in order.
-void wypisz_teksty(const TLiczbyDecyzji& liczby, const TSeparatory& sep, TUjscieDecyzji& ujscie);
+// The sixty texts from the figures.
+void wypisz_teksty(const TLiczbyDecyzji& liczby, const TSeparatory& sep,
+                   TTekstyDecyzjiWiersza& teksty);
 
 } // namespace zorvan::detail
