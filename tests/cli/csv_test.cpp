@@ -279,12 +279,12 @@ TEST(Csv, FileGivesTheSameAsStandardInput) {
 const std::string JEDNOSTKA = "dochod_brutto;lata_policja;miesiace_policja;lata_wiek\n"
                               "4000;15;0;40\n\"6543,21\";28;7;52\n3000;20;0;abc\n2500;12\n";
 
-// A file in the temporary folder, named with the process number so that suites running at the
-// same time (other builds of the tree) do not share, and remove, one another's file.
+// A file for one test, removed after it. Its name carries the process number, so that suites
+// running at the same time (other builds of the tree) do not share, and remove, one another's file.
 struct TPlikTymczasowy {
     std::filesystem::path sciezka;
-    TPlikTymczasowy(const std::string& nazwa, const std::string& tresc)
-        : sciezka(std::filesystem::path(testing::TempDir()) / nazwa) {
+    TPlikTymczasowy(std::filesystem::path sciezka_, const std::string& tresc)
+        : sciezka(std::move(sciezka_)) {
         std::ofstream(sciezka, std::ios::binary) << tresc;
     }
     ~TPlikTymczasowy() { std::filesystem::remove(sciezka); }
@@ -298,7 +298,8 @@ struct TKolejnoscArgumentow {
 // FILE is the operand that is not FIELD=TEXT wherever it stands, or --csv=FILE: every order of
 // the same request gives the same bytes as the order the README shows.
 TEST(Csv, FileAndOptionsInAnyOrder) {
-    const TPlikTymczasowy plik("zorvan-calc-kolejnosc-" + std::to_string(getpid()) + ".csv",
+    const TPlikTymczasowy plik(std::filesystem::path(testing::TempDir()) /
+                                   ("zorvan-calc-kolejnosc-" + std::to_string(getpid()) + ".csv"),
                                JEDNOSTKA);
     const auto z_plikiem = [&](std::vector<std::string> argumenty) {
         for (std::string& a : argumenty) {
@@ -342,18 +343,15 @@ TEST(Csv, FileAndOptionsInAnyOrder) {
 }
 
 // A file named like FIELD=TEXT is a field's text as it stands, and FILE as ./NAME, on either
-// side of --csv.
+// side of --csv. The file is made in the test's working folder, which zorvan-calc inherits.
 TEST(Csv, FileNamedLikeAFieldIsReachedAsDotSlashName) {
     const std::string nazwa = "dochod_brutto=" + std::to_string(getpid()) + ".csv";
     const TPlikTymczasowy plik(nazwa, JEDNOSTKA);
     const auto wzor = wywolaj_zorvan_calc({"--decimal=,", "--csv"}, JEDNOSTKA);
     ASSERT_EQ(wiersze_wyniku(wzor, ';').size(), 4u);
-    const auto katalog = std::filesystem::current_path();
-    std::filesystem::current_path(testing::TempDir());
     const auto przed = wywolaj_zorvan_calc({"./" + nazwa, "--decimal=,", "--csv"});
     const auto po = wywolaj_zorvan_calc({"--csv", "./" + nazwa, "--decimal=,"});
     const auto bez_kropki = wywolaj_zorvan_calc({"--decimal=,", "--csv", nazwa});
-    std::filesystem::current_path(katalog);
     EXPECT_TRUE(przed.wyjscie == wzor.wyjscie) << przed.bledy;
     EXPECT_TRUE(po.wyjscie == wzor.wyjscie) << po.bledy;
     EXPECT_EQ(bez_kropki.status, 2);
