@@ -23,7 +23,9 @@ line, as FIELD<TAB>TEXT.
 
 Batch: --csv reads CSV from FILE (or standard input) whose header names input
 fields, one officer per row, and writes CSV: the 47 result fields and `blad`,
-the error text of the row or empty.
+the error text of the row or empty. FILE is the one operand that is not
+FIELD=TEXT, before or after the options, or --csv=FILE; a file named like
+FIELD=TEXT is given as ./NAME.
 
 Options:
   --decimal=C     decimal separator (default: from the locale)
@@ -32,7 +34,7 @@ Options:
                   takes the amounts as numbers)
   --delimiter=C   CSV delimiter (default: ';' when the decimal separator is ',',
                   else ',')
-  --csv [FILE]    batch mode
+  --csv [FILE]    batch mode; also --csv=FILE
   --podatek=R     the tax and health-contribution rules: 2009 (default) or
                   2026. The pension itself (base, rates, caps, both systems,
                   the age rule, the checks) follows the rules of 13 February
