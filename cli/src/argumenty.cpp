@@ -1,4 +1,5 @@
 #include "zorvan/cli/argumenty.h"
+#include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
@@ -135,7 +136,8 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
             }
             c.polecenie.przepisy = przepisy_podatkowe_z_nazwy(arg.substr(10));
             if (!c.polecenie.przepisy)
-                c.blad = "--podatek needs 2009 or 2026, not " + pokaz(arg.substr(10));
+                c.blad = "--podatek needs " + lista_przepisow_podatkowych() + ", not " +
+                         pokaz(arg.substr(10));
         } else if (arg.starts_with('-')) {
             if (!c.opcja(arg))
                 c.blad = "unknown option " + pokaz(arg);
