@@ -1,6 +1,7 @@
 // The calculation engine against its floor: one press of START, from sixteen input texts to
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
+#include "../tests/wspolne/formaty_liczb.h"
 #include "zorvan/raport.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace zorvan;
 
-const TSeparatory POLSKI{",", "\u202F"};
+using testy::PRZECINEK_WASKA_NBSP;
 
 TPolaFormularza oficer(std::initializer_list<std::pair<const char*, const char*>> wejscia) {
     TPolaFormularza pola;
@@ -50,7 +51,7 @@ void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)(),
             TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2009) {
     TPolaFormularza pola = przyklad();
     for (auto _ : stan) {
-        wykonaj_obliczenia(pola, POLSKI, przepisy);
+        wykonaj_obliczenia(pola, PRZECINEK_WASKA_NBSP, przepisy);
         benchmark::DoNotOptimize(pola);
     }
 }
@@ -65,7 +66,7 @@ BENCHMARK_CAPTURE(silnik, tylko_prognozy_2026, tylko_prognozy, TPrzepisyPodatkow
 // values it shows, with no checks and no formula.
 void podloga(benchmark::State& stan) {
     TPolaFormularza pola = pelne_wyniki();
-    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, PRZECINEK_WASKA_NBSP);
     const TWynikWariantu dzis = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
     std::vector<float> wartosci = {dzis.podstawa,     dzis.wysluga,           dzis.emerytura_brutto,
                                    dzis.kasa_chorych, dzis.podatek_dochodowy, dzis.netto};
@@ -80,10 +81,10 @@ void podloga(benchmark::State& stan) {
     for (auto _ : stan) {
         float suma = 0;
         for (const std::string* tekst : wejscia)
-            suma += odczytaj_liczbe(*tekst, POLSKI);
+            suma += odczytaj_liczbe(*tekst, PRZECINEK_WASKA_NBSP);
         benchmark::DoNotOptimize(suma);
         for (std::size_t i = 0; i < wyniki.size(); ++i)
-            wpisz_liczbe(*wyniki[i], wartosci[i], POLSKI);
+            wpisz_liczbe(*wyniki[i], wartosci[i], PRZECINEK_WASKA_NBSP);
         benchmark::DoNotOptimize(pola);
     }
 }
@@ -94,13 +95,13 @@ BENCHMARK(podloga);
 void raport(benchmark::State& stan) {
     const TPolaFormularza pola = pelne_wyniki();
     for (auto _ : stan)
-        benchmark::DoNotOptimize(zbuduj_raport(pola, POLSKI, {2026, 12, 16}));
+        benchmark::DoNotOptimize(zbuduj_raport(pola, PRZECINEK_WASKA_NBSP, {2026, 12, 16}));
 }
 BENCHMARK(raport);
 
 void rozbicie(benchmark::State& stan) {
     TPolaFormularza pola = pelne_wyniki();
-    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, PRZECINEK_WASKA_NBSP);
     for (auto _ : stan)
         benchmark::DoNotOptimize(rozbij_wariant(dane, TSystem::stary, 0, dane.lata_wiek));
 }
@@ -111,7 +112,7 @@ void str_to_float(benchmark::State& stan) {
                                              "-6",   "3,75",    "17760", "999,99999", "1E3"};
     std::size_t i = 0;
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(StrToFloat(teksty[i], POLSKI));
+        benchmark::DoNotOptimize(StrToFloat(teksty[i], PRZECINEK_WASKA_NBSP));
         i = i + 1 == teksty.size() ? 0 : i + 1;
     }
 }
@@ -123,7 +124,8 @@ void float_to_str_f(benchmark::State& stan) {
         2408.75f,          0.0f,  -2.0f,   123456.789f};
     std::size_t i = 0;
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(FloatToStrF(wartosci[i], TFloatFormat::ffNumber, 7, 2, POLSKI));
+        benchmark::DoNotOptimize(
+            FloatToStrF(wartosci[i], TFloatFormat::ffNumber, 7, 2, PRZECINEK_WASKA_NBSP));
         i = i + 1 == wartosci.size() ? 0 : i + 1;
     }
 }

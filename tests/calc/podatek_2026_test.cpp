@@ -18,7 +18,7 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 using testy::Wejscia;
 
 // ---- The three officers, both rules --------------------------------------------------------
@@ -73,8 +73,8 @@ TEST_P(Przepisy2026, TodaysTextsUnderBothRules) {
     const Oficer& o = GetParam();
     TPolaFormularza pola_2009 = testy::wypelnij(o.wejscia);
     TPolaFormularza pola_2026 = pola_2009;
-    ASSERT_EQ(wykonaj_obliczenia(pola_2009, POLSKI), TStanObliczen::wyniki);
-    ASSERT_EQ(wykonaj_obliczenia(pola_2026, POLSKI, TPrzepisyPodatkowe::rok_2026),
+    ASSERT_EQ(wykonaj_obliczenia(pola_2009, PRZECINEK_SPACJA), TStanObliczen::wyniki);
+    ASSERT_EQ(wykonaj_obliczenia(pola_2026, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026),
               TStanObliczen::wyniki);
     for (const TPolaFormularza* p : {&pola_2009, &pola_2026}) {
         EXPECT_EQ(p->emerytura_brutto, o.brutto);
@@ -86,7 +86,7 @@ TEST_P(Przepisy2026, TodaysTextsUnderBothRules) {
     EXPECT_EQ(pola_2026.emerytura_netto, o.netto_2026);
     // The default is 2009's rules.
     TPolaFormularza jawnie_2009 = testy::wypelnij(o.wejscia);
-    wykonaj_obliczenia(jawnie_2009, POLSKI, TPrzepisyPodatkowe::rok_2009);
+    wykonaj_obliczenia(jawnie_2009, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2009);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         EXPECT_EQ(pole_wynikowe(jawnie_2009, i), pole_wynikowe(pola_2009, i));
 }
@@ -181,7 +181,7 @@ Wzorzec wzorzec_2026(float brutto) {
 
 std::string tekst(float wartosc) {
     std::string t;
-    wpisz_liczbe(t, wartosc, POLSKI);
+    wpisz_liczbe(t, wartosc, PRZECINEK_SPACJA);
     return t;
 }
 
@@ -199,11 +199,11 @@ TEST(Przepisy2026, GeneratedOfficersAgreeWithTheReference) {
         if (los.ponizej(4) == 0) // now and then a high pay and raise, above the 10 000 threshold
             pole_wejsciowe(pola, 1) = testy::liczba_uzytkownika(los, 5000, 10000, ',');
         TPolaFormularza pola_2026 = pola;
-        if (wykonaj_obliczenia(pola_2026, POLSKI, TPrzepisyPodatkowe::rok_2026) !=
+        if (wykonaj_obliczenia(pola_2026, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026) !=
             TStanObliczen::wyniki)
             continue;
         ++oficerowie;
-        const TLiczbyFormularza d = *sprawdz_dane(pola, POLSKI);
+        const TLiczbyFormularza d = *sprawdz_dane(pola, PRZECINEK_SPACJA);
         for (const TSystem system : {TSystem::stary, TSystem::nowy})
             for (int k = 0; k <= 20; ++k) {
                 const std::string& pole =

@@ -11,11 +11,11 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 
 std::string tekst(float wartosc) {
     std::string t;
-    wpisz_liczbe(t, wartosc, POLSKI);
+    wpisz_liczbe(t, wartosc, PRZECINEK_SPACJA);
     return t;
 }
 
@@ -120,8 +120,8 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
         TPolaFormularza kopia = pola;
         std::optional<TLiczbyFormularza> dane;
         try {
-            dane = sprawdz_dane(kopia, POLSKI);
-            if (!dane || wykonaj_obliczenia(pola, POLSKI) != TStanObliczen::wyniki)
+            dane = sprawdz_dane(kopia, PRZECINEK_SPACJA);
+            if (!dane || wykonaj_obliczenia(pola, PRZECINEK_SPACJA) != TStanObliczen::wyniki)
                 continue;
         } catch (const Exception&) {
             continue; // unreadable, or an error in the formula: no breakdown to compare

@@ -49,7 +49,7 @@ TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
                 testy::skrajna_wartosc(los, ',');
         std::optional<TLiczbyFormularza> dane;
         try {
-            dane = sprawdz_dane(pola, testy::POLSKI);
+            dane = sprawdz_dane(pola, testy::PRZECINEK_SPACJA);
         } catch (const Exception&) {
             // unreadable: the run ends before its scenarios
         }

@@ -5,6 +5,7 @@
 // reads the output through that same table, while the user reads one year's pension under
 // another year's name.
 
+#include "../wspolne/formaty_liczb.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/obliczenia.h"
@@ -23,8 +24,6 @@ namespace {
 
 // An officer as zorvan-calc's arguments, FIELD=TEXT; inputs not named hold "0".
 using Wejscia = std::vector<std::string>;
-
-const TSeparatory POLSKI{",", " "};
 
 // A field as its name means it: the member it must reach and its place in the output.
 struct TPoleWyniku {
@@ -117,7 +116,7 @@ std::vector<std::pair<std::string, std::string>> linie(const std::string& wyjsci
 TPolaFormularza oblicz(const std::function<void(TPolaFormularza&)>& wypelnij) {
     TPolaFormularza pola;
     wypelnij(pola);
-    wykonaj_obliczenia(pola, POLSKI);
+    wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     return pola;
 }
 

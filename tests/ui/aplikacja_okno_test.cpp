@@ -1,6 +1,7 @@
 // The main window under the application's guard: a run that fails on START shows the error box,
 // the result boxes keep what the run wrote, and the window goes on working.
 
+#include "../wspolne/formaty_liczb.h"
 #include "straz_dialogow.h"
 #include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
@@ -22,7 +23,7 @@ using zorvan::testy::TStrazDialogow;
 namespace {
 
 // Decimal comma and a blank between thousands, as the Polish examples show numbers.
-const zorvan::TSeparatory SEPARATORY{",", " "};
+using zorvan::testy::PRZECINEK_SPACJA;
 
 QLineEdit* pole(TForm1& okno, std::string_view nazwa) {
     return okno.findChild<QLineEdit*>(QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size())));
@@ -52,7 +53,7 @@ zorvan::TPolaFormularza przebieg_bez_okna(const QStringList& dane) {
         *pola.pole(para.left(rowna_sie).toStdString()) = para.mid(rowna_sie + 1).toStdString();
     }
     try {
-        zorvan::wykonaj_obliczenia(pola, SEPARATORY);
+        zorvan::wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     } catch (const zorvan::Exception&) {
     }
     return pola;
@@ -96,7 +97,7 @@ private slots:
     void init() {
         zapis.clear();
         okno = std::make_unique<TForm1>();
-        okno->ustaw_separatory(SEPARATORY);
+        okno->ustaw_separatory(PRZECINEK_SPACJA);
         okno->show();
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));

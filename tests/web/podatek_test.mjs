@@ -11,7 +11,7 @@ import { obliczWsadem } from "./zorvan_calc.mjs";
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-const POLSKI = { dziesietny: ",", tysiecy: "\u00a0" };
+const PRZECINEK_NBSP = { dziesietny: ",", tysiecy: "\u00a0" };
 const pelny = (pola) => Object.fromEntries(NAZWY_WEJSC.map((n) => [n, pola[n] ?? "0"]));
 
 // The officers of the tax table: today's tax and net under 2009's and 2026's rules.
@@ -43,8 +43,8 @@ test("the three officers: START under 2009's rules, then 2026's chosen, then 200
     const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => liczWywolaniaModulu(k, ["_zorvan_start"]) });
     assert.equal(await karta.$eval("#podatek", (s) => s.value), "2009");
     const oficerowie = OFICEROWIE.map((o) => pelny(o.pola));
-    const calc2009 = obliczWsadem(oficerowie, POLSKI, "2009");
-    const calc2026 = obliczWsadem(oficerowie, POLSKI, "2026");
+    const calc2009 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2009");
+    const calc2026 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2026");
     for (const [n, o] of OFICEROWIE.entries()) {
         await obliczNaStronie(karta, [oficerowie[n]]);
         let s = await pokazane(karta);
