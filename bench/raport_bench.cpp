@@ -2,6 +2,7 @@
 // service period at once under both systems, from its built model to the flushed file. The
 // user waits for it after the save dialog closes, so it has a budget of 150 ms.
 #include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/wypelnij_pola.h"
 #include "najdluzszy_raport.h"
 #include "zorvan/raport.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
@@ -18,11 +19,9 @@ namespace {
 using zorvan::testy::PRZECINEK_WASKA_NBSP;
 
 zorvan::TRaport najdluzszy_raport() {
-    zorvan::TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : zorvan::testy::WSZYSTKO_NARAZ)
-        *pola.pole(nazwa) = tekst;
     const std::optional<zorvan::TRaport> raport =
-        zorvan::zbuduj_raport(pola, PRZECINEK_WASKA_NBSP, {2026, 12, 16});
+        zorvan::zbuduj_raport(zorvan::testy::wypelnij(zorvan::testy::WSZYSTKO_NARAZ),
+                              PRZECINEK_WASKA_NBSP, {2026, 12, 16});
     if (!raport)
         std::abort(); // these inputs pass every check
     return *raport;

@@ -2,6 +2,7 @@
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
 #include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/wypelnij_pola.h"
 #include "zorvan/raport.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -15,36 +16,30 @@ using namespace zorvan;
 
 using testy::PRZECINEK_WASKA_NBSP;
 
-TPolaFormularza oficer(std::initializer_list<std::pair<const char*, const char*>> wejscia) {
-    TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst;
-    return pola;
-}
-
 // Every one of the 47 fields shows an amount.
 TPolaFormularza pelne_wyniki() {
-    return oficer({{"dochod_brutto", "5200"},
-                   {"podwyzka_brutto", "300"},
-                   {"procenty_zdrowie", "3"},
-                   {"lata_policja", "28"},
-                   {"miesiace_policja", "7"},
-                   {"lata_at", "2"},
-                   {"miesiace_at", "6"},
-                   {"lata_cywil", "5"},
-                   {"miesiace_cywil", "3"},
-                   {"lata_szkola", "4"},
-                   {"lata_wiek", "50"}});
+    return testy::wypelnij({{"dochod_brutto", "5200"},
+                            {"podwyzka_brutto", "300"},
+                            {"procenty_zdrowie", "3"},
+                            {"lata_policja", "28"},
+                            {"miesiace_policja", "7"},
+                            {"lata_at", "2"},
+                            {"miesiace_at", "6"},
+                            {"lata_cywil", "5"},
+                            {"miesiace_cywil", "3"},
+                            {"lata_szkola", "4"},
+                            {"lata_wiek", "50"}});
 }
 
 // Today's result withheld; projections only.
 TPolaFormularza tylko_prognozy() {
-    return oficer({{"dochod_brutto", "3600"}, {"lata_policja", "12"}, {"lata_wiek", "35"}});
+    return testy::wypelnij(
+        {{"dochod_brutto", "3600"}, {"lata_policja", "12"}, {"lata_wiek", "35"}});
 }
 
 // The age check fails: five warning texts.
 TPolaFormularza nieudana_kontrola() {
-    return oficer({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
+    return testy::wypelnij({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
 }
 
 void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)(),

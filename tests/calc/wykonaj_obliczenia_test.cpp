@@ -15,8 +15,7 @@ const char* const UWAGA = "U W A G A   ! ! !";
 TPolaFormularza z_poprawnymi(testy::Wejscia zmiany) {
     TPolaFormularza pola =
         testy::wypelnij({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}});
-    for (const auto& [nazwa, tekst] : zmiany)
-        *pola.pole(nazwa) = tekst;
+    testy::uzupelnij(pola, zmiany);
     wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     return pola;
 }
@@ -186,8 +185,7 @@ TEST(WykonajObliczenia, FirstUnreadableInputInCheckOrderIsReported) {
         TPolaFormularza pola = testy::wypelnij(
             {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}});
         pola.stary[0] = "left from an earlier run";
-        for (const auto& [nazwa, tekst] : p.zmiany)
-            *pola.pole(nazwa) = tekst;
+        testy::uzupelnij(pola, p.zmiany);
         try {
             wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
             ADD_FAILURE() << "no error, expected " << p.komunikat;

@@ -3,6 +3,7 @@
 // thousands separator.
 #pragma once
 
+#include "../wspolne/wypelnij_pola.h"
 #include "formaty_liczb.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -13,13 +14,6 @@
 namespace zorvan::testy {
 
 using Wejscia = std::initializer_list<std::pair<const char*, const char*>>;
-
-inline TPolaFormularza wypelnij(Wejscia wejscia) {
-    TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst;
-    return pola;
-}
 
 inline TPolaFormularza wypelnij_i_oblicz(Wejscia wejscia) {
     TPolaFormularza pola = wypelnij(wejscia);

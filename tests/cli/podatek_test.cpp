@@ -12,7 +12,7 @@
 namespace zorvan::testy {
 namespace {
 
-struct TOficer {
+struct TOficerPodatku {
     const char* nazwa;
     std::vector<std::string> wejscia;
     const char* brutto;
@@ -22,11 +22,11 @@ struct TOficer {
     const char* netto_2026;
 };
 
-void PrintTo(const TOficer& p, std::ostream* os) {
+void PrintTo(const TOficerPodatku& p, std::ostream* os) {
     *os << nazwa_testu(p.nazwa);
 }
 
-const TOficer OFICEROWIE[] = {
+const TOficerPodatku OFICEROWIE[] = {
     {"pay 4000, 15 years",
      {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
      "1 733,33",
@@ -62,10 +62,10 @@ std::string tekst(const std::vector<std::string>& t, std::string_view pole) {
     return t.at(pozycja_pola_wynikowego(pole).value());
 }
 
-class TaxRules : public testing::TestWithParam<TOficer> {};
+class TaxRules : public testing::TestWithParam<TOficerPodatku> {};
 
 TEST_P(TaxRules, SingleRunUnderBothRules) {
-    const TOficer& o = GetParam();
+    const TOficerPodatku& o = GetParam();
     const auto domyslne = wywolaj_zorvan_calc(argumenty(o.wejscia, {}));
     const auto r2009 = wywolaj_zorvan_calc(argumenty(o.wejscia, {"--podatek=2009"}));
     const auto r2026 = wywolaj_zorvan_calc(argumenty(o.wejscia, {"--podatek=2026"}));
@@ -112,7 +112,7 @@ TEST(TaxRules, BatchAndBreakdownFollowTheChoice) {
         return std::size_t{0};
     };
     for (std::size_t r = 0; r < 3; ++r) {
-        const TOficer& o = OFICEROWIE[r];
+        const TOficerPodatku& o = OFICEROWIE[r];
         EXPECT_EQ(wiersze[r + 1][kolumna("podatek_dochodowy")], o.podatek_2026) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("emerytura_netto")], o.netto_2026) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("stary_podatek_dochodowy")], o.podatek_2026) << o.nazwa;

@@ -2,6 +2,7 @@
 // the result boxes keep what the run wrote, and the window goes on working.
 
 #include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "straz_dialogow.h"
 #include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
@@ -47,11 +48,10 @@ void wpisz(TForm1& okno, const QStringList& dane) {
 // The same inputs in a field set, run by the calculation alone: the result texts it leaves,
 // whether or not it ends with an error.
 zorvan::TPolaFormularza przebieg_bez_okna(const QStringList& dane) {
-    zorvan::TPolaFormularza pola;
-    for (const QString& para : dane) {
-        const qsizetype rowna_sie = para.indexOf(u'=');
-        *pola.pole(para.left(rowna_sie).toStdString()) = para.mid(rowna_sie + 1).toStdString();
-    }
+    std::vector<std::string> argumenty;
+    for (const QString& para : dane)
+        argumenty.push_back(para.toStdString());
+    zorvan::TPolaFormularza pola = zorvan::testy::wypelnij_z_argumentow(argumenty);
     try {
         zorvan::wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     } catch (const zorvan::Exception&) {

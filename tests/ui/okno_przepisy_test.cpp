@@ -29,11 +29,11 @@
 namespace {
 
 using zorvan::TPrzepisyPodatkowe;
-using zorvan::testy::pola_z;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
 using zorvan::testy::Wejscia;
 using zorvan::testy::wpisz;
+using zorvan::testy::wypelnij;
 using Teksty = std::map<QString, QString>;
 
 // The caption under 2009's rules, as the window has always had it.
@@ -69,7 +69,7 @@ Teksty teksty_wynikow(const TForm1& okno) {
 // The 47 result texts the run over `wejscia` under `przepisy` writes.
 Teksty teksty_przebiegu(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
                         TPrzepisyPodatkowe przepisy) {
-    zorvan::TPolaFormularza pola = pola_z(wejscia);
+    zorvan::TPolaFormularza pola = wypelnij(wejscia);
     zorvan::wykonaj_obliczenia(pola, sep, przepisy);
     Teksty teksty;
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WYNIKOWYCH; ++i) {
@@ -252,7 +252,7 @@ private slots:
         QTest::keySequence(okno_->obliczenia, kopiuj);
         const QString tabela_2026 = QGuiApplication::clipboard()->text();
         QCOMPARE(tabela_2026, QString::fromStdString(zorvan::tabela_do_arkusza(
-                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2026)));
+                                  wypelnij(OFICER_C), sep, TPrzepisyPodatkowe::rok_2026)));
         QVERIFY(tabela_2026.endsWith(
             QStringLiteral("\nPodatek i składka zdrowotna\tprzepisy z 2026 r.\n")));
         QVERIFY(tabela_2026.contains(QStringLiteral("\t6020,00\n")));
@@ -263,7 +263,7 @@ private slots:
         QTest::keySequence(okno_->obliczenia, kopiuj);
         const QString tabela_2009 = QGuiApplication::clipboard()->text();
         QCOMPARE(tabela_2009, QString::fromStdString(zorvan::tabela_do_arkusza(
-                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2009)));
+                                  wypelnij(OFICER_C), sep, TPrzepisyPodatkowe::rok_2009)));
         QCOMPARE(tabela_2009.count('\n'), 16 + 47);
         QVERIFY(!tabela_2009.contains(QStringLiteral("2026")));
     }
@@ -285,7 +285,7 @@ private slots:
         start(*okno_);
         QPlainTextEdit* pudelko = okno_->podatek_dochodowy;
         const auto objasnienie = [&](TPrzepisyPodatkowe przepisy) {
-            const auto raport = zorvan::zbuduj_raport(pola_z(OFICER_B), okno_->separatory(),
+            const auto raport = zorvan::zbuduj_raport(wypelnij(OFICER_B), okno_->separatory(),
                                                       {2026, 1, 1}, przepisy);
             return QString::fromStdString(raport->objasnienie_pola("podatek_dochodowy")).trimmed();
         };

@@ -3,6 +3,7 @@
 // it, and a chart whose lines break at the years without a result. How long writing the PDF
 // takes is measured by bench/raport_bench.cpp.
 #include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "najdluzszy_raport.h"
 #include "wykres_prognozy.h"
 
@@ -31,11 +32,8 @@ using zorvan::testy::PRZECINEK_WASKA_NBSP;
 zorvan::TRaport
 raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
          zorvan::TPrzepisyPodatkowe przepisy = zorvan::DOMYSLNE_PRZEPISY_PODATKOWE) {
-    zorvan::TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst;
     const std::optional<zorvan::TRaport> raport =
-        zorvan::zbuduj_raport(pola, sep, {2026, 12, 16}, przepisy);
+        zorvan::zbuduj_raport(zorvan::testy::wypelnij(wejscia), sep, {2026, 12, 16}, przepisy);
     if (!raport)
         qFatal("the officer's run ends with a warning");
     return *raport;
