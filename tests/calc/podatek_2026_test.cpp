@@ -5,6 +5,7 @@
 // each stored step to 24, ties to even. It never calls the calculation's steps; the gross
 // pension, which both rules share, is the only value it takes from the calculation.
 #include "oficerowie.h"
+#include "przyjeci_oficerowie.h"
 #include "przyklady.h"
 #include "wypelnij_i_oblicz.h"
 #include "zorvan/liczby.h"
@@ -191,19 +192,19 @@ std::string tekst(float wartosc) {
 // up to the gross pension.
 TEST(Przepisy2026, GeneratedOfficersAgreeWithTheReference) {
     testy::TLosowe los(20261216);
-    int oficerowie = 0;
     int zerowe_podatki = 0;
     int ponad_prog = 0;
-    while (oficerowie < 3000) {
+    const auto generuj = [&] {
         TPolaFormularza pola = testy::realistyczny(los, ',');
         if (los.ponizej(4) == 0) // now and then a high pay and raise, above the 10 000 threshold
             pole_wejsciowe(pola, 1) = testy::liczba_uzytkownika(los, 5000, 10000, ',');
-        TPolaFormularza pola_2026 = pola;
-        if (wykonaj_obliczenia(pola_2026, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026) !=
-            TStanObliczen::wyniki)
-            continue;
-        ++oficerowie;
-        const TLiczbyFormularza d = *sprawdz_dane(pola, PRZECINEK_SPACJA);
+        return pola;
+    };
+    for (const testy::TPrzyjetyOficer& oficer : testy::przyjeci_oficerowie(
+             3000, generuj, testy::TPrzyjecie::wyniki, TPrzepisyPodatkowe::rok_2026)) {
+        const TPolaFormularza& pola_2026 = oficer.pola;
+        const TLiczbyFormularza& d = oficer.dane;
+        const int oficerowie = oficer.numer;
         for (const TSystem system : {TSystem::stary, TSystem::nowy})
             for (int k = 0; k <= 20; ++k) {
                 const std::string& pole =
