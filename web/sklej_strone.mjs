@@ -15,7 +15,9 @@
 //
 // The build runs the wasm module once here: the captions of the rows of further service are the
 // calculation's own, and so are the captions the page shares with the window, which the template
-// names as @PODPIS:name@ (name: the element's id) in an element's text or its aria-label. The figures of stale.js are written into the style where it says @NAME@.
+// names as @PODPIS:name@ (name: the element's id) in an element's text or its aria-label, and
+// whose rows of service it writes as @WIERSZ_STAZU:opis:pole@. The figures of stale.js are
+// written into the style where it says @NAME@.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename } from "node:path";
@@ -191,12 +193,28 @@ const wstawki = {
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
     "@SKRYPT@": tekstSkryptu,
 };
+// A length of service as the window has it (uklad_okna.cpp): its caption, the years box and
+// "lat", the months box and "miesięcy", the labels named opis_, opis1_ and opis2_<opis>, the
+// boxes lata_ and miesiace_<pole>; the template writes each row as @WIERSZ_STAZU:opis:pole@.
+const wierszStazu = (_, opis, pole) =>
+    [
+        `<div class="para">`,
+        `<span id="opis_${opis}" class="opis">@PODPIS:opis_${opis}@</span>`,
+        `<input id="lata_${pole}" type="text" inputmode="decimal" spellcheck="false" value="0" aria-label="@PODPIS:lata_${pole}@">`,
+        `<label id="opis1_${opis}" for="lata_${pole}">@PODPIS:opis1_${opis}@</label>`,
+        `<input id="miesiace_${pole}" type="text" inputmode="decimal" spellcheck="false" value="0" aria-label="@PODPIS:miesiace_${pole}@">`,
+        `<label id="opis2_${opis}" for="miesiace_${pole}">@PODPIS:opis2_${opis}@</label>`,
+        `</div>`,
+    ].join("\n");
+
 // The window's captions first, into the template alone: every one of them must stand in the page.
 const uzyte = new Set();
-let strona = czytaj(szablon).replaceAll(/@PODPIS:(\w+)@/g, (_, nazwa) => {
-    uzyte.add(nazwa);
-    return podpis(nazwa);
-});
+let strona = czytaj(szablon)
+    .replaceAll(/@WIERSZ_STAZU:(\w+):(\w+)@/g, wierszStazu)
+    .replaceAll(/@PODPIS:(\w+)@/g, (_, nazwa) => {
+        uzyte.add(nazwa);
+        return podpis(nazwa);
+    });
 const brakujace = [...podpisyOkna.keys()].filter((nazwa) => !uzyte.has(nazwa));
 if (brakujace.length > 0)
     porazka(`${szablon}: no place for the window's captions ${brakujace.join(", ")}`);
