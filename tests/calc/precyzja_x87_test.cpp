@@ -59,11 +59,11 @@ std::vector<std::string> wyniki(const TPolaFormularza& pola) {
 // The stages of wykonaj_obliczenia in its order, without its guard.
 std::vector<std::string> bez_straznika(TPolaFormularza pola) {
     wyczysc_pola(pola);
-    if (const auto dane = sprawdz_dane(pola, POLSKI)) {
+    if (const auto dane = sprawdz_dane(pola, PRZECINEK_SPACJA)) {
         TWarianty warianty(*dane);
-        wynik_stary_dzis(pola, warianty, POLSKI);
-        prognozy_stary(pola, warianty, POLSKI);
-        prognozy_nowy(pola, warianty, dane->lata_wiek, POLSKI);
+        wynik_stary_dzis(pola, warianty, PRZECINEK_SPACJA);
+        prognozy_stary(pola, warianty, PRZECINEK_SPACJA);
+        prognozy_nowy(pola, warianty, dane->lata_wiek, PRZECINEK_SPACJA);
     }
     return wyniki(pola);
 }
@@ -87,7 +87,7 @@ TEST(PrecyzjaX87, ARunStartedAt53BitsGivesThe64BitTextsAndRestoresTheControlWord
     std::size_t rozne_bez_straznika = 0;
     for (std::size_t i = 0; i < oficerowie.size(); ++i) {
         TPolaFormularza pola = oficerowie[i];
-        ASSERT_EQ(wykonaj_obliczenia(pola, POLSKI), TStanObliczen::wyniki) << i;
+        ASSERT_EQ(wykonaj_obliczenia(pola, PRZECINEK_SPACJA), TStanObliczen::wyniki) << i;
         EXPECT_EQ(wyniki(pola), wzorzec[i]) << "officer " << i;
         ASSERT_EQ(slowo_sterujace(), przed) << "officer " << i;
         rozne_bez_straznika += bez_straznika(oficerowie[i]) != wzorzec[i];
@@ -185,7 +185,7 @@ TEST(PrecyzjaX87, AnErrorLeavingTheRunRestoresTheControlWord) {
     const TPrecyzja precyzja(PRECYZJA_53);
     const std::uint16_t przed = slowo_sterujace();
     TPolaFormularza pola = wypelnij({{"dochod_brutto", "abc"}});
-    EXPECT_THROW(wykonaj_obliczenia(pola, POLSKI), EConvertError);
+    EXPECT_THROW(wykonaj_obliczenia(pola, PRZECINEK_SPACJA), EConvertError);
     EXPECT_EQ(slowo_sterujace(), przed);
 }
 

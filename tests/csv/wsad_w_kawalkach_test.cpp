@@ -2,6 +2,7 @@
 // bytes of zorvan-calc's run from a stream to its end: whatever the slices, with the breakdown
 // columns or without, and a header that stops the batch stops both with the same message.
 
+#include "../wspolne/formaty_liczb.h"
 #include "oficerowie.h"
 #include "zorvan/csv/wsad_csv.h"
 
@@ -14,7 +15,7 @@
 namespace zorvan::csv {
 namespace {
 
-const TSeparatory SEPARATORY{",", ""};
+using testy::PRZECINEK_BEZ_GRUP;
 const std::string ROZDZIELACZ = ";";
 
 struct TWynikTekstowy {
@@ -30,7 +31,7 @@ TWynikTekstowy ze_strumienia(const std::string& wejscie, bool szczegoly) {
     std::FILE* we = fmemopen(const_cast<char*>(wejscie.data()), wejscie.size(), "rb");
     EXPECT_TRUE(wy != nullptr && we != nullptr);
     TWynikTekstowy w;
-    w.wynik = oblicz_wsad_csv(we, wy, SEPARATORY, ROZDZIELACZ, szczegoly);
+    w.wynik = oblicz_wsad_csv(we, wy, PRZECINEK_BEZ_GRUP, ROZDZIELACZ, szczegoly);
     std::fclose(we);
     std::fclose(wy);
     w.wyjscie.assign(bufor, dlugosc);
@@ -43,7 +44,7 @@ TWynikTekstowy w_kawalkach(const std::string& wejscie, bool szczegoly, std::size
     TCzytnikCsv czytnik(std::string_view(wejscie), ROZDZIELACZ);
     std::string bufor;
     TPisarzCsv pisarz(bufor, ROZDZIELACZ);
-    TWsadCsv wsad(czytnik, pisarz, SEPARATORY, szczegoly);
+    TWsadCsv wsad(czytnik, pisarz, PRZECINEK_BEZ_GRUP, szczegoly);
     TWynikTekstowy w;
     if (wsad.zacznij()) {
         bool dalej = true;

@@ -36,12 +36,12 @@
 
 namespace {
 
-using zorvan::testy::pola_z;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
 using zorvan::testy::TObslugaMenu;
 using zorvan::testy::Wejscia;
 using zorvan::testy::wpisz;
+using zorvan::testy::wypelnij;
 
 // Example (a): pay 4000, 15 years of service, age 40, everything else "0".
 const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
@@ -152,12 +152,12 @@ class OknoRaportTest : public zorvan::testy::TTestOkna {
     // The report's breakdown of result field `pole` for these inputs.
     QString objasnienie(const Wejscia& wejscia, const QString& pole) {
         const auto raport =
-            zorvan::zbuduj_raport(pola_z(wejscia), okno_->separatory(), {2026, 1, 1});
+            zorvan::zbuduj_raport(wypelnij(wejscia), okno_->separatory(), {2026, 1, 1});
         return raport ? z_utf8(raport->objasnienie_pola(pole.toStdString())).trimmed() : QString();
     }
 
     QString oczekiwana_tabela(const Wejscia& wejscia) {
-        return z_utf8(zorvan::tabela_do_arkusza(pola_z(wejscia), okno_->separatory()));
+        return z_utf8(zorvan::tabela_do_arkusza(wypelnij(wejscia), okno_->separatory()));
     }
 
 private slots:
@@ -401,7 +401,7 @@ private slots:
             const std::size_t n = static_cast<std::size_t>(i);
             if (n < zorvan::LICZBA_POL_WEJSCIOWYCH) {
                 const auto nazwa = zorvan::NAZWY_POL_WEJSCIOWYCH[n];
-                const zorvan::TPolaFormularza pola = pola_z(wejscia);
+                const zorvan::TPolaFormularza pola = wypelnij(wejscia);
                 QCOMPARE(kolumny[1], z_utf8(*pola.pole(nazwa)));
             } else {
                 const auto nazwa = zorvan::NAZWY_POL_WYNIKOWYCH[n - 16];
@@ -465,7 +465,7 @@ private slots:
         // A page break would show as a form feed.
         QCOMPARE(tekst.count('\f'), 1);
         // Each input with its caption on one line.
-        const auto raport = zorvan::zbuduj_raport(pola_z(PRZYKLAD_A), okno_->separatory(),
+        const auto raport = zorvan::zbuduj_raport(wypelnij(PRZYKLAD_A), okno_->separatory(),
                                                   {dzis.year(), dzis.month(), dzis.day()});
         QVERIFY(raport.has_value());
         const zorvan::TSekcjaRaportu* dane = raport->sekcja("dane");

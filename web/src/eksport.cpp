@@ -1,5 +1,5 @@
 // The functions the page's script calls in the wasm module, and the ones the build calls when it
-// writes the page (zorvan_podpisy_lat, zorvan_przepisy_podatkowe).
+// writes the page (zorvan_podpisy_lat, zorvan_przepisy_podatkowe, zorvan_podpisy_okna).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
@@ -45,8 +45,8 @@ zorvan::TPolaFormularza pola_z_pakietu(const std::vector<std::string_view>& teks
 }
 
 zorvan::TSeparatory separatory_z_pakietu(const std::vector<std::string_view>& teksty) {
-    return {std::string(teksty[LICZBA_POL_WEJSCIOWYCH]),
-            std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1])};
+    return zorvan::separatory_z_ustawien(std::string(teksty[LICZBA_POL_WEJSCIOWYCH]),
+                                         std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1]));
 }
 
 // The tax rules named by the packet's text after the separators ("2009" or "2026").
@@ -103,11 +103,24 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
 }
 
-// START: `wejscie` is a packet of the 16 input texts, the decimal separator, the thousands
-// separator (empty for none) and the tax rules ("2009" or "2026"). Returns a packet of the 47
-// result texts, then how the run ended: "wyniki" (results, which have a report), "ostrzezenie" (a
-// warning in the boxes) or "blad" followed by the error box's text; nullptr for a malformed packet.
-// The page learns from it whether there is a report to offer without building one.
+// The captions the window shares with the page, each as its name (the element's id) followed by
+// its text. Only the build calls it, once, when it writes them into the page; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_podpisy_okna() {
+    std::vector<std::string_view> teksty;
+    for (const zorvan::TPodpis& p : zorvan::PODPISY_OKNA) {
+        teksty.push_back(p.nazwa);
+        teksty.push_back(p.tekst);
+    }
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
+}
+
+// START: `wejscie` is a packet of the 16 input texts, the decimal and the group character as the
+// browser's language writes them (empty for none), which become the separators by the
+// one-character rule of separatory_z_ustawien, and the tax rules ("2009" or "2026"). Returns a
+// packet of the 47 result texts, then how the run ended: "wyniki" (results, which have a report),
+// "ostrzezenie" (a warning in the boxes) or "blad" followed by the error box's text; nullptr for a
+// malformed packet. The page learns from it whether there is a report to offer without building
+// one.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 3)

@@ -4,7 +4,7 @@
 //
 //   zorvan_csv_otworz(dane, rozmiar, ustawienia, rozmiar_ustawien)
 //       `dane` is the file's bytes, malloc'd by the script; the batch takes them over. The
-//       settings are a packet (pakiet_tekstow.h) of the decimal separator, "1" or "" for the
+//       settings are a packet (pakiet_tekstow.h) of the decimal character, "1" or "" for the
 //       55 breakdown columns and the tax rules ("2009" or "2026"). As the command line's batch: no
 //       thousands grouping, and the CSV delimiter follows the decimal separator. Returns the batch,
 //       or 0 for malformed settings.
@@ -146,7 +146,9 @@ EMSCRIPTEN_KEEPALIVE TWsadStrony* zorvan_csv_otworz(std::uint8_t* dane, std::siz
         std::free(dane);
         return nullptr;
     }
-    const zorvan::TSeparatory separatory{std::string((*teksty)[0]), ""};
+    // The decimal character as the browser's language writes it, under the one-character rule.
+    const zorvan::TSeparatory separatory =
+        zorvan::separatory_z_ustawien(std::string((*teksty)[0]), std::string());
     return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1", *przepisy);
 }
 

@@ -28,10 +28,11 @@ const tekstBledu = document.getElementById("okno_bledu_tekst");
 const uwagaLinku = document.getElementById("uwaga_linku");
 const wyborPodatku = document.getElementById("podatek");
 
-// The separators of the browser's language: the decimal and group characters that Intl writes
-// in a large number. Each must be one character; a language that cannot be read gives "." and
-// ",", one whose group character is not a single character gives ",", and one that does not
-// group digits gives no thousands separator.
+// The separators of the browser's language as Intl writes them in a large number, the decimal
+// character and the group character, "" where it writes none (a language that does not group
+// digits). The module applies the desktop's one-character rule to them (separatory_z_ustawien):
+// a text longer than one character is not a separator. A language Intl cannot read at all gives
+// what a system's unreadable settings give, "." and ",".
 function separatoryJezyka(jezyk) {
     let czesci;
     try {
@@ -39,14 +40,8 @@ function separatoryJezyka(jezyk) {
     } catch {
         return { dziesietny: ".", tysiecy: "," };
     }
-    const czesc = (rodzaj) => czesci.find((c) => c.type === rodzaj)?.value;
-    const jedenZnak = (tekst) => tekst !== undefined && [...tekst].length === 1;
-    const dziesietny = czesc("decimal");
-    const grupa = czesc("group");
-    return {
-        dziesietny: jedenZnak(dziesietny) ? dziesietny : ".",
-        tysiecy: grupa === undefined || grupa === "" ? "" : jedenZnak(grupa) ? grupa : ",",
-    };
+    const czesc = (rodzaj) => czesci.find((c) => c.type === rodzaj)?.value ?? "";
+    return { dziesietny: czesc("decimal"), tysiecy: czesc("group") };
 }
 
 // The boxes bound to the field set, in the order of the module's packets.
