@@ -115,7 +115,7 @@ std::vector<std::string> teksty_raportu(const TRaport& raport) {
 std::vector<TRozbicieWariantu> rozbicia_bez_straznika(const TPolaFormularza& oficer,
                                                       TPrzepisyPodatkowe przepisy) {
     TPolaFormularza pola = oficer;
-    const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, POLSKI);
+    const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, PRZECINEK_SPACJA);
     if (!dane)
         return {};
     return {rozbij_wariant(*dane, TSystem::stary, 0, dane->lata_wiek, przepisy),
@@ -151,7 +151,7 @@ TEST_P(PrecyzjaX87Raportu, AReportStartedAt53BitsGivesThe64BitBreakdownAndRestor
         const TPrecyzja precyzja(PRECYZJA_64);
         while (oficerowie.size() < 300) {
             TPolaFormularza oficer = na_granicy_zaokraglenia(los, ',');
-            const std::optional<TRaport> raport = zbuduj_raport(oficer, POLSKI, {}, przepisy);
+            const std::optional<TRaport> raport = zbuduj_raport(oficer, PRZECINEK_SPACJA, {}, przepisy);
             if (!raport)
                 continue;
             oficerowie.push_back(oficer);
@@ -165,7 +165,7 @@ TEST_P(PrecyzjaX87Raportu, AReportStartedAt53BitsGivesThe64BitBreakdownAndRestor
     ASSERT_EQ(przed & PRECYZJA, PRECYZJA_53);
     std::size_t rozne_bez_straznika = 0;
     for (std::size_t i = 0; i < oficerowie.size(); ++i) {
-        const std::optional<TRaport> raport = zbuduj_raport(oficerowie[i], POLSKI, {}, przepisy);
+        const std::optional<TRaport> raport = zbuduj_raport(oficerowie[i], PRZECINEK_SPACJA, {}, przepisy);
         ASSERT_TRUE(raport.has_value()) << i;
         EXPECT_EQ(teksty_raportu(*raport), wzorzec[i]) << "officer " << i;
         ASSERT_EQ(slowo_sterujace(), przed) << "officer " << i;

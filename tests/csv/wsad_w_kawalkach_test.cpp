@@ -105,7 +105,7 @@ TEST(BatchInSlices, EachSliceComputesItsRowsAndNoMore) {
         TCzytnikCsv czytnik(std::string_view(wejscie), ROZDZIELACZ);
         std::string bufor;
         TPisarzCsv pisarz(bufor, ROZDZIELACZ);
-        TWsadCsv wsad(czytnik, pisarz, SEPARATORY, false);
+        TWsadCsv wsad(czytnik, pisarz, PRZECINEK_BEZ_GRUP, false);
         ASSERT_TRUE(wsad.zacznij());
         std::size_t przed = 0;
         std::size_t kawalki = 0;
