@@ -151,7 +151,8 @@ TEST_P(PrecyzjaX87Raportu, AReportStartedAt53BitsGivesThe64BitBreakdownAndRestor
         const TPrecyzja precyzja(PRECYZJA_64);
         while (oficerowie.size() < 300) {
             TPolaFormularza oficer = na_granicy_zaokraglenia(los, ',');
-            const std::optional<TRaport> raport = zbuduj_raport(oficer, PRZECINEK_SPACJA, {}, przepisy);
+            const std::optional<TRaport> raport =
+                zbuduj_raport(oficer, PRZECINEK_SPACJA, {}, przepisy);
             if (!raport)
                 continue;
             oficerowie.push_back(oficer);
@@ -165,7 +166,8 @@ TEST_P(PrecyzjaX87Raportu, AReportStartedAt53BitsGivesThe64BitBreakdownAndRestor
     ASSERT_EQ(przed & PRECYZJA, PRECYZJA_53);
     std::size_t rozne_bez_straznika = 0;
     for (std::size_t i = 0; i < oficerowie.size(); ++i) {
-        const std::optional<TRaport> raport = zbuduj_raport(oficerowie[i], PRZECINEK_SPACJA, {}, przepisy);
+        const std::optional<TRaport> raport =
+            zbuduj_raport(oficerowie[i], PRZECINEK_SPACJA, {}, przepisy);
         ASSERT_TRUE(raport.has_value()) << i;
         EXPECT_EQ(teksty_raportu(*raport), wzorzec[i]) << "officer " << i;
         ASSERT_EQ(slowo_sterujace(), przed) << "officer " << i;
