@@ -1,5 +1,7 @@
 #include "dzialania_raportu.h"
 
+#include "okno_decyzji.h"
+
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 #include "zorvan/pokaz_bledu/powrot_fokusu.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
@@ -75,6 +77,8 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
                          QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    decyzja_ = new QAction(QStringLiteral("Odejść czy zostać?"), this);
+    decyzja_->setObjectName(QStringLiteral("decyzja"));
     podatek_2026_ = new QAction(QStringLiteral("Podatek według przepisów z 2026 r."), this);
     podatek_2026_->setObjectName(QStringLiteral("podatek_2026"));
     podatek_2026_->setCheckable(true);
@@ -82,6 +86,8 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
+    connect(decyzja_, &QAction::triggered, this,
+            [this] { chronione([this] { pokaz_decyzje(); }); });
 }
 
 TDzialaniaRaportu::~TDzialaniaRaportu() {
@@ -149,6 +155,8 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
     menu.addAction(kopiuj_);
     menu.addSeparator();
     menu.addAction(podatek_2026_);
+    menu.addSeparator();
+    menu.addAction(decyzja_);
     menu.exec(gdzie);
 }
 
@@ -163,6 +171,9 @@ void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
         break;
     case TCzynnosc::kopiowanie:
         co = QStringLiteral("skopiowania");
+        break;
+    case TCzynnosc::porownanie:
+        co = QStringLiteral("porównania");
         break;
     }
     QString tekst;
@@ -209,13 +220,13 @@ void TDzialaniaRaportu::drukuj() {
     przygotuj_drukarke(drukarka, *raport);
     QPrintDialog dialog(&drukarka, &okno_);
     dialog.setWindowTitle(QStringLiteral("Drukuj wyliczenie"));
-    // One page: no range to choose.
+    // The report and the decision, printed together: no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka))
+    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka, przebieg_.decyzja()))
         ostrzez(QStringLiteral("Nie udało się wydrukować wyliczenia: drukarka nie przyjęła "
                                "wydruku."));
 }
@@ -238,7 +249,8 @@ void TDzialaniaRaportu::zapisz() {
     // file of the same name whole.
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) ||
-        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik) || !plik.commit()) {
+        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik, przebieg_.decyzja()) ||
+        !plik.commit()) {
         ostrzez(QStringLiteral("Nie udało się zapisać pliku %1: %2.")
                     .arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
     }
@@ -250,6 +262,15 @@ void TDzialaniaRaportu::kopiuj() {
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(przebieg_.tabela()));
+}
+
+void TDzialaniaRaportu::pokaz_decyzje() {
+    const TDecyzja* decyzja = przebieg_.decyzja();
+    if (decyzja == nullptr) {
+        odmow(TCzynnosc::porownanie);
+        return;
+    }
+    zorvan::pokaz_decyzje(okno_, *decyzja, przebieg_.separatory());
 }
 
 QString podpowiedz_startu() {
