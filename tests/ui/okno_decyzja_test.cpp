@@ -61,6 +61,16 @@ const Wejscia OBA_SYSTEMY = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300
 const Wejscia BEZ_EMERYTURY = {
     {"dochod_brutto", "4000"}, {"lata_policja", "2"}, {"lata_wiek", "25"}};
 
+// Absurd inputs the checks let through: negative special service makes the pensions negative,
+// or so large that the boxes show them in the exponent form.
+const Wejscia UJEMNA_EMERYTURA = {
+    {"dochod_brutto", "6200"}, {"lata_policja", "20"}, {"lata_at", "-60"}, {"lata_wiek", "45"}};
+const Wejscia POSTAC_WYKLADNICZA = {
+    {"dochod_brutto", "6200"}, {"lata_policja", "20"}, {"lata_at", "-1E6"}, {"lata_wiek", "45"}};
+// Aged 78: the horizon of 75 is past.
+const Wejscia PO_HORYZONCIE = {
+    {"dochod_brutto", "5000"}, {"lata_policja", "30"}, {"lata_wiek", "78"}};
+
 Wejscia wszystko_naraz() {
     Wejscia w;
     for (const auto& [nazwa, tekst] : zorvan::testy::WSZYSTKO_NARAZ)
@@ -343,6 +353,9 @@ private slots:
             QTest::addRow("example, %s's tax", rok) << PRZYKLAD << przepisy;
             QTest::addRow("both systems, %s's tax", rok) << OBA_SYSTEMY << przepisy;
             QTest::addRow("no pension, %s's tax", rok) << BEZ_EMERYTURY << przepisy;
+            QTest::addRow("negative pension, %s's tax", rok) << UJEMNA_EMERYTURA << przepisy;
+            QTest::addRow("exponent form, %s's tax", rok) << POSTAC_WYKLADNICZA << przepisy;
+            QTest::addRow("past a horizon, %s's tax", rok) << PO_HORYZONCIE << przepisy;
         }
     }
 
@@ -445,13 +458,15 @@ private slots:
     }
 
     // The second page fits on A4 at a size that can be read (its 7-point table no smaller than
-    // 6.3 points), for officers whose table has one system's rows, both systems', and none.
+    // 6.3 points), for officers whose table has one system's rows, both systems', and none to
+    // compare.
     void decisionPageFits_data() {
         QTest::addColumn<Wejscia>("wejscia");
         QTest::newRow("example") << PRZYKLAD;
         QTest::newRow("both systems") << OBA_SYSTEMY;
         QTest::newRow("every period at once") << wszystko_naraz();
         QTest::newRow("no pension") << BEZ_EMERYTURY;
+        QTest::newRow("exponent form") << POSTAC_WYKLADNICZA;
     }
 
     void decisionPageFits() {
