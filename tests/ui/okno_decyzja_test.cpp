@@ -91,6 +91,7 @@ struct TObrazDecyzji {
     std::map<QString, QString> etykiety;                    // label's name → text
     std::map<QString, std::vector<QStringList>> tabele;     // table's name → rows
     std::map<QString, std::map<QRgb, int>> kolory_wykresow; // chart's name → its line colours
+    std::map<QString, QString> opisy_wykresow;              // chart's name → its legend, read out
     int otwarte = 0;
 };
 
@@ -142,8 +143,10 @@ TObrazDecyzji obraz_decyzji(QWidget* okno) {
     }
     for (const char* system : SYSTEMY) {
         const QString nazwa = QStringLiteral("wykres_") + QString::fromLatin1(system);
-        if (auto* wykres = okno->findChild<QWidget*>(nazwa))
+        if (auto* wykres = okno->findChild<QWidget*>(nazwa)) {
             o.kolory_wykresow[nazwa] = kolory_linii(wykres);
+            o.opisy_wykresow[nazwa] = wykres->accessibleDescription();
+        }
     }
     return o;
 }
@@ -335,7 +338,13 @@ private slots:
         QCOMPARE(lata[3][NAJLEPIEJ], QStringLiteral("80, 85, 90 lat"));
         QVERIFY(!o.etykiety.at(QStringLiteral("odpowiedz_stary")).isEmpty());
         QVERIFY(!o.etykiety.at(QStringLiteral("zastrzezenie")).isEmpty());
-        // Three lines on the old system's chart: now, to 80, the highest pension.
+        // Three lines on the old system's chart: now, to 80, the highest pension, each named with
+        // the age of leaving and of paying back, after "w wieku" as Polish declines them.
+        const QString legenda = o.opisy_wykresow.at(QStringLiteral("wykres_stary"));
+        for (const char* wpis : {"(odejście w wieku 47 lat)",
+                                 "(odejście w wieku 49 lat, zwrot w wieku 77 lat i 6 miesięcy)",
+                                 "(odejście w wieku 50 lat, zwrot w wieku 84 lat i 7 miesięcy)"})
+            QVERIFY2(legenda.contains(QString::fromUtf8(wpis)), qPrintable(legenda));
         for (const auto& [kolor, ile] : o.kolory_wykresow.at(QStringLiteral("wykres_stary")))
             QVERIFY2(ile > 20,
                      qPrintable(QString::number(kolor, 16) + ": " + QString::number(ile)));

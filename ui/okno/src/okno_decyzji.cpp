@@ -118,14 +118,13 @@ QWidget* karta_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
         return karta;
     }
     QTableWidget* lata =
-        tabela(naglowki_lat_decyzji(), t.lata, {true, false, false, true, true, true, false, false},
-               t.najlepszy, karta);
+        tabela(naglowki_lat_decyzji(), t.lata, liczby_lat_decyzji(), t.najlepszy, karta);
     lata->setObjectName(QStringLiteral("lata_") + nazwa);
     lata->setAccessibleName(QStringLiteral("Dalsze lata służby: ") + t.tytul);
     uklad->addWidget(lata, 1);
     auto* dol = new QHBoxLayout;
     QTableWidget* horyzonty =
-        tabela(naglowki_horyzontow_decyzji(), t.horyzonty, {false, true, true}, {}, karta);
+        tabela(naglowki_horyzontow_decyzji(), t.horyzonty, liczby_horyzontow_decyzji(), {}, karta);
     horyzonty->setObjectName(QStringLiteral("horyzonty_") + nazwa);
     horyzonty->setAccessibleName(QStringLiteral("Najlepiej licząc do wieku: ") + t.tytul);
     horyzonty->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -94,14 +94,14 @@ double system_na_stronie(const TPisak& p, const TDecyzja& decyzja, const TDecyzj
         return h;
     }
     h += tabela(p, naglowki_lat_decyzji(), t.lata, {0.75, 1.55, 1.75, 1.05, 1.1, 1.1, 1.55, 1.15},
-                {true, false, false, true, true, true, false, false}, t.najlepszy, x, y + h, s);
+                liczby_lat_decyzji(), t.najlepszy, x, y + h, s);
     h += p.pt(ODSTEP);
     // The horizons and the chart's legend on the left, the chart on the right.
     const double lewa = s * 0.36;
     const double odstep = p.pt(12);
     std::vector<bool> zaden(t.horyzonty.size(), false);
     double h_lewej = tabela(p, naglowki_horyzontow_decyzji(), t.horyzonty, {1, 1.1, 1.3},
-                            {false, true, true}, zaden, x, y + h, lewa);
+                            liczby_horyzontow_decyzji(), zaden, x, y + h, lewa);
     h_lewej += p.pt(ODSTEP);
     h_lewej += rysuj_legende_decyzji(p.malarz(), {x, y + h + h_lewej}, lewa, p.skala(), p.rysuje(),
                                      decyzja, system);

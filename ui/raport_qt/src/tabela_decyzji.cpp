@@ -62,7 +62,7 @@ TTabelaDecyzji tabela_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& sy
     case TStanDecyzji::kwoty:
         break;
     case TStanDecyzji::brak:
-        t.bez_porownania = QStringLiteral("BRAK");
+        t.bez_porownania = napis_utf8(std::string(TEKST_BRAK));
         break;
     case TStanDecyzji::poza_zakresem:
         t.bez_porownania = napis_utf8(std::string(TEKST_POZA_ZAKRESEM));
@@ -85,8 +85,7 @@ TTabelaDecyzji tabela_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& sy
         w << QString::number(rok.lata_dalsze)
           << napis_utf8(miesiace_slownie(rok.wiek_odejscia_miesiecy))
           << napis_utf8(miesiace_slownie(decyzja.sluzba_dzis_miesiecy + 12 * rok.lata_dalsze))
-          << (rok.emerytura ? napis_utf8(tekst_grosze(*rok.emerytura, sep))
-                            : QStringLiteral("BRAK"))
+          << napis_utf8(rok.emerytura ? tekst_grosze(*rok.emerytura, sep) : std::string(TEKST_BRAK))
           << kwota_lub_pusto(rok.zysk_rok_do_roku, sep) << kwota_lub_pusto(rok.zysk_do_k0, sep)
           << tekst_zwrotu(decyzja, rok)
           << (najlepszy_do.isEmpty()
@@ -116,6 +115,19 @@ QStringList naglowki_horyzontow_decyzji() {
             QStringLiteral("emerytura pobrana w sumie")};
 }
 
+std::vector<bool> liczby_lat_decyzji() {
+    std::vector<bool> liczby(LICZBA_KOLUMN_DECYZJI, false);
+    for (const int k : {kolumna_lat, kolumna_emerytury, kolumna_zysku_roku, kolumna_zysku_do_k0})
+        liczby[static_cast<std::size_t>(k)] = true;
+    return liczby;
+}
+
+std::vector<bool> liczby_horyzontow_decyzji() {
+    std::vector<bool> liczby(LICZBA_KOLUMN_HORYZONTU, true);
+    liczby[kolumna_horyzontu] = false;
+    return liczby;
+}
+
 QString tytul_decyzji() {
     return QStringLiteral("Odejść czy zostać?");
 }
@@ -138,7 +150,8 @@ QString opis_linii_decyzji(const TDecyzja& decyzja, const TDecyzjaSystemu& syste
         if (rok.zwrot_nigdy || rok.zwrot_miesiecy)
             opis += QStringLiteral(", zwrot ") +
                     (rok.zwrot_nigdy ? QStringLiteral("nigdy")
-                                     : QStringLiteral("w wieku ") + tekst_zwrotu(decyzja, rok));
+                                     : QStringLiteral("w wieku ") +
+                                           wiek_zwrotu(decyzja, *rok.zwrot_miesiecy, true));
     }
     return opis + QStringLiteral(")");
 }

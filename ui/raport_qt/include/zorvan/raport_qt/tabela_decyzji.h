@@ -54,9 +54,11 @@ struct TTabelaDecyzji {
     std::vector<bool> najlepszy;
 };
 
-// The headings of the two tables.
+// The headings of the two tables, and which of their columns hold figures, set to the right.
 QStringList naglowki_lat_decyzji();
 QStringList naglowki_horyzontow_decyzji();
+std::vector<bool> liczby_lat_decyzji();
+std::vector<bool> liczby_horyzontow_decyzji();
 
 // The title of the dialog and of the second page.
 QString tytul_decyzji();
