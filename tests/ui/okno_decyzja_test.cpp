@@ -485,19 +485,28 @@ private slots:
             zorvan::zbuduj_decyzje(przebieg(wejscia, zorvan::TPrzepisyPodatkowe::rok_2026, sep),
                                    zorvan::TKoniecPrzebiegu::wyniki, sep);
         QVERIFY(decyzja.has_value());
-        // A4 inside margins of 15 mm, 180 by 267 mm, at 96 dpi.
-        QImage strona(680, 1009, QImage::Format_RGB32);
+        // A4 at 96 dpi, 794 by 1123 pixels, drawn inside margins of 15 mm (57 pixels).
+        QImage strona(794, 1123, QImage::Format_RGB32);
         strona.fill(Qt::white);
         strona.setDotsPerMeterX(96 * 10000 / 254);
         strona.setDotsPerMeterY(96 * 10000 / 254);
+        const QRect wnetrze = QRect(QPoint(0, 0), strona.size()).adjusted(57, 57, -57, -57);
         QPainter malarz(&strona);
-        const QRectF wnetrze(0, 0, strona.width(), strona.height());
         const zorvan::TUkladRaportu uklad =
-            zorvan::rysuj_decyzje(malarz, wnetrze, *decyzja, sep, "1 stycznia 2026");
+            zorvan::rysuj_decyzje(malarz, QRectF(wnetrze), *decyzja, sep, "1 stycznia 2026");
         malarz.end();
         QVERIFY(uklad.miesci_sie);
         QVERIFY2(uklad.skala >= 0.9, qPrintable(QString::number(uklad.skala)));
         QVERIFY(uklad.wysokosc <= wnetrze.height());
+        // Nothing in the margins: a caption or a line running over would show there. One pixel
+        // of antialiasing round the area is allowed.
+        const QRect z_obwodka = wnetrze.adjusted(-1, -1, 1, 1);
+        int poza = 0;
+        for (int y = 0; y < strona.height(); ++y)
+            for (int x = 0; x < strona.width(); ++x)
+                if (!z_obwodka.contains(x, y) && strona.pixel(x, y) != qRgb(255, 255, 255))
+                    ++poza;
+        QCOMPARE(poza, 0);
     }
 };
 
