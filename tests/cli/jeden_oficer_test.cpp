@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TZleWywolanie{"field with csv", {"--csv", "dochod_brutto=4000"}},
                     TZleWywolanie{"csv twice", {"--csv", "-", "--csv"}},
                     TZleWywolanie{"szczegoly twice", {"--szczegoly", "--szczegoly"}},
+                    TZleWywolanie{"decyzja twice", {"--decyzja", "--decyzja"}},
                     TZleWywolanie{"bogus option before help", {"--bogus", "--help"}}),
     NazwaWiersza{});
 
