@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -169,7 +170,12 @@ void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& 
     przyciski->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
     QObject::connect(przyciski, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     uklad->addWidget(przyciski);
-    dialog.resize(1000, 740);
+    // The table of the years and the chart want room; on a small screen the dialog takes what
+    // there is and the table scrolls.
+    QSize rozmiar(1000, 740);
+    if (const QScreen* ekran = rodzic.screen())
+        rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    dialog.resize(rozmiar);
     dialog.exec();
 }
 
