@@ -47,7 +47,8 @@ std::FILE* otworz_ujscie(std::size_t& bajty) {
 
 using zorvan::testy::PRZECINEK_NBSP;
 
-void BM_WsadCsv(benchmark::State& stan) {
+// The batch, with or without the decision's 60 columns (--decyzja).
+void wsad_csv(benchmark::State& stan, bool decyzja) {
     std::string wejscie = jako_csv(wygeneruj_oficerow());
     std::size_t wiersze = 0;
     std::size_t bajty = 0;
@@ -56,7 +57,8 @@ void BM_WsadCsv(benchmark::State& stan) {
         std::FILE* wy = otworz_ujscie(bajty);
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
-        const auto wynik = zorvan::csv::oblicz_wsad_csv(we, wy, PRZECINEK_NBSP, ";");
+        const auto wynik = zorvan::csv::oblicz_wsad_csv(
+            we, wy, PRZECINEK_NBSP, ";", false, zorvan::DOMYSLNE_PRZEPISY_PODATKOWE, decyzja);
         std::fclose(we);
         std::fclose(wy);
         if (wynik.stan != zorvan::csv::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
@@ -68,6 +70,14 @@ void BM_WsadCsv(benchmark::State& stan) {
     stan.counters["rows/s"] =
         benchmark::Counter(static_cast<double>(wiersze), benchmark::Counter::kIsRate);
     stan.counters["out_bytes/row"] = static_cast<double>(bajty) / static_cast<double>(wiersze);
+}
+
+void BM_WsadCsv(benchmark::State& stan) {
+    wsad_csv(stan, false);
+}
+
+void BM_WsadCsvZDecyzja(benchmark::State& stan) {
+    wsad_csv(stan, true);
 }
 
 // The calculation alone on the same officers, their texts already in memory: what the batch costs
@@ -92,6 +102,7 @@ void BM_SamoObliczenie(benchmark::State& stan) {
 } // namespace
 
 BENCHMARK(BM_WsadCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WsadCsvZDecyzja)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamoObliczenie)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

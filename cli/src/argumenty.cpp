@@ -129,6 +129,12 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
                 break;
             }
             c.polecenie.szczegoly = true;
+        } else if (arg == "--decyzja") {
+            if (c.polecenie.decyzja) {
+                c.blad = "--decyzja given twice";
+                break;
+            }
+            c.polecenie.decyzja = true;
         } else if (arg.starts_with("--podatek=")) {
             if (c.polecenie.przepisy) {
                 c.blad = "--podatek given twice";

@@ -111,6 +111,27 @@ Options:
                   as the results write them, caps and rules TAK or NIE, BRAK
                   for a result the rules withhold; every text empty when the
                   run ended with a warning or an error
+  --decyzja       also "leave now or serve on?" for both systems, from the 21
+                  net pensions each shows: 60 more lines NAME<TAB>TEXT after
+                  the 47 and after --szczegoly's 55 (with --csv, 60 more
+                  columns there), for stary and then nowy (S):
+                    S_decyzja_od   the fewest further years with a pension
+                    S_najwyzsza_od the fewest further years to the highest
+                    S_zwrot_1 ... S_zwrot_20   after k more years, the months
+                                   from today until the higher pension has
+                                   paid back the pension not drawn meanwhile;
+                                   NIGDY when it is not higher, BRAK without
+                                   a pension, empty for S_decyzja_od itself
+                    S_najlepiej_do_H, S_suma_do_H for H = 75, 80, 85, 90: the
+                                   further years that draw the most in total
+                                   until age H, and that total (BRAK when H
+                                   comes before the earliest leaving)
+                  A system without any pension shows BRAK in all its texts,
+                  one with an amount of 10 000 000 or more POZA ZAKRESEM. It
+                  compares pensions only, in today's money: no pay while
+                  serving, other income, indexation, 13th or 14th pension or
+                  limits on earning. Every text is empty when the run ended
+                  with a warning or an error
   --help          this text
   --version       the version
 

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TZleWywolanie{"a file and csv with equals sign", {"a.csv", "--csv=b.csv"}},
                     TZleWywolanie{"a file without csv", {"a.csv", "--decimal=,"}},
                     TZleWywolanie{"szczegoly twice", {"--szczegoly", "--szczegoly"}},
+                    TZleWywolanie{"decyzja twice", {"--decyzja", "--decyzja"}},
                     TZleWywolanie{"bogus option before help", {"--bogus", "--help"}}),
     NazwaWiersza{});
 

@@ -3,6 +3,7 @@
 
 #include "../wspolne/formaty_liczb.h"
 #include "../wspolne/wypelnij_pola.h"
+#include "wejscia.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
@@ -133,20 +134,6 @@ TEST(Breakdown, KnownTextsOfTheFirstExample) {
     EXPECT_EQ(szczegol(t, "nowy_regula_wieku"), "BRAK");
 }
 
-// The 16 input columns of a batch for `o`, quoted (the texts hold the decimal comma).
-std::string wiersz_csv(const TPrzypadek& o) {
-    std::vector<std::string> teksty(LICZBA_POL_WEJSCIOWYCH, "0");
-    for (const std::string& wejscie : o.wejscia) {
-        const std::size_t rownosc = wejscie.find('=');
-        teksty[pozycja_pola_wejsciowego(wejscie.substr(0, rownosc)).value()] =
-            wejscie.substr(rownosc + 1);
-    }
-    std::string wiersz;
-    for (std::size_t i = 0; i < teksty.size(); ++i)
-        ((wiersz += i ? ";\"" : "\"") += teksty[i]) += "\"";
-    return wiersz + "\n";
-}
-
 std::vector<std::string> linie_crlf(std::string_view tekst) {
     std::vector<std::string> linie;
     for (std::size_t p = tekst.find("\r\n"); p != std::string_view::npos; p = tekst.find("\r\n")) {
@@ -160,12 +147,9 @@ std::vector<std::string> linie_crlf(std::string_view tekst) {
 // The batch adds the names after `blad` and each row's texts after its error, leaving every
 // earlier byte as it is without the option; a row's texts are the single run's.
 TEST(Breakdown, BatchAppendsColumnsAfterTheErrorColumn) {
-    std::string wejscie;
-    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        (wejscie += i ? ";" : "") += NAZWY_POL_WEJSCIOWYCH[i];
-    wejscie += "\n";
+    std::string wejscie = naglowek_wejsc_csv();
     for (const TPrzypadek& o : OFICEROWIE)
-        wejscie += wiersz_csv(o);
+        wejscie += wiersz_csv_z_wejsc(o.wejscia);
     wejscie += "4000;15\n"; // a row the batch does not run: 2 fields, the header has 16
 
     const std::vector<std::string> csv = {"--csv", "--decimal=,", "--thousands= "};

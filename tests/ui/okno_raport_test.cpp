@@ -95,8 +95,8 @@ QRegularExpression w_jednym_wierszu(const QStringList& czesci) {
     return QRegularExpression(wzorce.join(QStringLiteral("[ \\x{a0}]+")));
 }
 
-// The window's menu: print, save, a separator, copy, a separator, the tax rules. Down three
-// times reaches copy.
+// The window's menu: print, save, a separator, copy, a separator, the tax rules, a separator,
+// the decision. Down three times reaches copy.
 void wybierz_kopiowanie(QMenu* menu) {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
@@ -107,7 +107,7 @@ const QStringList WPISY_MENU = {
     QStringLiteral("Drukuj wyliczenie…\tCtrl+P"),
     QStringLiteral("Zapisz wyliczenie jako PDF…\tCtrl+S"),
     QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
-    QStringLiteral("Podatek według przepisów z 2026 r.\t")};
+    QStringLiteral("Podatek według przepisów z 2026 r.\t"), QStringLiteral("Odejść czy zostać?\t")};
 
 enum class Stan { nic, ostrzezenie, blad };
 
@@ -417,8 +417,8 @@ private slots:
     }
 
     // Ctrl+S proposes the day's file name in the user's documents (or home) folder and writes
-    // one A4 page that holds the inputs, every result text and the rules' date; under 2026's tax
-    // rules it names them too and shows the taxable base.
+    // a PDF whose first A4 page holds the inputs, every result text and the rules' date; under
+    // 2026's tax rules it names them too and shows the taxable base.
     void savesThePdf_data() {
         QTest::addColumn<zorvan::TPrzepisyPodatkowe>("przepisy");
         QTest::newRow("2009's tax") << zorvan::TPrzepisyPodatkowe::rok_2009;
@@ -462,8 +462,8 @@ private slots:
                      .hasMatch(),
                  rok_2026);
         QCOMPARE(tekst.contains(QStringLiteral("Podstawa opodatkowania")), rok_2026);
-        // A page break would show as a form feed.
-        QCOMPARE(tekst.count('\f'), 1);
+        // Each page ends in a form feed: the report, then the decision "Odejść czy zostać?".
+        QCOMPARE(tekst.count('\f'), 2);
         // Each input with its caption on one line.
         const auto raport = zorvan::zbuduj_raport(wypelnij(PRZYKLAD_A), okno_->separatory(),
                                                   {dzis.year(), dzis.month(), dzis.day()});
@@ -629,7 +629,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QString tekst = tekst_pdf(druk);
-        QCOMPARE(tekst.count('\f'), 1);
+        // The report and the decision.
+        QCOMPARE(tekst.count('\f'), 2);
         QVERIFY2(tekst.contains(okno_->emerytura_netto_nowa->toPlainText()), qPrintable(tekst));
         QCOMPARE(tekst, tekst_pdf(zapis));
     }

@@ -22,8 +22,9 @@
 //
 // Example (2026's tax rules; pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school,
 // age 47): the old system shows 4 114,69 today, 4 259,30, 4 403,91 and 4 471,94 after 1 … 3
-// years and BRAK after. k0 = 0, A = 564; for k = 2: G = 289,22, F = 98 752,56, T = 366 months
-// (age 77 years 6 months); counted to 80 the best k is 2 with 1 638 254,52; counted to 75 it is 0.
+// years and 4 471,94 from then on. k0 = 0, A = 564; for k = 2: G = 289,22, F = 98 752,56, T = 366
+// months (age 77 years 6 months); counted to 80 the best k is 2 with 1 638 254,52; counted to 75 it
+// is 0.
 #pragma once
 
 #include "zorvan/obliczenia.h"
@@ -60,7 +61,7 @@ struct TRokDecyzji {
     std::optional<std::int64_t> zysk_do_k0;       // G_k, for k > k0 with an amount
     std::optional<std::int64_t> zysk_rok_do_roku; // P_k − P_(k−1), where both exist
     std::optional<std::int64_t> niepobrane;       // F_k, for k > k0 with an amount
-    std::optional<int> zwrot_miesiecy;            // T_k, unless NIGDY
+    std::optional<std::int64_t> zwrot_miesiecy;   // T_k, unless NIGDY
     bool zwrot_nigdy = false;                     // G_k ≤ 0
     std::string tekst_zwrotu; // what S_zwrot_k shows ("366", "NIGDY", "BRAK", "")
 };
@@ -121,6 +122,22 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
 std::array<std::string, LICZBA_POL_DECYZJI> teksty_decyzji(const std::optional<TDecyzja>& decyzja,
                                                            const TSeparatory& sep);
 
+// Where the sixty texts go, one at a time, in NAZWY_POL_DECYZJI order.
+class TUjscieDecyzji {
+public:
+    virtual void tekst(std::string_view tekst) = 0;
+
+protected:
+    ~TUjscieDecyzji() = default;
+};
+
+// The same sixty texts straight from a run's fields, each handed to `ujscie` as it is written
+// (the view lasts until the next one): without the answer in words and the chart and without a
+// string of their own, for a batch that writes them for every row. Without a decision, sixty
+// empty texts.
+void wypisz_teksty_decyzji(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                           const TSeparatory& sep, TUjscieDecyzji& ujscie);
+
 // An amount in grosze as the results are written: the decimal separator, two decimals, the
 // thousands separator if `sep` has one. 163825452 → "1 638 254,52"; -5 → "-0,05".
 std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep);
@@ -128,5 +145,8 @@ std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep);
 // An age or a length of time in months, in words: 930 → "77 lat i 6 miesięcy", 564 → "47 lat",
 // 13 → "1 rok i 1 miesiąc".
 std::string miesiace_slownie(int miesiace);
+
+// The same after "do" or "w wieku": 304 → "25 lat i 4 miesięcy", 13 → "1 roku i 1 miesiąca".
+std::string miesiace_slownie_dopelniacz(int miesiace);
 
 } // namespace zorvan

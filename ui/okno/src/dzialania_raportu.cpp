@@ -1,5 +1,7 @@
 #include "dzialania_raportu.h"
 
+#include "okno_decyzji.h"
+
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 #include "zorvan/pokaz_bledu/powrot_fokusu.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
@@ -76,6 +78,8 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
                          QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    decyzja_ = new QAction(QStringLiteral("Odejść czy zostać?"), this);
+    decyzja_->setObjectName(QStringLiteral("decyzja"));
     // One checkable entry holds two states; more sets of rules take a group of entries.
     QActionGroup* grupa = nullptr;
     if (LICZBA_PRZEPISOW_PODATKOWYCH > 2) {
@@ -99,6 +103,8 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
+    connect(decyzja_, &QAction::triggered, this,
+            [this] { chronione([this] { pokaz_decyzje(); }); });
 }
 
 TDzialaniaRaportu::~TDzialaniaRaportu() {
@@ -172,6 +178,8 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
     menu.addSeparator();
     for (const TWpisPodatku& wpis : wpisy_podatku_)
         menu.addAction(wpis.akcja);
+    menu.addSeparator();
+    menu.addAction(decyzja_);
     menu.exec(gdzie);
 }
 
@@ -186,6 +194,9 @@ void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
         break;
     case TCzynnosc::kopiowanie:
         co = QStringLiteral("skopiowania");
+        break;
+    case TCzynnosc::porownanie:
+        co = QStringLiteral("porównania");
         break;
     }
     QString tekst;
@@ -232,13 +243,13 @@ void TDzialaniaRaportu::drukuj() {
     przygotuj_drukarke(drukarka, *raport);
     QPrintDialog dialog(&drukarka, &okno_);
     dialog.setWindowTitle(QStringLiteral("Drukuj wyliczenie"));
-    // One page: no range to choose.
+    // The report and the decision, printed together: no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka))
+    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka, przebieg_.decyzja()))
         ostrzez(QStringLiteral("Nie udało się wydrukować wyliczenia: drukarka nie przyjęła "
                                "wydruku."));
 }
@@ -261,7 +272,8 @@ void TDzialaniaRaportu::zapisz() {
     // file of the same name whole.
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) ||
-        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik) || !plik.commit()) {
+        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik, przebieg_.decyzja()) ||
+        !plik.commit()) {
         ostrzez(QStringLiteral("Nie udało się zapisać pliku %1: %2.")
                     .arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
     }
@@ -273,6 +285,15 @@ void TDzialaniaRaportu::kopiuj() {
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(przebieg_.tabela()));
+}
+
+void TDzialaniaRaportu::pokaz_decyzje() {
+    const TDecyzja* decyzja = przebieg_.decyzja();
+    if (decyzja == nullptr) {
+        odmow(TCzynnosc::porownanie);
+        return;
+    }
+    zorvan::pokaz_decyzje(okno_, *decyzja, przebieg_.separatory());
 }
 
 QString podpowiedz_startu() {

@@ -2,7 +2,9 @@
 // save it as a PDF (Ctrl+S) and copy the spreadsheet table (Ctrl+Shift+C). The three actions
 // belong to the window, so their shortcuts work whichever box has the focus, and its context menu
 // offers them. Without results of the last run each of them says why in a box and does nothing.
-// The same menu holds the choice of the tax rules, checkable entries that the window acts on.
+// The same menu holds the choice of the tax rules, checkable entries that the window acts on, and
+// "Odejść czy zostać?", the dialog of the decision over the last results, which refuses without
+// them as the three do.
 #pragma once
 
 #include "objasnienia_pol.h"
@@ -54,8 +56,8 @@ public:
     // Checks the entry of `przepisy` alone.
     void zaznacz_przepisy(TPrzepisyPodatkowe przepisy);
 
-    // The window's context menu with the three actions and the choice of the tax rules, at
-    // `gdzie` on the screen.
+    // The window's context menu with the three actions, the choice of the tax rules and the
+    // decision, at `gdzie` on the screen.
     void pokaz_menu(QPoint gdzie);
 
 protected:
@@ -66,11 +68,12 @@ private:
     // Gives today's boxes the breakdown of the last run unless they have it.
     void uaktualnij_objasnienia();
 
-    enum class TCzynnosc { drukowanie, zapis, kopiowanie };
+    enum class TCzynnosc { drukowanie, zapis, kopiowanie, porownanie };
 
     void drukuj();
     void zapisz();
     void kopiuj();
+    void pokaz_decyzje();
     // The report for a printout or a file; null, after telling the user why, without one.
     const TRaport* raport_do(TCzynnosc czynnosc);
     void odmow(TCzynnosc czynnosc);
@@ -86,6 +89,7 @@ private:
     QAction* drukuj_;
     QAction* zapisz_;
     QAction* kopiuj_;
+    QAction* decyzja_;
     std::vector<TWpisPodatku> wpisy_podatku_;
 };
 
