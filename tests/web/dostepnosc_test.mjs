@@ -1,10 +1,10 @@
 // Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results
-// ("Jak to policzono?" closed and opened), warnings and the error box open, and with the tools
-// under the results in use (the link shown to copy, a CSV file held part-way with its progress
-// bar, a CSV file computed and offered for download); every input and result
-// box has its own name built from its captions, as the window's boxes do; the error box is an
-// alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure that
-// says whether it is open.
+// ("Jak to policzono?" closed and opened, "Odejść czy zostać?" opened), warnings and the error
+// box open, and with the tools under the results in use (the link shown to copy, a CSV file held
+// part-way with its progress bar, a CSV file computed and offered for download); every input and
+// result box has its own name built from its captions, as the window's boxes do; the error box
+// is an alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure
+// that says whether it is open.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -39,7 +39,12 @@ async function naruszenia(karta) {
 const STANY = [
     { opis: "fresh", pola: {} },
     { opis: "results", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" } },
-    { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: true },
+    { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: "#raport summary" },
+    {
+        opis: "results, Odejść czy zostać? opened",
+        pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47" },
+        otworz: "#decyzja summary",
+    },
     { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
     { opis: "error box", pola: { dochod_brutto: "abc" } },
     {
@@ -80,11 +85,11 @@ for (const szerokosc of [1280, 390]) {
                         for (const [id, tekst] of Object.entries(pola))
                             document.getElementById(id).value = tekst;
                         document.getElementById("start").click();
-                        if (otworz)
-                            document.querySelector("#raport summary").click();
+                        if (otworz !== null)
+                            document.querySelector(otworz).click();
                     },
                     pola,
-                    otworz === true
+                    otworz ?? null
                 );
             }
             await przygotuj?.(karta);

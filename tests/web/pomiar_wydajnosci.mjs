@@ -5,6 +5,7 @@
 //                            what showing them costs at least, on the same machine at that moment
 //   opening the report       median time from a click on "Jak to policzono?" after a press to
 //                            the press's report in the section, and to the section laid out
+//   opening the decision     the same for "Odejść czy zostać?", with the slowest batch's mean
 //   the file                 its size in bytes
 //   load → usable input      from navigation to the first input shown and the page free to take
 //                            a key, for the page and for a bare page with the same 63 fields
@@ -38,11 +39,11 @@ const OFICEROWIE = [
 
 // In the page: one batch of `naPartie` presses, alternating the officers. The time of one press
 // from the click to its 47 texts in the boxes, and to the boxes laid out again; or with
-// `otwieraj`, of the opening of "Jak to policzono?" after each press (the click on its heading
-// builds the report), which is closed again.
+// `otwieraj`, the id of a section ("raport", "decyzja"), of its opening after each press (the
+// click on its heading builds it), which is closed again.
 function partiaStartow(oficerowie, naPartie, otwieraj) {
     const start = document.getElementById("start");
-    const naglowek = document.querySelector("#raport summary");
+    const naglowek = otwieraj && document.querySelector(`#${otwieraj} summary`);
     const mierzony = otwieraj ? naglowek : start;
     let czas = 0;
     let czasUkladu = 0;
@@ -141,11 +142,13 @@ try {
         start.zUkladem.push(partia.zUkladem);
         podloga.push(await kartaGola.evaluate(partiaPodlogi, teksty, 25, NAZWY_WYNIKOW));
     }
-    const otwarcia = { raport: [], zUkladem: [] };
+    const otwarcia = Object.fromEntries(["raport", "decyzja"].map((s) => [s, { teksty: [], zUkladem: [] }]));
     for (let p = 0; p < 21; ++p) {
-        const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25, true);
-        otwarcia.raport.push(partia.teksty);
-        otwarcia.zUkladem.push(partia.zUkladem);
+        for (const [sekcja, czasy] of Object.entries(otwarcia)) {
+            const partia = await karta.evaluate(partiaStartow, OFICEROWIE, 25, sekcja);
+            czasy.teksty.push(partia.teksty);
+            czasy.zUkladem.push(partia.zUkladem);
+        }
     }
     await karta.close();
     await kartaGola.close();
@@ -167,8 +170,11 @@ try {
     const [zUkladem, podl] = [mediana(start.zUkladem), mediana(podloga)];
     console.log(`| START → 47 texts, boxes laid out again | ${ms(zUkladem)} | target ≤ 2 ms; / floor = ${(zUkladem / podl).toFixed(2)} |`);
     console.log(`| floor: the same 47 texts into the bare page's boxes, laid out | ${ms(podl)} |  |`);
-    console.log(`| opening "Jak to policzono?" after a press → the report in the section | ${ms(mediana(otwarcia.raport))} |  |`);
-    console.log(`| opening "Jak to policzono?" → the section laid out | ${ms(mediana(otwarcia.zUkladem))} |  |`);
+    console.log(`| opening "Jak to policzono?" after a press → the report in the section | ${ms(mediana(otwarcia.raport.teksty))} |  |`);
+    console.log(`| opening "Jak to policzono?" → the section laid out | ${ms(mediana(otwarcia.raport.zUkladem))} |  |`);
+    const najdluzej = Math.max(...otwarcia.decyzja.zUkladem);
+    console.log(`| opening "Odejść czy zostać?" after a press → the decision in the section | ${ms(mediana(otwarcia.decyzja.teksty))} |  |`);
+    console.log(`| opening "Odejść czy zostać?" → the section laid out | ${ms(mediana(otwarcia.decyzja.zUkladem))} (slowest batch ${ms(najdluzej)}) | target ≤ 50 ms |`);
     console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 300 KB |`);
     console.log(`| load → usable input, the page | ${ms(st)} | / bare = ${(st / sg).toFixed(2)} (target ≤ 1.5) |`);
     console.log(`| load → usable input, bare page with the 63 fields | ${ms(sg)} |  |`);
