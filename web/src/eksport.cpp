@@ -152,7 +152,8 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_raport(const std::uint8_t* wejscie, st
 }
 
 // "Odejść czy zostać?": `wejscie` is START's packet. Returns the packet of decyzja_strony.h's
-// texts, with none when the run shows no results; nullptr for a malformed packet.
+// texts, with none when the run shows no results; nullptr for a malformed packet. It reads the
+// packet as zorvan_start does, on its own: one reader shared by both cost the module 2 KB.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_decyzja(const std::uint8_t* wejscie,
                                                   std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);

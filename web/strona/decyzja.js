@@ -100,7 +100,8 @@ function narysujWykres(svg, legenda, { koniecOsi, najwieksza, najwiekszaTekst, l
     rysunek.push(element("line", { x1: lewo, x2: prawo, y1: gora, y2: gora, class: "siatka" }));
     rysunek.push(element("text", { x: lewo, y: gora - 8 }, `${najwiekszaTekst} zł`));
     rysunek.push(element("text", { x: lewo - 6, y: dol + 4, "text-anchor": "end" }, "0"));
-    rysunek.push(element("text", { x: prawo, y: dol + 34, "text-anchor": "end" }, "wiek (lata)"));
+    // The lines end high on the right: the axis is named below them, above its own end.
+    rysunek.push(element("text", { x: prawo, y: dol - 8, "text-anchor": "end" }, "wiek (lata)"));
     rysunek.push(element("path", { d: `M${lewo} ${gora - 4}V${dol}H${prawo + 4}`, class: "os" }));
     legenda.replaceChildren();
     linie.forEach(({ opis, od, odSlownie, suma, sumaTekst }, n) => {
