@@ -142,6 +142,13 @@ const wiersze = podpisyLat.map((napis, i) => {
     );
 });
 
+// The choice of the tax rules: one option per set of rules the calculation knows, the default's
+// selected.
+const [domyslnePrzepisy, ...nazwyPrzepisow] = odbierzPakiet(modulWasm, modulWasm._zorvan_przepisy_podatkowe());
+const opcjePodatku = nazwyPrzepisow.map(
+    (nazwa) => `<option value="${nazwa}"${nazwa === domyslnePrzepisy ? " selected" : ""}>${nazwa}</option>`
+);
+
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
 // page's script fills both after a run with results.
 const tabeleSystemow = ["stary", "nowy"].map(
@@ -173,6 +180,7 @@ const wstawki = {
     "@IKONA@": `data:image/svg+xml;base64,${readFileSync(ikona).toString("base64")}`,
     "@STYL@": tekstStylu,
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
+    "@OPCJE_PODATKU@": opcjePodatku.join(""),
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
     "@SKRYPT@": tekstSkryptu,
 };

@@ -35,8 +35,8 @@ TEST(Raport, HoldsTheRunsTextsTheDateAndTheRules) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         EXPECT_EQ(pole_wynikowe(r.pola, i), pole_wynikowe(pola, i)) << NAZWY_POL_WYNIKOWYCH[i];
     EXPECT_EQ(r.data, "16 grudnia 2026 r.");
-    EXPECT_NE(r.przepisy.find("przepisy i stawki z 13 lutego 2009 r."), std::string::npos);
-    EXPECT_NE(r.przepisy.find("Wersja 2.0"), std::string::npos);
+    EXPECT_NE(r.wersja.find("przepisy i stawki z 13 lutego 2009 r."), std::string::npos);
+    EXPECT_NE(r.wersja.find("Wersja 2.0"), std::string::npos);
     EXPECT_NE(r.zastrzezenie.find("szacunkiem"), std::string::npos);
     EXPECT_NE(r.zastrzezenie.find("Nie jest decyzją organu emerytalnego"), std::string::npos);
 
@@ -318,7 +318,7 @@ TEST(Raport, TaxLinesUnder2026Rules) {
         EXPECT_NE(w->zasada.find(o.fragment_zasady), std::string::npos)
             << o.nazwa << ": " << w->zasada;
     }
-    for (const std::string* tekst : {&r->przepisy, &r->zastrzezenie}) {
+    for (const std::string* tekst : {&r->wersja, &r->zastrzezenie}) {
         EXPECT_NE(tekst->find("13 lutego 2009 r."), std::string::npos) << *tekst;
         EXPECT_NE(tekst->find("2026 r."), std::string::npos) << *tekst;
     }
@@ -334,7 +334,7 @@ TEST(Raport, TaxLinesUnder2026Rules) {
                       [](const TWierszRaportu& x) { return x.nazwa == "podstawa_opodatkowania"; }),
         0);
     EXPECT_EQ(stary2009.wiersze.size() + 1, stary.wiersze.size());
-    EXPECT_EQ(r2009.przepisy, "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.");
+    EXPECT_EQ(r2009.wersja, "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.");
 }
 
 // The copy names 2026's rules on a line of its own; 2009's copy is the boxes alone.

@@ -5,9 +5,12 @@
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace zorvan::testy {
 namespace {
@@ -151,6 +154,48 @@ INSTANTIATE_TEST_SUITE_P(
         TZlyPodatek{
             "with csv", {"--csv", "--podatek=1999"}, "--podatek needs 2009 or 2026, not '1999'"}),
     NazwaWiersza{});
+
+// --help's paragraph of --podatek is written from the table of the rules and wrapped there: it
+// names every set, the default's marked, and carries every set's own words, in lines that keep to
+// the description's column and the width, with no no-break space left in them.
+TEST(TaxRules, HelpNamesEverySetWithItsWordsWithinTheColumns) {
+    const auto pomoc = wywolaj_zorvan_calc({"--help"});
+    ASSERT_EQ(pomoc.status, 0);
+    std::istringstream linie(pomoc.wyjscie);
+    std::string linia;
+    std::string akapit;
+    bool w_akapicie = false;
+    while (std::getline(linie, linia)) {
+        if (!linia.empty() && linia.back() == '\r')
+            linia.pop_back();
+        if (linia.starts_with("  --podatek=R     ")) {
+            w_akapicie = true;
+        } else if (w_akapicie && !linia.starts_with(std::string(18, ' '))) {
+            break;
+        }
+        if (!w_akapicie)
+            continue;
+        EXPECT_LE(linia.size(), 79u) << linia;
+        EXPECT_EQ(linia.find("\u00a0"), std::string::npos) << linia;
+        EXPECT_NE(linia[18], ' ') << linia;
+        akapit += (akapit.empty() ? "" : " ") + linia.substr(18);
+    }
+    ASSERT_FALSE(akapit.empty()) << pomoc.wyjscie;
+    std::string nazwy;
+    for (std::size_t i = 0; i < LICZBA_PRZEPISOW_PODATKOWYCH; ++i) {
+        const TOpisPrzepisowPodatkowych& p = PRZEPISY_PODATKOWE[i];
+        nazwy += i == 0 ? "" : i + 1 == LICZBA_PRZEPISOW_PODATKOWYCH ? " or " : ", ";
+        nazwy += p.nazwa;
+        if (p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            nazwy += " (default)";
+        std::string slowa(p.slowa.w_pomocy);
+        for (std::size_t j = slowa.find("\u00a0"); j != std::string::npos; j = slowa.find("\u00a0"))
+            slowa.replace(j, 2, " ");
+        EXPECT_NE(akapit.find(slowa), std::string::npos) << p.nazwa << ": " << akapit;
+    }
+    EXPECT_TRUE(akapit.starts_with("the tax and health-contribution rules: " + nazwy + ". "))
+        << akapit;
+}
 
 } // namespace
 } // namespace zorvan::testy

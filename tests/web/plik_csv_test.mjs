@@ -4,7 +4,8 @@
 // (--szczegoly, --decyzja), under the tax rules chosen on the page (zorvan-calc's --podatek);
 // with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
-// header that stops the batch gives zorvan-calc's message in the error box. A file large enough
+// header that stops the batch gives zorvan-calc's message in the error box, hides the progress
+// and leaves the control ready for the next file. A file large enough
 // to take several slices moves the progress bar; a file dropped on the page is taken as a chosen
 // one. The download is a blob: URL named for the day; nothing is requested and nothing is
 // logged.
@@ -55,6 +56,9 @@ function upusc(karta, nazwa, tresc) {
     );
 }
 
+// How long a file may take in the page, the largest of these included, on a loaded machine.
+const CZEKANIE_NA_PLIK = 60000;
+
 // Chooses `plik` in the page, with the breakdown or without (and the decision's columns with
 // `decyzja`); returns what the page then shows:
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
@@ -69,15 +73,24 @@ async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = 
         await upusc(karta, "upuszczony.csv", readFileSync(plik, "utf8"));
     else
         await (await karta.$("#plik_csv_wybor")).uploadFile(plik);
+    // The page ends a file by offering the result or by opening the error box; a page that never
+    // starts on the file (the chosen file ignored) fails here, saying what it waited for.
+    const termin = Date.now() + CZEKANIE_NA_PLIK;
     for (;;) {
         const stan = await karta.evaluate(() => ({
             koniec: !document.getElementById("plik_csv_pobierz").hidden || document.getElementById("okno_bledu").open,
             postep: document.getElementById("plik_csv_postep").value,
             razem: document.getElementById("plik_csv_postep").max,
+            napis: document.getElementById("plik_csv_stan").textContent,
         }));
         widziane.add(`${stan.postep}/${stan.razem}`);
         if (stan.koniec)
             break;
+        if (Date.now() > termin)
+            assert.fail(
+                `waited ${CZEKANIE_NA_PLIK / 1000} s for the page to offer the result of ${plik} or to open the error box; ` +
+                    `it says "${stan.napis}", progress seen: ${[...widziane].join(" ")}`
+            );
         await new Promise((r) => setTimeout(r, 15));
     }
     const strona = await karta.evaluate(() => {
@@ -93,8 +106,10 @@ async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = 
         const przed = new Set(readdirSync(pobrane));
         await karta.click("#plik_csv_pobierz");
         const sciezka = join(pobrane, strona.nazwa);
-        for (let i = 0; i < 400 && (przed.has(strona.nazwa) || !existsSync(sciezka) || readdirSync(pobrane).some((n) => n.endsWith(".crdownload"))); ++i)
+        const pobrany = () => !przed.has(strona.nazwa) && existsSync(sciezka) && !readdirSync(pobrane).some((n) => n.endsWith(".crdownload"));
+        for (let i = 0; i < 400 && !pobrany(); ++i)
             await new Promise((r) => setTimeout(r, 25));
+        assert.ok(pobrany(), `waited 10 s for the download of ${strona.nazwa} into ${pobrane}`);
         bajty = readFileSync(sciezka);
         rmSync(sciezka);
     }
@@ -151,6 +166,15 @@ test("a header that stops the batch gives zorvan-calc's message in the error box
         const w = await policzWStronie(strona, plik, false);
         assert.equal(w.blad, oczekiwane.bledy.replace(`zorvan-calc: ${plik}: `, "naglowek.csv: ").trimEnd(), opis);
         assert.equal(w.pobrane, null, opis);
+        // Nothing is under way any more: no progress shown, and the control takes a file again,
+        // the same one too (the same file chosen twice is a change only to an emptied input).
+        const po = await strona.karta.evaluate(() => ({
+            postep: !document.getElementById("plik_csv_postep_blok").hidden,
+            stan: document.getElementById("plik_csv_stan").textContent,
+            wybor: document.getElementById("plik_csv_wybor").value,
+            wylaczony: document.getElementById("plik_csv_wybor").disabled,
+        }));
+        assert.deepEqual(po, { postep: false, stan: "naglowek.csv: nagłówek zatrzymał obliczenia.", wybor: "", wylaczony: false }, opis);
     }
     assert.deepEqual(strona.zdarzenia.bledy, []);
     await strona.karta.close();

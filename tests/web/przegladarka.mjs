@@ -5,14 +5,14 @@
 //   webkit    WebKitGTK's MiniBrowser through WebKitWebDriver (silnik_webkit.mjs)
 // The machine has no internet, so everything that would reach out (updates, sync, QUIC,
 // background networking) is off, and each browser gets a fresh profile.
-import { mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { test as testNode } from "node:test";
 import puppeteer from "puppeteer-core";
 import { uruchomFirefoksa } from "./silnik_firefox.mjs";
-import { odnowUtracone, uruchomWebKit } from "./silnik_webkit.mjs";
+import { odnowUtracone, sledzUzyte, uruchomWebKit } from "./silnik_webkit.mjs";
 
 export const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 export const SILNIK = process.env.ZORVAN_SILNIK ?? "chromium";
@@ -72,21 +72,27 @@ export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
 }
 
 // node:test's test(name, [options], function) for the page's tests. In WebKit, a test during
-// which MiniBrowser was lost (it ended, and the driver's session with it) is run once more in a
-// MiniBrowser started anew, after what the lost one printed and a line that says so: a browser
-// that crashed is not a fault of the page's. A test that fails with its browser still there, or
-// loses it twice, fails.
+// which a MiniBrowser that it used was lost (it ended, and the driver's session with it) is run
+// once more in a MiniBrowser started anew, after what the lost one printed and a line that says
+// so: a browser that crashed is not a fault of the page's. A test that fails with its browsers
+// still there, or loses one twice, fails, whatever happened to another test's browser. Each rerun
+// is counted: a line in ZORVAN_PONOWIENIA/przegladarki when that directory is named (script/test
+// names one and fails a run with more than two).
 export function test(nazwa, ...reszta) {
     const funkcja = reszta.pop();
     if (SILNIK !== "webkit")
         return testNode(nazwa, ...reszta, funkcja);
     return testNode(nazwa, ...reszta, async (t) => {
+        const uzyte = new Set();
         try {
-            return await funkcja(t);
+            return await sledzUzyte(uzyte, () => funkcja(t));
         } catch (blad) {
-            if ((await odnowUtracone()) === 0)
+            if ((await odnowUtracone(uzyte)) === 0)
                 throw blad;
-            console.log(`webkit: MiniBrowser was lost in "${nazwa}" (${blad.name}: ${blad.message}); the test runs again in a new one`);
+            const opis = `webkit: MiniBrowser was lost in "${nazwa}" (${blad.name}: ${blad.message}); the test runs again in a new one`;
+            console.log(opis);
+            if (process.env.ZORVAN_PONOWIENIA)
+                appendFileSync(join(process.env.ZORVAN_PONOWIENIA, "przegladarki"), `${opis.replaceAll("\n", " ")}\n`);
             return funkcja(t);
         }
     });

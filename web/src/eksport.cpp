@@ -1,5 +1,5 @@
-// The functions the page's script calls in the wasm module, and the one the build calls when it
-// writes the page (zorvan_podpisy_lat).
+// The functions the page's script calls in the wasm module, and the ones the build calls when it
+// writes the page (zorvan_podpisy_lat, zorvan_przepisy_podatkowe).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
@@ -92,6 +92,16 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     for (int k = 1; k <= lata; ++k)
         teksty.push_back(podpisy[k - 1] = zorvan::lata_slownie(k));
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
+}
+
+// The names of the tax rules in the table's order, after the default's name: "2009", "2009",
+// "2026". Only the build calls it, once, when it writes the page's choice of the rules.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_przepisy_podatkowe() {
+    std::vector<std::string_view> nazwy(
+        1, zorvan::nazwa_przepisow_podatkowych(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
+    for (const zorvan::TOpisPrzepisowPodatkowych& p : zorvan::PRZEPISY_PODATKOWE)
+        nazwy.push_back(p.nazwa);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
 }
 
 // START: `wejscie` is a packet of the 16 input texts, the decimal separator, the thousands

@@ -199,20 +199,28 @@ formularz.addEventListener("submit", (zdarzenie) => {
 
 // A link with inputs (link.js): fills the boxes and presses START, or says under START why it
 // filled nothing. Also when only the fragment changes in an open page.
+function zastosujFragment(fragment, parametry) {
+    const odczyt = czytajFragment(fragment, parametry);
+    if (odczyt === null)
+        return;
+    if (odczyt.blad !== undefined) {
+        uwagaLinku.textContent = odczyt.blad;
+        return;
+    }
+    wpiszTeksty(parametry, odczyt.teksty);
+    formularz.requestSubmit();
+}
+
+// The form counts the fragments the page has acted on (data-fragmenty), whatever they held: the
+// mark that a link has had its effect, for whoever waits on one, as data-gotowy marks the module.
+let fragmenty = 0;
 function otworzLink() {
     const fragment = location.hash.slice(1);
     if (fragment === "")
         return;
     zaladujModul().then(({ parametry }) => {
-        const odczyt = czytajFragment(fragment, parametry);
-        if (odczyt === null)
-            return;
-        if (odczyt.blad !== undefined) {
-            uwagaLinku.textContent = odczyt.blad;
-            return;
-        }
-        wpiszTeksty(parametry, odczyt.teksty);
-        formularz.requestSubmit();
+        zastosujFragment(fragment, parametry);
+        formularz.dataset.fragmenty = String(++fragmenty);
     });
 }
 otworzLink();

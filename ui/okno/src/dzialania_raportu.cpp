@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -75,10 +76,26 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
                          QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    podatek_2026_ = new QAction(QStringLiteral("Podatek według przepisów z 2026 r."), this);
-    podatek_2026_->setObjectName(QStringLiteral("podatek_2026"));
-    podatek_2026_->setCheckable(true);
-    podatek_2026_->setChecked(DOMYSLNE_PRZEPISY_PODATKOWE == TPrzepisyPodatkowe::rok_2026);
+    // One checkable entry holds two states; more sets of rules take a group of entries.
+    QActionGroup* grupa = nullptr;
+    if (LICZBA_PRZEPISOW_PODATKOWYCH > 2) {
+        grupa = new QActionGroup(this);
+        grupa->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
+        if (grupa == nullptr && p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            continue;
+        const QString nazwa =
+            QString::fromUtf8(p.nazwa.data(), static_cast<qsizetype>(p.nazwa.size()));
+        auto* akcja =
+            new QAction(QStringLiteral("Podatek według przepisów z %1 r.").arg(nazwa), this);
+        akcja->setObjectName(QStringLiteral("podatek_") + nazwa);
+        akcja->setCheckable(true);
+        if (grupa != nullptr)
+            grupa->addAction(akcja);
+        wpisy_podatku_.push_back({akcja, p.przepisy});
+    }
+    zaznacz_przepisy(DOMYSLNE_PRZEPISY_PODATKOWE);
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
@@ -97,6 +114,11 @@ void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparato
         uaktualnij_objasnienia();
     else
         ustaw_objasnienia(pola_, nullptr); // nothing of an earlier run stays
+}
+
+void TDzialaniaRaportu::zaznacz_przepisy(TPrzepisyPodatkowe przepisy) {
+    for (const TWpisPodatku& wpis : wpisy_podatku_)
+        wpis.akcja->setChecked(wpis.przepisy == przepisy);
 }
 
 void TDzialaniaRaportu::po_ostrzezeniu() {
@@ -148,7 +170,8 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
     menu.addSeparator();
     menu.addAction(kopiuj_);
     menu.addSeparator();
-    menu.addAction(podatek_2026_);
+    for (const TWpisPodatku& wpis : wpisy_podatku_)
+        menu.addAction(wpis.akcja);
     menu.exec(gdzie);
 }
 

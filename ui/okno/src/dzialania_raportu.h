@@ -2,7 +2,7 @@
 // save it as a PDF (Ctrl+S) and copy the spreadsheet table (Ctrl+Shift+C). The three actions
 // belong to the window, so their shortcuts work whichever box has the focus, and its context menu
 // offers them. Without results of the last run each of them says why in a box and does nothing.
-// The same menu holds the choice of the tax rules, a checkable entry that the window acts on.
+// The same menu holds the choice of the tax rules, checkable entries that the window acts on.
 #pragma once
 
 #include "objasnienia_pol.h"
@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -38,9 +40,19 @@ public:
     // The last run as the window remembers it: its inputs after results, for a run again.
     const TOstatniPrzebieg& przebieg() const { return przebieg_; }
 
-    // The menu's entry "Podatek według przepisów z 2026 r.": checked while 2026's tax rules are
-    // on. It only shows the choice and announces the user's; the window makes it.
-    QAction* podatek_2026() const { return podatek_2026_; }
+    // The menu's entries of the tax rules, "Podatek według przepisów z 2026 r.", each checked
+    // while its rules are on. With two sets of rules there is one entry, for the rules that are
+    // not the default: unchecked, the default's apply. With more, every set has an entry, and
+    // the entries exclude each other. They only show the choice and announce the user's: a
+    // triggered entry asks for `przepisy` when checked, for the default's when unchecked. The
+    // window makes the choice.
+    struct TWpisPodatku {
+        QAction* akcja;
+        TPrzepisyPodatkowe przepisy;
+    };
+    const std::vector<TWpisPodatku>& wpisy_podatku() const { return wpisy_podatku_; }
+    // Checks the entry of `przepisy` alone.
+    void zaznacz_przepisy(TPrzepisyPodatkowe przepisy);
 
     // The window's context menu with the three actions and the choice of the tax rules, at
     // `gdzie` on the screen.
@@ -74,7 +86,7 @@ private:
     QAction* drukuj_;
     QAction* zapisz_;
     QAction* kopiuj_;
-    QAction* podatek_2026_;
+    std::vector<TWpisPodatku> wpisy_podatku_;
 };
 
 // What the button START says of itself: the calculation and the three shortcuts after it.

@@ -201,7 +201,7 @@ private:
         const double baza = p.wydluzenie_gorne(f_tytulu) - p.wydluzenie_gorne(f_daty);
         p.pisz(data, f_daty, {x + w - szerokosc_daty, y + baza}, szerokosc_daty, Qt::AlignRight);
         double h = h_tytulu + p.pt(2);
-        h += p.pisz(napis(raport_.przepisy), p.czcionka(PRZEPISY), {x, y + h}, w, Qt::AlignLeft,
+        h += p.pisz(napis(raport_.wersja), p.czcionka(PRZEPISY), {x, y + h}, w, Qt::AlignLeft,
                     SZARY_TEKST);
         h += p.pt(3);
         p.linia({x, y + h}, {x + w, y + h}, 0.8, Qt::black);
