@@ -49,8 +49,9 @@ function czytajSystem(czyt) {
     const [koniecOsi, najwieksza, najwiekszaTekst, liczbaLinii] = czyt.nastepne(4);
     const linie = [];
     for (let n = Number(liczbaLinii); n > 0; --n) {
-        const [opis, k, od_, odSlownie, suma, sumaTekst] = czyt.nastepne(6);
-        linie.push({ opis, k: Number(k), od: Number(od_), odSlownie, suma: Number(suma), sumaTekst });
+        // Its k, the second text, is for readers of the packet; the line needs its start.
+        const [opis, , od_, odSlownie, suma, sumaTekst] = czyt.nastepne(6);
+        linie.push({ opis, od: Number(od_), odSlownie, suma: Number(suma), sumaTekst });
     }
     const wykres = { koniecOsi: Number(koniecOsi), najwieksza: Number(najwieksza), najwiekszaTekst, linie };
     return { nazwa, tytul, odpowiedz, od, najwyzsza, lata, horyzonty, wykres };
@@ -89,7 +90,8 @@ function narysujWykres(svg, legenda, { koniecOsi, najwieksza, najwiekszaTekst, l
         return false;
     const { lewo, prawo, gora, dol } = WYKRES;
     const x = (miesiace) => lewo + ((prawo - lewo) * (Math.min(miesiace, koniecOsi) - wiekDzis)) / (koniecOsi - wiekDzis);
-    const y = (grosze) => dol - ((dol - gora) * grosze) / najwieksza;
+    // A negative pension (from absurd inputs) ends its line on the axis, not below the chart.
+    const y = (grosze) => dol - ((dol - gora) * Math.max(grosze, 0)) / najwieksza;
     const rysunek = [];
     // The ages on the axis every five years, and a grid line at each.
     for (let lat = Math.ceil(wiekDzis / 60) * 5; lat * 12 <= koniecOsi; lat += 5) {
