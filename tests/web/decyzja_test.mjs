@@ -2,11 +2,13 @@
 // each element carrying its name (data-nazwa) and zorvan-calc --decyzja's text (data-tekst) for
 // the same inputs, separators and tax rules: for the officer worked by hand, and for generated
 // officers of every kind under both tax rules in browsers of two languages. After a warning or an
-// error the section is hidden and holds nothing. It is built when opened, not at a press.
+// error the section is hidden and holds nothing. It is built when opened, not at a press. In
+// Firefox and WebKit, whose browser holds one language, the Polish officers only; WebKit cannot
+// count the module's calls (no script runs there before the page's own).
 import assert from "node:assert/strict";
-import { after, test } from "node:test";
+import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
+import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { decyzjaJednego, decyzjeWsadem } from "./zorvan_calc.mjs";
 
 const POLSKI = { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0" };
@@ -92,7 +94,8 @@ test("the officer worked by hand, 2026's tax rules: the section's texts are zorv
 // Each tax rule's officers: warnings, errors, withheld results and overflowing amounts among them.
 for (const [i, { jezyk, dziesietny, tysiecy }] of JEZYKI.entries()) {
     for (const podatek of ["2009", "2026"]) {
-        test(`${jezyk}, ${podatek}: 150 generated officers, the sixty data-tekst equal zorvan-calc --decyzja`, async () => {
+        const pominiete = jezyk !== POLSKI.jezyk && SILNIK !== "chromium" && `not run in ${SILNIK}: its browser holds one language, Polish`;
+        test(`${jezyk}, ${podatek}: 150 generated officers, the sixty data-tekst equal zorvan-calc --decyzja`, { skip: pominiete }, async () => {
             const sep = { dziesietny, tysiecy };
             const oficerowie = generujOficerow(2800 + 2 * i + (podatek === "2026" ? 1 : 0), 150, sep);
             const oczekiwane = decyzjeWsadem(oficerowie, sep, podatek);
@@ -148,7 +151,8 @@ const OTWIERANIE = [
     { opis: "results again: shown, opened as it was, built", kroki: ["start"], decyzje: 3, widoczna: true },
 ];
 
-test("the decision is built when the section is opened, of the last press, and a press alone builds none", async () => {
+const bezLiczenia = SILNIK === "webkit" && "not run in webkit: classic WebDriver runs no script before the page's own";
+test("the decision is built when the section is opened, of the last press, and a press alone builds none", { skip: bezLiczenia }, async () => {
     const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => liczWywolaniaModulu(k, ["_zorvan_start", "_zorvan_decyzja"]) });
     let starty = 0;
     for (const { opis, kroki, decyzje, widoczna } of OTWIERANIE) {
