@@ -46,7 +46,8 @@ std::FILE* otworz_ujscie(std::size_t& bajty) {
 
 const zorvan::TSeparatory SEPARATORY{",", "\u00A0"};
 
-void BM_WsadCsv(benchmark::State& stan) {
+// The batch, with or without the decision's 60 columns (--decyzja).
+void wsad_csv(benchmark::State& stan, bool decyzja) {
     std::string wejscie = jako_csv(wygeneruj_oficerow());
     std::size_t wiersze = 0;
     std::size_t bajty = 0;
@@ -55,7 +56,8 @@ void BM_WsadCsv(benchmark::State& stan) {
         std::FILE* wy = otworz_ujscie(bajty);
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
-        const auto wynik = zorvan::csv::oblicz_wsad_csv(we, wy, SEPARATORY, ";");
+        const auto wynik = zorvan::csv::oblicz_wsad_csv(
+            we, wy, SEPARATORY, ";", false, zorvan::DOMYSLNE_PRZEPISY_PODATKOWE, decyzja);
         std::fclose(we);
         std::fclose(wy);
         if (wynik.stan != zorvan::csv::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
@@ -67,6 +69,14 @@ void BM_WsadCsv(benchmark::State& stan) {
     stan.counters["rows/s"] =
         benchmark::Counter(static_cast<double>(wiersze), benchmark::Counter::kIsRate);
     stan.counters["out_bytes/row"] = static_cast<double>(bajty) / static_cast<double>(wiersze);
+}
+
+void BM_WsadCsv(benchmark::State& stan) {
+    wsad_csv(stan, false);
+}
+
+void BM_WsadCsvZDecyzja(benchmark::State& stan) {
+    wsad_csv(stan, true);
 }
 
 // The calculation alone on the same officers, their texts already in memory: what the batch costs
@@ -91,6 +101,7 @@ void BM_SamoObliczenie(benchmark::State& stan) {
 } // namespace
 
 BENCHMARK(BM_WsadCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WsadCsvZDecyzja)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamoObliczenie)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #include "zorvan/cli/jeden_oficer.h"
 
 #include "zorvan/csv/bledy_przebiegu.h"
-#include "zorvan/csv/decyzja_przebiegu.h"
 #include "zorvan/csv/szczegoly_przebiegu.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -10,7 +10,6 @@ namespace zorvan::cli {
 
 using csv::blad_przebiegu;
 using csv::blad_utf8;
-using csv::decyzja_przebiegu;
 using csv::szczegoly_przebiegu;
 using csv::TSzczegoly;
 
@@ -47,7 +46,7 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
             dopisz(NAZWY_SZCZEGOLOW[i], teksty[i]);
     }
     if (decyzja) {
-        const auto teksty = decyzja_przebiegu(pola, koniec, separatory);
+        const auto teksty = teksty_decyzji(zbuduj_decyzje(pola, koniec, separatory), separatory);
         for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
             dopisz(NAZWY_POL_DECYZJI[i], teksty[i]);
     }

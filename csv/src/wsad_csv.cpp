@@ -2,9 +2,9 @@
 
 #include "zorvan/csv/bledy_przebiegu.h"
 #include "zorvan/csv/czytnik_csv.h"
-#include "zorvan/csv/decyzja_przebiegu.h"
 #include "zorvan/csv/pisarz_csv.h"
 #include "zorvan/csv/szczegoly_przebiegu.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -19,6 +19,16 @@ namespace {
 std::string w_linii(std::size_t linia, std::string_view opis) {
     return "line " + std::to_string(linia) + ": " + std::string(opis);
 }
+
+// The decision's texts straight into the row, with no string of their own.
+class TDoPisarza final : public TUjscieDecyzji {
+public:
+    explicit TDoPisarza(TPisarzCsv& pisarz) : pisarz_(pisarz) {}
+    void tekst(std::string_view t) override { pisarz_.pole(t); }
+
+private:
+    TPisarzCsv& pisarz_;
+};
 
 TWynikWsadu przerwany(std::string komunikat) {
     return {TStanWsadu::przerwany, std::move(komunikat), 0, 0};
@@ -130,9 +140,10 @@ void TWsadCsv::oblicz_wiersz() {
         for (const std::string& tekst : teksty)
             pisarz_.pole(tekst);
     }
-    if (decyzja_)
-        for (const std::string& tekst : decyzja_przebiegu(pola_, koniec, separatory_))
-            pisarz_.pole(tekst);
+    if (decyzja_) {
+        TDoPisarza do_pisarza(pisarz_);
+        wypisz_teksty_decyzji(pola_, koniec, separatory_, do_pisarza);
+    }
     pisarz_.koniec_wiersza();
     ++wynik_.wiersze;
     if (blad) {

@@ -265,6 +265,12 @@ TEST(DecyzjaWzorcowa, TheAgeInMonthsFromTheFloatsBits) {
     EXPECT_FALSE(miesiace_wieku(3e38f));
 }
 
+// The texts as the batch gets them, one at a time.
+struct TZbierz final : TUjscieDecyzji {
+    std::vector<std::string> teksty;
+    void tekst(std::string_view t) override { teksty.emplace_back(t); }
+};
+
 struct TFormat {
     char dziesietny;
     TSeparatory sep;
@@ -285,12 +291,17 @@ TEST(DecyzjaWzorcowa, AgreesWithTheModelOnGeneratedOfficers) {
                                                   : testy::realistyczny(los, f.dziesietny);
                 const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
                 const auto wzorzec = teksty_wzorca(pola, przebieg.koniec, f.sep, czytnik);
+                // The model's texts, and the batch's, written straight from the run.
                 const auto teksty =
                     teksty_decyzji(zbuduj_decyzje(pola, przebieg.koniec, f.sep), f.sep);
+                TZbierz wsadu;
+                wypisz_teksty_decyzji(pola, przebieg.koniec, f.sep, wsadu);
+                ASSERT_EQ(wsadu.teksty.size(), LICZBA_POL_DECYZJI);
                 ++widziane[przebieg.koniec == TKoniecPrzebiegu::wyniki ? "wyniki" : "bez wynikow"];
                 for (std::size_t j = 0; j < teksty.size(); ++j) {
                     ASSERT_EQ(teksty[j], wzorzec[j])
                         << nazwy[j] << ", officer " << i << ", age '" << pola.lata_wiek << "'";
+                    ASSERT_EQ(wsadu.teksty[j], wzorzec[j]) << nazwy[j] << ", officer " << i;
                     const std::string& t = wzorzec[j];
                     if (t == "BRAK" || t == "NIGDY" || t == "POZA ZAKRESEM" || t.empty())
                         ++widziane[t.empty() ? "(pusty)" : t];

@@ -122,6 +122,22 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
 std::array<std::string, LICZBA_POL_DECYZJI> teksty_decyzji(const std::optional<TDecyzja>& decyzja,
                                                            const TSeparatory& sep);
 
+// Where the sixty texts go, one at a time, in NAZWY_POL_DECYZJI order.
+class TUjscieDecyzji {
+public:
+    virtual void tekst(std::string_view tekst) = 0;
+
+protected:
+    ~TUjscieDecyzji() = default;
+};
+
+// The same sixty texts straight from a run's fields, each handed to `ujscie` as it is written
+// (the view lasts until the next one): without the answer in words and the chart and without a
+// string of their own, for a batch that writes them for every row. Without a decision, sixty
+// empty texts.
+void wypisz_teksty_decyzji(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                           const TSeparatory& sep, TUjscieDecyzji& ujscie);
+
 // An amount in grosze as the results are written: the decimal separator, two decimals, the
 // thousands separator if `sep` has one. 163825452 → "1 638 254,52"; -5 → "-0,05".
 std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep);

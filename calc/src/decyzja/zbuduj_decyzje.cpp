@@ -1,83 +1,52 @@
-// The decision of each system from the 21 net pensions a run has shown, in exact integers.
-#include "kwota_pola.h"
+// The decision model that the views show: the figures of liczby_decyzji.cpp, with the ages of
+// leaving, the gains year on year, the chart's lines and the answer in words.
+#include "liczby_decyzji.h"
 #include "odpowiedz.h"
 #include "zorvan/decyzja.h"
 #include "zorvan/liczby.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvan {
 
 namespace {
 
-using detail::TKwotaPola;
-using detail::TRodzajKwoty;
+using detail::LICZBA_HORYZONTOW;
+using detail::LICZBA_LAT_DECYZJI;
+using detail::TLiczbySystemu;
 
-constexpr std::size_t LICZBA_LAT = LATA_PROGNOZY + 1;
-
-// Months as a whole number: the floor, held within ±2 000 000 000 so that every age and sum below
-// stays exact in its integer. Only an age or a service no officer has lies beyond, and with it
-// neither system shows a pension: each needs at least 5 years of police service today, and the
-// age must exceed the service by 18 years.
-int cale_miesiace(long double miesiace) {
-    constexpr long double GRANICA = 2'000'000'000.0L;
-    return static_cast<int>(std::clamp(std::floor(miesiace), -GRANICA, GRANICA));
-}
-
-// T_k in months from today, or nothing for NIGDY.
-std::optional<std::int64_t> zwrot(int k, int k0, std::int64_t p_k, std::int64_t p_k0) {
-    const std::int64_t zysk = p_k - p_k0;
-    const std::int64_t niepobrane = 12 * static_cast<std::int64_t>(k - k0) * p_k0;
-    if (zysk <= 0)
-        return std::nullopt;
-    if (niepobrane <= 0)
-        return 12 * static_cast<std::int64_t>(k);
-    return 12 * static_cast<std::int64_t>(k) + (niepobrane + zysk - 1) / zysk;
-}
-
-void wypelnij_lata(TDecyzjaSystemu& d, const std::array<TKwotaPola, LICZBA_LAT>& kwoty, int k0) {
-    const std::int64_t p_k0 = kwoty[static_cast<std::size_t>(k0)].grosze;
-    for (std::size_t i = 0; i < LICZBA_LAT; ++i) {
+void wypelnij_lata(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
+    for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         TRokDecyzji& rok = d.lata[i];
         const int k = static_cast<int>(i);
-        if (kwoty[i].rodzaj != TRodzajKwoty::kwota) {
+        if (!s.jest[i]) {
             rok.tekst_zwrotu = TEKST_BRAK;
             continue;
         }
-        const std::int64_t p_k = kwoty[i].grosze;
-        rok.emerytura = p_k;
-        if (i > 0 && kwoty[i - 1].rodzaj == TRodzajKwoty::kwota)
-            rok.zysk_rok_do_roku = p_k - kwoty[i - 1].grosze;
-        if (k == k0)
+        rok.emerytura = s.emerytura[i];
+        if (i > 0 && s.jest[i - 1])
+            rok.zysk_rok_do_roku = s.emerytura[i] - s.emerytura[i - 1];
+        if (k == s.od)
             continue; // tekst_zwrotu stays empty: nothing to pay back
-        rok.zysk_do_k0 = p_k - p_k0;
-        rok.niepobrane = 12 * static_cast<std::int64_t>(k - k0) * p_k0;
-        rok.zwrot_miesiecy = zwrot(k, k0, p_k, p_k0);
-        rok.zwrot_nigdy = !rok.zwrot_miesiecy;
-        rok.tekst_zwrotu =
-            rok.zwrot_miesiecy ? std::to_string(*rok.zwrot_miesiecy) : std::string(TEKST_NIGDY);
+        rok.zysk_do_k0 = s.zysk[i];
+        rok.niepobrane = s.niepobrane[i];
+        rok.zwrot_nigdy = s.nigdy[i];
+        if (!s.nigdy[i])
+            rok.zwrot_miesiecy = s.zwrot[i];
+        rok.tekst_zwrotu = s.nigdy[i] ? std::string(TEKST_NIGDY) : std::to_string(s.zwrot[i]);
     }
 }
 
-void wypelnij_horyzonty(TDecyzjaSystemu& d, int wiek, int k0) {
-    for (std::size_t j = 0; j < HORYZONTY_DECYZJI.size(); ++j) {
+void wypelnij_horyzonty(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
+    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         THoryzontDecyzji& h = d.horyzonty[j];
-        const std::int64_t do_horyzontu = 12 * static_cast<std::int64_t>(h.wiek_lat) - wiek;
-        for (std::size_t i = 0; i < LICZBA_LAT; ++i) {
-            if (!d.lata[i].emerytura)
-                continue;
-            const std::int64_t miesiace =
-                std::max<std::int64_t>(0, do_horyzontu - 12 * static_cast<std::int64_t>(i));
-            h.sumy[i] = *d.lata[i].emerytura * miesiace;
+        for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i)
+            if (s.jest[i])
+                h.sumy[i] = s.sumy[j][i];
+        if (s.najlepsze[j] >= 0) {
+            h.najlepsze_lata = s.najlepsze[j];
+            h.suma = s.suma[j];
         }
-        if (do_horyzontu - 12 * static_cast<std::int64_t>(k0) <= 0)
-            continue; // the horizon comes before the earliest leaving: BRAK
-        for (std::size_t i = 0; i < LICZBA_LAT; ++i)
-            if (h.sumy[i] && (!h.suma || *h.sumy[i] > *h.suma)) {
-                h.suma = h.sumy[i];
-                h.najlepsze_lata = static_cast<int>(i);
-            }
     }
 }
 
@@ -96,51 +65,31 @@ std::optional<int> najlepsze_do(const TDecyzjaSystemu& d, int wiek_lat) {
     return std::nullopt;
 }
 
-TDecyzjaSystemu decyzja_systemu(const TPolaFormularza& pola, TSystem system, const TDecyzja& dane,
-                                const TSeparatory& sep) {
+TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wiek) {
     TDecyzjaSystemu d;
     d.system = system;
-    for (std::size_t i = 0; i < LICZBA_LAT; ++i) {
+    d.stan = s.stan;
+    for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         d.lata[i].lata_dalsze = static_cast<int>(i);
-        d.lata[i].wiek_odejscia_miesiecy = dane.wiek_miesiecy + 12 * static_cast<int>(i);
+        d.lata[i].wiek_odejscia_miesiecy = wiek + 12 * static_cast<int>(i);
     }
-    for (std::size_t j = 0; j < HORYZONTY_DECYZJI.size(); ++j)
+    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j)
         d.horyzonty[j].wiek_lat = HORYZONTY_DECYZJI[j];
-
-    std::array<TKwotaPola, LICZBA_LAT> kwoty;
-    for (std::size_t i = 0; i < LICZBA_LAT; ++i)
-        kwoty[i] = detail::odczytaj_kwote_pola(pole_netto(pola, system, static_cast<int>(i)), sep);
-
-    const auto rodzaj = [&](TRodzajKwoty r) {
-        return [r](const TKwotaPola& k) { return k.rodzaj == r; };
-    };
-    if (std::any_of(kwoty.begin(), kwoty.end(), rodzaj(TRodzajKwoty::poza_zakresem))) {
-        d.stan = TStanDecyzji::poza_zakresem;
-    } else if (std::none_of(kwoty.begin(), kwoty.end(), rodzaj(TRodzajKwoty::kwota))) {
-        d.stan = TStanDecyzji::brak;
-    } else {
-        d.stan = TStanDecyzji::kwoty;
-        const int k0 = static_cast<int>(
-            std::find_if(kwoty.begin(), kwoty.end(), rodzaj(TRodzajKwoty::kwota)) - kwoty.begin());
-        d.od = k0;
-        wypelnij_lata(d, kwoty, k0);
-        for (const TRokDecyzji& rok : d.lata)
-            if (rok.emerytura &&
-                (!d.najwyzsza_od ||
-                 *rok.emerytura > *d.lata[static_cast<std::size_t>(*d.najwyzsza_od)].emerytura))
-                d.najwyzsza_od = rok.lata_dalsze;
-        wypelnij_horyzonty(d, dane.wiek_miesiecy, k0);
-        dodaj_linie(d, d.od, "odejście teraz");
-        dodaj_linie(d, najlepsze_do(d, 80), "najlepiej licząc do 80 lat");
-        dodaj_linie(d, d.najwyzsza_od, "najwyższa emerytura");
-    }
-    if (d.stan != TStanDecyzji::kwoty) {
+    if (s.stan != TStanDecyzji::kwoty) {
         const std::string_view tekst =
-            d.stan == TStanDecyzji::brak ? TEKST_BRAK : TEKST_POZA_ZAKRESEM;
+            s.stan == TStanDecyzji::brak ? TEKST_BRAK : TEKST_POZA_ZAKRESEM;
         for (TRokDecyzji& rok : d.lata)
             rok.tekst_zwrotu = tekst;
+        return d;
     }
-    d.odpowiedz = detail::odpowiedz_systemu(d, dane.sluzba_dzis_miesiecy, sep);
+    d.od = s.od;
+    d.najwyzsza_od = s.najwyzsza_od;
+    wypelnij_lata(d, s);
+    wypelnij_horyzonty(d, s);
+    // The chart: leaving now, the best leaving counted to 80, the highest pension's first year.
+    dodaj_linie(d, d.od, "odejście teraz");
+    dodaj_linie(d, najlepsze_do(d, 80), "najlepiej licząc do 80 lat");
+    dodaj_linie(d, d.najwyzsza_od, "najwyższa emerytura");
     return d;
 }
 
@@ -148,17 +97,19 @@ TDecyzjaSystemu decyzja_systemu(const TPolaFormularza& pola, TSystem system, con
 
 std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
                                        const TSeparatory& sep) {
-    if (koniec != TKoniecPrzebiegu::wyniki)
+    detail::TLiczbyDecyzji liczby;
+    if (!detail::policz_decyzje(pola, koniec, sep, liczby))
         return std::nullopt;
     TDecyzja d;
-    // The age and the service as the checks read them: each a float, so 12 · age is exact.
-    const long double wiek = odczytaj_liczbe(pola.lata_wiek, sep);
-    d.wiek_miesiecy = cale_miesiace(12.0L * wiek);
+    d.wiek_miesiecy = liczby.wiek_miesiecy;
     const long double lata_sluzby = odczytaj_liczbe(pola.lata_policja, sep);
     const long double miesiace_sluzby = odczytaj_liczbe(pola.miesiace_policja, sep);
-    d.sluzba_dzis_miesiecy = cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
-    for (TSystem system : SYSTEMY)
-        d.systemy.push_back(decyzja_systemu(pola, system, d, sep));
+    d.sluzba_dzis_miesiecy = detail::cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
+    for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
+        d.systemy.push_back(decyzja_systemu(SYSTEMY[i], liczby.systemy[i], d.wiek_miesiecy));
+        d.systemy.back().odpowiedz =
+            detail::odpowiedz_systemu(d.systemy.back(), d.sluzba_dzis_miesiecy, sep);
+    }
     d.zastrzezenie = detail::ZASTRZEZENIE_DECYZJI;
     return d;
 }

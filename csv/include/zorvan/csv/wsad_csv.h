@@ -5,6 +5,7 @@
 
 #include "zorvan/csv/czytnik_csv.h"
 #include "zorvan/csv/pisarz_csv.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
