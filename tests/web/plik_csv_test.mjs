@@ -1,7 +1,8 @@
 // "Oblicz plik CSV": a unit's file computed in the page gives, byte for byte, the file that
 // zorvan-calc --csv writes with the browser's separators (no grouping, the delimiter after the
-// decimal separator), with and without the breakdown's 55 columns, under the tax rules chosen on
-// the page (zorvan-calc's --podatek); with a byte order mark, CRLF
+// decimal separator), with and without the breakdown's 55 columns and the decision's 60
+// (--szczegoly, --decyzja), under the tax rules chosen on the page (zorvan-calc's --podatek);
+// with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
 // header that stops the batch gives zorvan-calc's message in the error box, hides the progress
 // and leaves the control ready for the next file. A file large enough
@@ -58,12 +59,14 @@ function upusc(karta, nazwa, tresc) {
 // How long a file may take in the page, the largest of these included, on a loaded machine.
 const CZEKANIE_NA_PLIK = 60000;
 
-// Chooses `plik` in the page, with the breakdown or without; returns what the page then shows:
+// Chooses `plik` in the page, with the breakdown or without (and the decision's columns with
+// `decyzja`); returns what the page then shows:
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
 // postep: the progress values seen on the way }.
 // With `upuszczony` the file is dropped onto the page instead.
-async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009") {
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009", decyzja = false) {
     await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
+    await karta.$eval("#plik_csv_decyzja", (p, d) => (p.checked = d), decyzja);
     await karta.select("#podatek", podatek);
     const widziane = new Set();
     if (upuszczony)
@@ -121,15 +124,16 @@ for (const { jezyk, dziesietny, ogranicznik } of [
         const plik = join(katalog, `jednostka-${jezyk}.csv`);
         writeFileSync(plik, plikJednostki(400, dziesietny, ogranicznik));
         const strona = await otworz(jezyk);
-        // Both tax rules, with the breakdown and without.
-        for (const [szczegoly, podatek] of [[false, "2009"], [true, "2009"], [true, "2026"]]) {
-            const oczekiwane = zorvanCalcCsv(plik, dziesietny, szczegoly, podatek);
+        // Both tax rules, with the breakdown and without, with the decision's columns and without.
+        const przypadki = [[false, "2009", false], [true, "2009", false], [true, "2026", false], [false, "2026", true], [true, "2009", true]];
+        for (const [szczegoly, podatek, decyzja] of przypadki) {
+            const oczekiwane = zorvanCalcCsv(plik, dziesietny, szczegoly, podatek, decyzja);
             assert.equal(oczekiwane.status, 1, "some rows end with an error");
-            const w = await policzWStronie(strona, plik, szczegoly, false, podatek);
+            const w = await policzWStronie(strona, plik, szczegoly, false, podatek, decyzja);
             assert.equal(w.blad, "");
             assert.equal(w.nazwa, `zorvan-wyniki-${dzisiaj()}.csv`);
             assert.match(w.adres, /^blob:/);
-            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""})`);
+            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""}${decyzja ? ", decision" : ""})`);
             // The rows that fail carry their text in `blad`: the file is more than the header.
             const tekst = oczekiwane.wyjscie.toString("utf8");
             for (const problem of ["fields, the header has", "text after the closing quote", "invalid UTF-8 in", "is not a valid floating point value"])

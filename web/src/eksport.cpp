@@ -5,6 +5,7 @@
 // the script copies a returned packet out and gives it back with free. The order of the texts
 // is the order of NAZWY_POL_WEJSCIOWYCH and NAZWY_POL_WYNIKOWYCH, which the script learns from
 // `zorvan_nazwy_pol`, so the page keeps no list of its own that could drift from the calculation.
+#include "decyzja_strony.h"
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
 #include "zorvan/obliczenia.h"
@@ -171,6 +172,23 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_raport(const std::uint8_t* wejscie, st
                                     {*rok, *miesiac, *dzien}, *przepisy);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
         std::vector<std::string_view>(raport.begin(), raport.end())));
+}
+
+// "Odejść czy zostać?": `wejscie` is START's packet. Returns the packet of decyzja_strony.h's
+// texts, with none when the run shows no results; nullptr for a malformed packet. It reads the
+// packet as zorvan_start does, on its own: one reader shared by both cost the module 2 KB.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_decyzja(const std::uint8_t* wejscie,
+                                                  std::size_t rozmiar) {
+    const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 3)
+        return nullptr;
+    const auto przepisy = przepisy_z_pakietu(*teksty);
+    if (!przepisy)
+        return nullptr;
+    const std::vector<std::string> decyzja = zorvan::web::teksty_decyzji_strony(
+        pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty), *przepisy);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(decyzja.begin(), decyzja.end())));
 }
 
 } // extern "C"

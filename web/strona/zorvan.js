@@ -4,7 +4,8 @@
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
-// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The tax rules
+// report, "Jak to policzono?", and its decision, "Odejść czy zostać?", each built when the user
+// opens it (raport_na_zadanie.js, decyzja_na_zadanie.js). The tax rules
 // chosen in "podatek" travel with the press; choosing others reruns the last press that showed
 // results, so that the boxes never show one rule's figures under the other's name. Each press
 // puts the inputs and the tax rules into the address's fragment, and a link with them opens the
@@ -18,6 +19,7 @@
 import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
+import { zapamietajDecyzje, zapomnijDecyzje } from "./decyzja_na_zadanie.js";
 import { SZEROKI_UKLAD_OD } from "./stale.js";
 import { NAJDLUZSZY_FRAGMENT, adresZFragmentem, czytajFragment, fragmentLinku, parametryLinku, wpiszTeksty } from "./link.js";
 import { obslugujPlikCsv } from "./plik_csv.js";
@@ -127,10 +129,13 @@ function oblicz(modul, pola, wejscie) {
     // After the 47 texts, how the run ended: "wyniki", "ostrzezenie", or "blad" and its text.
     const [koniec, blad] = teksty.slice(pola.wyniki.length);
     ostatnieWyniki = koniec === "wyniki" ? wejscie : null;
-    if (koniec === "wyniki")
+    if (koniec === "wyniki") {
         zapamietajPrzebieg(modul, wejscie);
-    else
+        zapamietajDecyzje(modul, wejscie);
+    } else {
         zapomnijPrzebieg();
+        zapomnijDecyzje();
+    }
     if (koniec === "blad")
         pokazBlad(blad);
     else
