@@ -1,6 +1,7 @@
 // Batch throughput of zorvan-calc's CSV mode: 100 000 generated officers, in memory, CSV in and
 // CSV out, through the same code as the program (reader, one run per row, buffered writer).
 
+#include "../tests/wspolne/formaty_liczb.h"
 #include "oficerowie.h"
 #include "zorvan/csv/wsad_csv.h"
 #include "zorvan/obliczenia.h"
@@ -44,7 +45,7 @@ std::FILE* otworz_ujscie(std::size_t& bajty) {
     return fopencookie(&bajty, "wb", funkcje);
 }
 
-const zorvan::TSeparatory SEPARATORY{",", "\u00A0"};
+using zorvan::testy::PRZECINEK_NBSP;
 
 // The batch, with or without the decision's 60 columns (--decyzja).
 void wsad_csv(benchmark::State& stan, bool decyzja) {
@@ -57,7 +58,7 @@ void wsad_csv(benchmark::State& stan, bool decyzja) {
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
         const auto wynik = zorvan::csv::oblicz_wsad_csv(
-            we, wy, SEPARATORY, ";", false, zorvan::DOMYSLNE_PRZEPISY_PODATKOWE, decyzja);
+            we, wy, PRZECINEK_NBSP, ";", false, zorvan::DOMYSLNE_PRZEPISY_PODATKOWE, decyzja);
         std::fclose(we);
         std::fclose(wy);
         if (wynik.stan != zorvan::csv::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
@@ -89,7 +90,7 @@ void BM_SamoObliczenie(benchmark::State& stan) {
         for (const zorvan::testy::TOficer& o : oficerowie) {
             for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
                 zorvan::pole_wejsciowe(pola, i) = zorvan::pole_wejsciowe(o, i);
-            zorvan::wykonaj_obliczenia(pola, SEPARATORY);
+            zorvan::wykonaj_obliczenia(pola, PRZECINEK_NBSP);
             benchmark::DoNotOptimize(pola.nowy[19].data());
         }
         wiersze += oficerowie.size();

@@ -58,8 +58,8 @@ void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const
     const float lata = warianty.dane().lata_policja;
     // The field of k needs 25 - k years of service today; k = 0 is today's result.
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-        netto_lub_brak(pole_netto(pola, TSystem::nowy, k), lata >= static_cast<float>(25 - k), warianty, TSystem::nowy, k, wiek,
-                       sep);
+        netto_lub_brak(pole_netto(pola, TSystem::nowy, k), lata >= static_cast<float>(25 - k),
+                       warianty, TSystem::nowy, k, wiek, sep);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 using testy::Wejscia;
 
 // Pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school, age 47.
@@ -25,7 +25,7 @@ struct TPrzebiegDecyzji {
     std::map<std::string, std::string> teksty;
 };
 
-TPrzebiegDecyzji przebieg(Wejscia wejscia, const TSeparatory& sep = POLSKI,
+TPrzebiegDecyzji przebieg(Wejscia wejscia, const TSeparatory& sep = PRZECINEK_SPACJA,
                           TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2026) {
     TPrzebiegDecyzji p{testy::wypelnij(wejscia), {}, {}};
     const TPrzebieg koniec = wykonaj_lapiac_blad(p.pola, sep, przepisy);
@@ -235,12 +235,12 @@ TEST(Decyzja, EdgesOnRealRuns) {
 
 TEST(Decyzja, NoneAfterAWarningOrAnError) {
     TPolaFormularza pola = testy::wypelnij(PRZYKLAD);
-    ASSERT_EQ(wykonaj_obliczenia(pola, POLSKI), TStanObliczen::wyniki);
-    EXPECT_TRUE(zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, POLSKI));
+    ASSERT_EQ(wykonaj_obliczenia(pola, PRZECINEK_SPACJA), TStanObliczen::wyniki);
+    EXPECT_TRUE(zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, PRZECINEK_SPACJA));
     for (TKoniecPrzebiegu k :
          {TKoniecPrzebiegu::ostrzezenie, TKoniecPrzebiegu::blad, TKoniecPrzebiegu::blad_wewnetrzny})
-        EXPECT_FALSE(zbuduj_decyzje(pola, k, POLSKI));
-    for (const std::string& t : teksty_decyzji(std::nullopt, POLSKI))
+        EXPECT_FALSE(zbuduj_decyzje(pola, k, PRZECINEK_SPACJA));
+    for (const std::string& t : teksty_decyzji(std::nullopt, PRZECINEK_SPACJA))
         EXPECT_EQ(t, "");
 }
 
@@ -258,7 +258,7 @@ TPolaFormularza reczne(const std::vector<std::string>& stary, const char* wiek) 
     return pola;
 }
 
-TDecyzjaSystemu stary_z(const TPolaFormularza& pola, const TSeparatory& sep = POLSKI) {
+TDecyzjaSystemu stary_z(const TPolaFormularza& pola, const TSeparatory& sep = PRZECINEK_SPACJA) {
     return zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, sep)->systemy[0];
 }
 
@@ -269,24 +269,24 @@ TEST(Decyzja, ReadsAnAmountBackExactlyOrNotAtAll) {
         std::optional<std::int64_t> grosze; // nothing: beyond the plain form
     };
     const Przypadek przypadki[] = {
-        {"4 114,69", POLSKI, 411469},
-        {"0,00", POLSKI, 0},
-        {"-0,05", POLSKI, -5},
-        {"-3 587,15", POLSKI, -358715},
-        {"9 999 999,00", POLSKI, 999999900},
+        {"4 114,69", PRZECINEK_SPACJA, 411469},
+        {"0,00", PRZECINEK_SPACJA, 0},
+        {"-0,05", PRZECINEK_SPACJA, -5},
+        {"-3 587,15", PRZECINEK_SPACJA, -358715},
+        {"9 999 999,00", PRZECINEK_SPACJA, 999999900},
         {"1\u202f234,50", {",", "\u202f"}, 123450},
         {"1234,50", {",", ""}, 123450},
         {"1,234.50", {".", ","}, 123450},
-        {"1,234568E7", POLSKI, std::nullopt},
-        {"-1,084712E8", POLSKI, std::nullopt},
-        {"2E7", POLSKI, std::nullopt},
-        {"1 234,5", POLSKI, std::nullopt},  // one decimal
-        {"1234,50", POLSKI, std::nullopt},  // not grouped as the run groups
-        {"12 34,50", POLSKI, std::nullopt}, // a group of two
-        {"1 234.50", POLSKI, std::nullopt}, // the other decimal separator
-        {"INF", POLSKI, std::nullopt},
-        {"", POLSKI, std::nullopt},
-        {"U W A G A   ! ! !", POLSKI, std::nullopt},
+        {"1,234568E7", PRZECINEK_SPACJA, std::nullopt},
+        {"-1,084712E8", PRZECINEK_SPACJA, std::nullopt},
+        {"2E7", PRZECINEK_SPACJA, std::nullopt},
+        {"1 234,5", PRZECINEK_SPACJA, std::nullopt},  // one decimal
+        {"1234,50", PRZECINEK_SPACJA, std::nullopt},  // not grouped as the run groups
+        {"12 34,50", PRZECINEK_SPACJA, std::nullopt}, // a group of two
+        {"1 234.50", PRZECINEK_SPACJA, std::nullopt}, // the other decimal separator
+        {"INF", PRZECINEK_SPACJA, std::nullopt},
+        {"", PRZECINEK_SPACJA, std::nullopt},
+        {"U W A G A   ! ! !", PRZECINEK_SPACJA, std::nullopt},
     };
     for (const Przypadek& p : przypadki) {
         const TDecyzjaSystemu d = stary_z(reczne({p.tekst}, "40"), p.sep);
@@ -303,8 +303,8 @@ TEST(Decyzja, OneAmountBeyondThePlainFormTakesTheWholeSystem) {
     TPolaFormularza pola = reczne({"4 000,00", "4 100,00", "4 200,00"}, "50");
     pole_netto(pola, TSystem::stary, 15) = "1,234568E7";
     pole_netto(pola, TSystem::nowy, 20) = "3 000,00";
-    const auto d = zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, POLSKI);
-    const auto teksty = teksty_decyzji(d, POLSKI);
+    const auto d = zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, PRZECINEK_SPACJA);
+    const auto teksty = teksty_decyzji(d, PRZECINEK_SPACJA);
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
         EXPECT_EQ(teksty[i], "POZA ZAKRESEM") << NAZWY_POL_DECYZJI[i];
     EXPECT_EQ(teksty[LICZBA_POL_DECYZJI_SYSTEMU], "20"); // nowy_decyzja_od
@@ -348,9 +348,10 @@ TEST(Decyzja, TheAgeInWholeMonthsAsTheChecksReadIt) {
     const Przypadek przypadki[] = {{"47", 564},    {"47,9", 574},    {"47,99999", 575},
                                    {"4,7E1", 564}, {" +47,5 ", 570}, {"47,083333", 564}};
     for (const Przypadek& p : przypadki)
-        EXPECT_EQ(zbuduj_decyzje(reczne({"1,00"}, p.wiek), TKoniecPrzebiegu::wyniki, POLSKI)
-                      ->wiek_miesiecy,
-                  p.miesiace)
+        EXPECT_EQ(
+            zbuduj_decyzje(reczne({"1,00"}, p.wiek), TKoniecPrzebiegu::wyniki, PRZECINEK_SPACJA)
+                ->wiek_miesiecy,
+            p.miesiace)
             << p.wiek;
 }
 
@@ -361,11 +362,11 @@ TEST(Decyzja, AmountsAsTheResultsWriteThem) {
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {163825452, POLSKI, "1 638 254,52"},
-        {-5, POLSKI, "-0,05"},
-        {0, POLSKI, "0,00"},
-        {99999, POLSKI, "999,99"},
-        {100000, POLSKI, "1 000,00"},
+        {163825452, PRZECINEK_SPACJA, "1 638 254,52"},
+        {-5, PRZECINEK_SPACJA, "-0,05"},
+        {0, PRZECINEK_SPACJA, "0,00"},
+        {99999, PRZECINEK_SPACJA, "999,99"},
+        {100000, PRZECINEK_SPACJA, "1 000,00"},
         {-123456789, {".", ","}, "-1,234,567.89"},
         {123456789, {",", ""}, "1234567,89"},
         {INT64_MIN, {",", ""}, "-92233720368547758,08"},

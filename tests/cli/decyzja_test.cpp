@@ -18,7 +18,7 @@ namespace {
 
 using TTeksty = std::array<std::string, LICZBA_POL_DECYZJI>;
 
-struct TOficer {
+struct TPrzypadek {
     std::string opis;
     std::vector<std::string> wejscia; // FIELD=TEXT
     int status;
@@ -31,7 +31,7 @@ const std::vector<std::string> PRZYKLAD = {
 
 // Both systems with a pension, one starting later; neither; the exponent form; a warning; errors
 // from the run and from the command line's own check of the bytes.
-const std::vector<TOficer> OFICEROWIE = {
+const std::vector<TPrzypadek> OFICEROWIE = {
     {"the example", PRZYKLAD, 0, true},
     {"no pension", {"dochod_brutto=5000", "lata_policja=4", "lata_wiek=30"}, 0, true},
     {"exponent form",
@@ -45,7 +45,7 @@ const std::vector<TOficer> OFICEROWIE = {
 
 const std::vector<std::string> PODATEK_2026 = {"--podatek=2026"};
 
-std::vector<std::string> argumenty(const TOficer& o, std::vector<std::string> opcje) {
+std::vector<std::string> argumenty(const TPrzypadek& o, std::vector<std::string> opcje) {
     std::vector<std::string> a = FORMAT_POLSKI;
     a.insert(a.end(), PODATEK_2026.begin(), PODATEK_2026.end());
     a.insert(a.end(), opcje.begin(), opcje.end());
@@ -55,8 +55,8 @@ std::vector<std::string> argumenty(const TOficer& o, std::vector<std::string> op
 
 // The decision straight from the model, after a run in this process with FORMAT_POLSKI's
 // separators.
-TTeksty teksty_modelu(const TOficer& o, const TSeparatory& sep = {",", " "}) {
-    TPolaFormularza pola = pola_z_wejsc(o.wejscia);
+TTeksty teksty_modelu(const TPrzypadek& o, const TSeparatory& sep = {",", " "}) {
+    TPolaFormularza pola = wypelnij_z_argumentow(o.wejscia);
     const TPrzebieg p = wykonaj_lapiac_blad(pola, sep, TPrzepisyPodatkowe::rok_2026);
     EXPECT_EQ(p.koniec, TKoniecPrzebiegu::wyniki) << o.opis;
     return teksty_decyzji(zbuduj_decyzje(pola, p.koniec, sep), sep);
@@ -87,7 +87,7 @@ TTeksty jako_teksty(const std::vector<std::string>& v) {
 
 // A single run with the option prints, byte for byte, what it prints without, then the 60 named
 // texts, which are the model's; with --szczegoly too, the breakdown comes first, unchanged.
-TTeksty sprawdz_pojedynczy(const TOficer& o) {
+TTeksty sprawdz_pojedynczy(const TPrzypadek& o) {
     if (!da_sie_przekazac(argumenty(o, {}))) // not UTF-8, on Windows: nothing to compare
         return {};
     const auto bez = wywolaj_zorvan_calc(argumenty(o, {}));
@@ -113,7 +113,7 @@ TTeksty sprawdz_pojedynczy(const TOficer& o) {
 }
 
 TEST(Decision, SingleRunAppendsTheModelsTexts) {
-    for (const TOficer& o : OFICEROWIE) {
+    for (const TPrzypadek& o : OFICEROWIE) {
         SCOPED_TRACE(o.opis);
         sprawdz_pojedynczy(o);
     }
@@ -157,7 +157,7 @@ TEST(Decision, TheExampleWorkedByHand) {
 // unless asked, as the results in a batch; grouped with the CSV's own delimiter, they are quoted.
 TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
     std::string wejscie = naglowek_wejsc_csv();
-    for (const TOficer& o : OFICEROWIE)
+    for (const TPrzypadek& o : OFICEROWIE)
         wejscie += wiersz_csv_z_wejsc(o.wejscia);
     wejscie += "4000;15\n"; // a row the batch does not run: 2 fields, the header has 16
 

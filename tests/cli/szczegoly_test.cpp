@@ -1,6 +1,8 @@
 // zorvan-calc --szczegoly: the breakdown of today's scenario after the results, in a single run
 // and in a batch, against the report model itself and against the output without the option.
 
+#include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "wejscia.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
@@ -15,7 +17,7 @@ namespace {
 
 using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 
-struct TOficer {
+struct TPrzypadek {
     std::string opis;
     std::vector<std::string> wejscia; // FIELD=TEXT
     int status;                       // of the run, with or without --szczegoly
@@ -24,7 +26,7 @@ struct TOficer {
 
 // Results with the new system withheld, with both systems, with the caps reached; a warning;
 // errors from the run and from the command line's own check of the bytes.
-const std::vector<TOficer> OFICEROWIE = {
+const std::vector<TPrzypadek> OFICEROWIE = {
     {"new system withheld", {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"}, 0, true},
     {"both systems",
      {"dochod_brutto=6543,21", "podwyzka_brutto=500", "procenty_zdrowie=15", "lata_policja=28",
@@ -43,7 +45,7 @@ const std::vector<TOficer> OFICEROWIE = {
     {"invalid UTF-8", {"dochod_brutto=4000", "lata_policja=1\xC3"}, 1, false},
 };
 
-std::vector<std::string> argumenty(const TOficer& o, bool szczegoly) {
+std::vector<std::string> argumenty(const TPrzypadek& o, bool szczegoly) {
     std::vector<std::string> a = FORMAT_POLSKI;
     if (szczegoly)
         a.push_back("--szczegoly");
@@ -52,9 +54,9 @@ std::vector<std::string> argumenty(const TOficer& o, bool szczegoly) {
 }
 
 // The breakdown straight from the report model, with the separators of FORMAT_POLSKI.
-TSzczegoly szczegoly_modelu(const TOficer& o) {
+TSzczegoly szczegoly_modelu(const TPrzypadek& o) {
     const auto raport =
-        zbuduj_raport(pola_z_wejsc(o.wejscia), TSeparatory{",", " "}, TDataObliczen{});
+        zbuduj_raport(wypelnij_z_argumentow(o.wejscia), PRZECINEK_SPACJA, TDataObliczen{});
     EXPECT_TRUE(raport.has_value()) << o.opis;
     return raport ? raport->szczegoly : TSzczegoly{};
 }
@@ -86,7 +88,7 @@ std::string szczegol(const TSzczegoly& s, std::string_view nazwa) {
 
 // A single run with the option prints, byte for byte, what it prints without, then the names of
 // the breakdown; their texts are the model's, and their net pensions those of the result boxes.
-TSzczegoly sprawdz_pojedynczy(const TOficer& o) {
+TSzczegoly sprawdz_pojedynczy(const TPrzypadek& o) {
     if (!da_sie_przekazac(argumenty(o, false))) // not UTF-8, on Windows: the model stands in
         return o.wyniki ? szczegoly_modelu(o) : TSzczegoly{};
     const auto bez = wywolaj_zorvan_calc(argumenty(o, false));
@@ -116,7 +118,7 @@ TSzczegoly sprawdz_pojedynczy(const TOficer& o) {
 }
 
 TEST(Breakdown, SingleRunAppendsTheModelsTexts) {
-    for (const TOficer& o : OFICEROWIE) {
+    for (const TPrzypadek& o : OFICEROWIE) {
         SCOPED_TRACE(o.opis);
         sprawdz_pojedynczy(o);
     }
@@ -146,7 +148,7 @@ std::vector<std::string> linie_crlf(std::string_view tekst) {
 // earlier byte as it is without the option; a row's texts are the single run's.
 TEST(Breakdown, BatchAppendsColumnsAfterTheErrorColumn) {
     std::string wejscie = naglowek_wejsc_csv();
-    for (const TOficer& o : OFICEROWIE)
+    for (const TPrzypadek& o : OFICEROWIE)
         wejscie += wiersz_csv_z_wejsc(o.wejscia);
     wejscie += "4000;15\n"; // a row the batch does not run: 2 fields, the header has 16
 

@@ -1,24 +1,13 @@
-// An officer's inputs as the tests give them, FIELD=TEXT, turned into a field set for the models
-// and into a batch's CSV.
+// An officer's inputs as the tests give them, FIELD=TEXT, turned into a batch's CSV.
 #pragma once
 
+#include "../wspolne/wypelnij_pola.h"
 #include "zorvan/pola_formularza.h"
 
 #include <string>
 #include <vector>
 
 namespace zorvan::testy {
-
-// The field set with each FIELD=TEXT's text in its input; the rest hold "0".
-inline TPolaFormularza pola_z_wejsc(const std::vector<std::string>& wejscia) {
-    TPolaFormularza pola;
-    for (const std::string& wejscie : wejscia) {
-        const std::size_t rownosc = wejscie.find('=');
-        pole_wejsciowe(pola, pozycja_pola_wejsciowego(wejscie.substr(0, rownosc)).value()) =
-            wejscie.substr(rownosc + 1);
-    }
-    return pola;
-}
 
 // The header of a batch naming the 16 inputs in their order, ';' between them.
 inline std::string naglowek_wejsc_csv() {
@@ -30,7 +19,7 @@ inline std::string naglowek_wejsc_csv() {
 
 // The 16 input columns of a batch's row, quoted (the texts hold the decimal comma).
 inline std::string wiersz_csv_z_wejsc(const std::vector<std::string>& wejscia) {
-    const TPolaFormularza pola = pola_z_wejsc(wejscia);
+    const TPolaFormularza pola = wypelnij_z_argumentow(wejscia);
     std::string wiersz;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         ((wiersz += i ? ";\"" : "\"") += pole_wejsciowe(pola, i)) += "\"";

@@ -16,7 +16,7 @@ std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSepa
     }
     if (!raport)
         return {};
-    std::vector<std::string> t = {raport->data, raport->przepisy, raport->zastrzezenie,
+    std::vector<std::string> t = {raport->data, raport->wersja, raport->zastrzezenie,
                                   raport->tytul_prognozy};
     for (const char* nazwa : {"stary", "nowy"}) {
         const TSekcjaRaportu* sekcja = raport->sekcja(nazwa);

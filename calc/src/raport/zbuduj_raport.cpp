@@ -3,6 +3,7 @@
 // breakdown's stored values, never a figure computed apart from the formula.
 #include "raport/podpisy.h"
 #include "raport/szczegoly.h"
+#include "rozszerzona/precyzja_x87.h"
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/raport.h"
@@ -79,51 +80,33 @@ std::vector<TWierszRaportu> wiersze_rozbicia(const TRozbicieWariantu& r, const T
         w.push_back({"regula_wieku", "Wysługa 80 % za wiek", tak_nie(r.regula_wieku),
                      "ukończone ponad 54 lata dają 80 % niezależnie od służby", "wysluga"});
     const TWynikWariantu& k = r.wynik;
+    const TSlowaPrzepisow& slowa = opis_przepisow(r.przepisy).slowa;
+    w.insert(
+        w.end(),
+        {
+            {"wysluga", "Wysługa w procentach", liczba(k.wysluga, sep),
+             "po limitach; procent podstawy", "wysluga"},
+            {"podstawa", "Podstawa (z 13-stką i ew. podwyżką)", liczba(k.podstawa, sep),
+             "(dochód brutto + podwyżka) × 13 : 12", "podstawa"},
+            {"emerytura_brutto", "Emerytura brutto", liczba(k.emerytura_brutto, sep),
+             "podstawa × wysługa %", "emerytura_brutto"},
+            {"kasa_chorych", "Kasa chorych", liczba(k.kasa_chorych, sep),
+             std::string(slowa.zasada_kasy_chorych), "kasa_chorych"},
+            {"skladka_odliczana", "Składka odliczana od podatku", liczba(k.skladka_odliczana, sep),
+             std::string(slowa.zasada_skladki_odliczanej), "podatek_dochodowy"},
+        });
+    if (r.podstawa_opodatkowania)
+        w.push_back({"podstawa_opodatkowania", "Podstawa opodatkowania",
+                     liczba(*r.podstawa_opodatkowania, sep),
+                     std::string(slowa.zasada_podstawy_opodatkowania), "podatek_dochodowy"});
     w.insert(w.end(),
              {
-                 {"wysluga", "Wysługa w procentach", liczba(k.wysluga, sep),
-                  "po limitach; procent podstawy", "wysluga"},
-                 {"podstawa", "Podstawa (z 13-stką i ew. podwyżką)", liczba(k.podstawa, sep),
-                  "(dochód brutto + podwyżka) × 13 : 12", "podstawa"},
-                 {"emerytura_brutto", "Emerytura brutto", liczba(k.emerytura_brutto, sep),
-                  "podstawa × wysługa %", "emerytura_brutto"},
-                 {"kasa_chorych", "Kasa chorych", liczba(k.kasa_chorych, sep),
-                  "9 % emerytury brutto", "kasa_chorych"},
+                 {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
+                  liczba(r.podatek_przed_zaokragleniem, sep),
+                  std::string(slowa.zasada_podatku_przed_zaokragleniem), "podatek_dochodowy"},
+                 {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
+                  std::string(slowa.zasada_podatku), "podatek_dochodowy"},
              });
-    if (r.przepisy == TPrzepisyPodatkowe::rok_2026)
-        w.insert(w.end(),
-                 {
-                     {"skladka_odliczana", "Składka odliczana od podatku",
-                      liczba(k.skladka_odliczana, sep),
-                      "od 1 stycznia 2022 r. składki zdrowotnej nie odlicza się od podatku",
-                      "podatek_dochodowy"},
-                     {"podstawa_opodatkowania", "Podstawa opodatkowania",
-                      liczba(r.podstawa_opodatkowania, sep),
-                      "emerytura brutto zaokrąglona do pełnych złotych, od 50 groszy w górę",
-                      "podatek_dochodowy"},
-                     {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
-                      liczba(r.podatek_przed_zaokragleniem, sep),
-                      "12 % podstawy − 300 (1/12 kwoty zmniejszającej podatek); powyżej 10 000 "
-                      "miesięcznie 900 + 32 % nadwyżki, czyli średnio w roku (próg 120 000 "
-                      "rocznie)",
-                      "podatek_dochodowy"},
-                     {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
-                      "zaliczka zaokrąglona do pełnych złotych, od 50 groszy w górę; nie mniej "
-                      "niż 0",
-                      "podatek_dochodowy"},
-                 });
-    else
-        w.insert(
-            w.end(),
-            {
-                {"skladka_odliczana", "Składka odliczana od podatku",
-                 liczba(k.skladka_odliczana, sep), "7,75 % emerytury brutto", "podatek_dochodowy"},
-                {"podatek_przed_zaokragleniem", "Podatek przed zaokrągleniem",
-                 liczba(r.podatek_przed_zaokragleniem, sep),
-                 "18 % emerytury brutto − 46,34 − składka odliczana", "podatek_dochodowy"},
-                {"podatek_dochodowy", "Podatek dochodowy", liczba(k.podatek_dochodowy, sep),
-                 "zaokrąglony do pełnej kwoty, połowa do parzystej", "podatek_dochodowy"},
-            });
     w.push_back({"netto", "Emerytura na rękę", liczba(k.netto, sep),
                  "brutto − kasa chorych − podatek", pole_netto});
     // The new system's box shows its net pension alone; every line of its breakdown explains
@@ -159,6 +142,10 @@ bool pokazuje_kwote(const std::string& tekst) {
 
 std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSeparatory& sep,
                                      const TDataObliczen& data, TPrzepisyPodatkowe przepisy) {
+    // The report evaluates the formula's steps again after the run (the breakdown, the chart's
+    // amounts) and writes their numbers: at the run's 64 bits too, wherever the x87 unit might
+    // have started at 53 (Windows).
+    const detail::TPrecyzja64 precyzja;
     TRaport raport;
     raport.pola = wejscie;
     raport.przepisy_podatkowe = przepisy;
@@ -172,22 +159,9 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
     raport.tytul = "Zorvan – wyliczenie emerytury policyjnej";
     raport.data = data_slownie(data);
     raport.tytul_prognozy = "Emerytura na rękę w okresie dalszej służby";
-    if (przepisy == TPrzepisyPodatkowe::rok_2026) {
-        raport.przepisy = "Wersja 2.0, przepisy emerytalne z 13 lutego 2009 r.; podatek i składka "
-                          "zdrowotna według przepisów z 2026 r.";
-        raport.zastrzezenie =
-            "Wyliczenie jest szacunkiem na podstawie wpisanych danych. Emerytura (podstawa, "
-            "wysługa, limity, oba systemy) jest liczona według przepisów z 13 lutego 2009 r., "
-            "podatek i składka zdrowotna według przepisów z 2026 r. Podatek to miesięczna "
-            "zaliczka; powyżej 120 000 zł rocznie jest to średnia z roku. Nie jest to decyzja "
-            "organu emerytalnego; wysokość emerytury ustala organ emerytalny w swojej decyzji.";
-    } else {
-        raport.przepisy = "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.";
-        raport.zastrzezenie =
-            "Wyliczenie jest szacunkiem na podstawie wpisanych danych oraz przepisów i stawek "
-            "z 13 lutego 2009 r. Nie jest decyzją organu emerytalnego; wysokość emerytury ustala "
-            "organ emerytalny w swojej decyzji.";
-    }
+    const TSlowaPrzepisow& slowa = opis_przepisow(przepisy).slowa;
+    raport.wersja = slowa.wersja;
+    raport.zastrzezenie = slowa.zastrzezenie;
 
     TSekcjaRaportu dane_sekcja{"dane", "Wpisane dane", {}};
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
