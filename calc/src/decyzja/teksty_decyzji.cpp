@@ -1,8 +1,10 @@
 // The sixty named texts of a decision, as the command line, the batch and the page write them.
-// A batch writes them for every row, so the numbers are written into a small buffer and assigned
-// to strings that keep their memory.
+// A batch writes them for every row, so the numbers are written two digits at a time into a
+// buffer kept from row to row.
 #include "liczby_decyzji.h"
 #include "zorvan/decyzja.h"
+
+#include <cstring>
 
 namespace zorvan {
 
@@ -75,12 +77,22 @@ namespace {
 
 constexpr std::size_t MIEJSCE = TTekstyDecyzjiWiersza::MIEJSCE_TEKSTU;
 
+// The two digits of n < 100.
+char* dwie_cyfry(std::uint64_t n, char* koniec) {
+    *--koniec = static_cast<char>('0' + n % 10);
+    *--koniec = static_cast<char>('0' + n / 10);
+    return koniec;
+}
+
 // The digits of `n`, written backwards from `koniec`; returns where they start.
 char* cyfry_od_konca(std::uint64_t n, char* koniec) {
-    do {
-        *--koniec = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    while (n >= 100) {
+        koniec = dwie_cyfry(n % 100, koniec);
+        n /= 100;
+    }
+    if (n >= 10)
+        return dwie_cyfry(n, koniec);
+    *--koniec = static_cast<char>('0' + n);
     return koniec;
 }
 
@@ -106,21 +118,19 @@ std::string_view napisz_grosze(std::int64_t grosze, const TSeparatory& sep, char
     const bool ujemna = grosze < 0;
     std::uint64_t wartosc =
         ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
-    char* p = koniec;
-    *--p = static_cast<char>('0' + wartosc % 10);
-    *--p = static_cast<char>('0' + wartosc / 10 % 10);
-    wartosc /= 100;
+    char* p = dwie_cyfry(wartosc % 100, koniec);
     p = przed(p, sep.separator_dziesietny);
-    for (int w_grupie = 0;; ++w_grupie) {
-        if (w_grupie == 3) {
+    std::uint64_t zlote = wartosc / 100;
+    if (!sep.separator_tysiecy.empty()) {
+        // Full groups of three, each after its separator, then the first group.
+        for (; zlote >= 1000; zlote /= 1000) {
+            const std::uint64_t grupa = zlote % 1000;
+            p = dwie_cyfry(grupa % 100, p);
+            *--p = static_cast<char>('0' + grupa / 100);
             p = przed(p, sep.separator_tysiecy);
-            w_grupie = 0;
         }
-        *--p = static_cast<char>('0' + wartosc % 10);
-        wartosc /= 10;
-        if (wartosc == 0)
-            break;
     }
+    p = cyfry_od_konca(zlote, p);
     if (ujemna)
         *--p = '-';
     return {p, static_cast<std::size_t>(koniec - p)};
