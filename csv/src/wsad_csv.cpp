@@ -20,16 +20,6 @@ std::string w_linii(std::size_t linia, std::string_view opis) {
     return "line " + std::to_string(linia) + ": " + std::string(opis);
 }
 
-// The decision's texts straight into the row, with no string of their own.
-class TDoPisarza final : public TUjscieDecyzji {
-public:
-    explicit TDoPisarza(TPisarzCsv& pisarz) : pisarz_(pisarz) {}
-    void tekst(std::string_view t) override { pisarz_.pole(t); }
-
-private:
-    TPisarzCsv& pisarz_;
-};
-
 TWynikWsadu przerwany(std::string komunikat) {
     return {TStanWsadu::przerwany, std::move(komunikat), 0, 0};
 }
@@ -77,7 +67,10 @@ std::string domyslny_separator_csv(const TSeparatory& separatory) {
 TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
                    bool szczegoly, TPrzepisyPodatkowe przepisy, bool decyzja)
     : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly),
-      przepisy_(przepisy), decyzja_(decyzja) {
+      przepisy_(przepisy), decyzja_(decyzja),
+      decyzja_teksty_(decyzja ? std::make_unique<TTekstyDecyzjiWiersza>() : nullptr),
+      decyzja_bez_cudzyslowow_(
+          !pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -141,8 +134,12 @@ void TWsadCsv::oblicz_wiersz() {
             pisarz_.pole(tekst);
     }
     if (decyzja_) {
-        TDoPisarza do_pisarza(pisarz_);
-        wypisz_teksty_decyzji(pola_, koniec, separatory_, do_pisarza);
+        wypisz_teksty_decyzji(pola_, koniec, separatory_, *decyzja_teksty_);
+        if (decyzja_bez_cudzyslowow_)
+            pisarz_.pola_bez_cudzyslowu(decyzja_teksty_->teksty());
+        else
+            for (const std::string_view tekst : decyzja_teksty_->teksty())
+                pisarz_.pole(tekst);
     }
     pisarz_.koniec_wiersza();
     ++wynik_.wiersze;

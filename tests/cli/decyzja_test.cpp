@@ -154,7 +154,7 @@ TEST(Decision, TheExampleWorkedByHand) {
 
 // The batch adds the 60 names after `blad` (and after the breakdown's 55) and each row's texts
 // there, leaving every earlier byte as it is without the option. Its amounts are not grouped
-// unless asked, as the results in a batch.
+// unless asked, as the results in a batch; grouped with the CSV's own delimiter, they are quoted.
 TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
     std::string wejscie = naglowek_wejsc_csv();
     for (const TPrzypadek& o : OFICEROWIE)
@@ -164,9 +164,16 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
     struct Wariant {
         std::vector<std::string> opcje;
         bool szczegoly;
+        TSeparatory sep;
+        const char* suma_do_80;
     };
     const std::vector<std::string> csv = {"--csv", "--decimal=,", "--podatek=2026"};
-    for (const Wariant& w : {Wariant{{}, false}, Wariant{{"--szczegoly"}, true}}) {
+    const Wariant warianty[] = {
+        {{}, false, {",", ""}, "1638254,52"},
+        {{"--szczegoly"}, true, {",", ""}, "1638254,52"},
+        {{"--thousands=;"}, false, {",", ";"}, "1;638;254,52"},
+    };
+    for (const Wariant& w : warianty) {
         std::vector<std::string> bez_opcji = csv, z_opcja = csv;
         bez_opcji.insert(bez_opcji.end(), w.opcje.begin(), w.opcje.end());
         z_opcja.insert(z_opcja.end(), w.opcje.begin(), w.opcje.end());
@@ -185,7 +192,6 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
                   LICZBA_POL_WYNIKOWYCH + 1 + (w.szczegoly ? LICZBA_SZCZEGOLOW : 0));
         naglowek.insert(naglowek.end(), NAZWY_POL_DECYZJI.begin(), NAZWY_POL_DECYZJI.end());
         EXPECT_EQ(wiersze[0], naglowek);
-        const TSeparatory bez_grup{",", ""};
         for (std::size_t r = 1; r < wiersze.size(); ++r) {
             const auto& wiersz = wiersze[r];
             ASSERT_EQ(wiersz.size(), naglowek.size()) << "row " << r;
@@ -194,12 +200,12 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
             TTeksty teksty;
             std::copy(wiersz.end() - LICZBA_POL_DECYZJI, wiersz.end(), teksty.begin());
             const bool uruchomiony = r <= OFICEROWIE.size() && OFICEROWIE[r - 1].wyniki;
-            EXPECT_EQ(teksty, uruchomiony ? teksty_modelu(OFICEROWIE[r - 1], bez_grup) : TTeksty{})
+            EXPECT_EQ(teksty, uruchomiony ? teksty_modelu(OFICEROWIE[r - 1], w.sep) : TTeksty{})
                 << "row " << r;
         }
         EXPECT_EQ(tekst(jako_teksty({wiersze[1].end() - LICZBA_POL_DECYZJI, wiersze[1].end()}),
                         "stary_suma_do_80"),
-                  "1638254,52");
+                  w.suma_do_80);
     }
 }
 

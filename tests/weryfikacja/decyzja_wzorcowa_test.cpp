@@ -265,12 +265,6 @@ TEST(DecyzjaWzorcowa, TheAgeInMonthsFromTheFloatsBits) {
     EXPECT_FALSE(miesiace_wieku(3e38f));
 }
 
-// The texts as the batch gets them, one at a time.
-struct TZbierz final : TUjscieDecyzji {
-    std::vector<std::string> teksty;
-    void tekst(std::string_view t) override { teksty.emplace_back(t); }
-};
-
 struct TFormat {
     char dziesietny;
     TSeparatory sep;
@@ -281,9 +275,12 @@ TEST(DecyzjaWzorcowa, AgreesWithTheModelOnGeneratedOfficers) {
         {',', {",", " "}}, {'.', {".", ","}}, {',', {",", "\u202f"}}, {',', {",", ""}}};
     const auto nazwy = nazwy_wzorca();
     std::map<std::string, int> widziane; // how many of each kind of text, so the mix is known
+    // The batch's texts, kept from officer to officer as a batch keeps them.
+    TTekstyDecyzjiWiersza wsadu;
     for (TPrzepisyPodatkowe przepisy : {TPrzepisyPodatkowe::rok_2009, TPrzepisyPodatkowe::rok_2026})
         for (const TFormat& f : formaty) {
             const TCzytnikKwot czytnik(f.sep);
+            const std::string znaki = znaki_tekstow_decyzji(f.sep);
             testy::TLosowe los(28 + static_cast<std::uint64_t>(przepisy) * 7 +
                                static_cast<std::uint64_t>(f.sep.separator_tysiecy.size()));
             for (int i = 0; i < 1000; ++i) {
@@ -294,14 +291,16 @@ TEST(DecyzjaWzorcowa, AgreesWithTheModelOnGeneratedOfficers) {
                 // The model's texts, and the batch's, written straight from the run.
                 const auto teksty =
                     teksty_decyzji(zbuduj_decyzje(pola, przebieg.koniec, f.sep), f.sep);
-                TZbierz wsadu;
                 wypisz_teksty_decyzji(pola, przebieg.koniec, f.sep, wsadu);
-                ASSERT_EQ(wsadu.teksty.size(), LICZBA_POL_DECYZJI);
                 ++widziane[przebieg.koniec == TKoniecPrzebiegu::wyniki ? "wyniki" : "bez wynikow"];
                 for (std::size_t j = 0; j < teksty.size(); ++j) {
                     ASSERT_EQ(teksty[j], wzorzec[j])
                         << nazwy[j] << ", officer " << i << ", age '" << pola.lata_wiek << "'";
-                    ASSERT_EQ(wsadu.teksty[j], wzorzec[j]) << nazwy[j] << ", officer " << i;
+                    ASSERT_EQ(wsadu[j], wzorzec[j]) << nazwy[j] << ", officer " << i;
+                    // What lets a batch write them unquoted.
+                    const std::string t_j = wzorzec[j];
+                    ASSERT_EQ(t_j.find_first_not_of(znaki), std::string::npos) << t_j;
+                    ASSERT_FALSE(t_j.starts_with(' ') || t_j.ends_with(' ')) << t_j;
                     const std::string& t = wzorzec[j];
                     if (t == "BRAK" || t == "NIGDY" || t == "POZA ZAKRESEM" || t.empty())
                         ++widziane[t.empty() ? "(pusty)" : t];

@@ -122,21 +122,40 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
 std::array<std::string, LICZBA_POL_DECYZJI> teksty_decyzji(const std::optional<TDecyzja>& decyzja,
                                                            const TSeparatory& sep);
 
-// Where the sixty texts go, one at a time, in NAZWY_POL_DECYZJI order.
-class TUjscieDecyzji {
+// The sixty texts of one run as views into a buffer of their own, for a batch that writes them
+// for every row: kept from row to row, it allocates nothing. Not copied: the views point into it.
+class TTekstyDecyzjiWiersza {
 public:
-    virtual void tekst(std::string_view tekst) = 0;
+    // Room for the longest text: 19 digits, six thousands separators of up to 4 bytes, the
+    // decimal separator, a sign.
+    static constexpr std::size_t MIEJSCE_TEKSTU = 64;
 
-protected:
-    ~TUjscieDecyzji() = default;
+    TTekstyDecyzjiWiersza() = default;
+    TTekstyDecyzjiWiersza(const TTekstyDecyzjiWiersza&) = delete;
+    TTekstyDecyzjiWiersza& operator=(const TTekstyDecyzjiWiersza&) = delete;
+
+    // The text of NAZWY_POL_DECYZJI[i].
+    std::string_view operator[](std::size_t i) const { return teksty_[i]; }
+    const std::array<std::string_view, LICZBA_POL_DECYZJI>& teksty() const { return teksty_; }
+
+    // For the writing: text i, given or written into the buffer's slot i.
+    void ustaw(std::size_t i, std::string_view tekst) { teksty_[i] = tekst; }
+    char* miejsce(std::size_t i) { return bufor_.data() + i * MIEJSCE_TEKSTU; }
+
+private:
+    std::array<std::string_view, LICZBA_POL_DECYZJI> teksty_{};
+    std::array<char, LICZBA_POL_DECYZJI * MIEJSCE_TEKSTU> bufor_;
 };
 
-// The same sixty texts straight from a run's fields, each handed to `ujscie` as it is written
-// (the view lasts until the next one): without the answer in words and the chart and without a
-// string of their own, for a batch that writes them for every row. Without a decision, sixty
-// empty texts.
+// Every byte the sixty texts may hold with the separators `sep`: digits, the minus sign, the
+// letters and the blank of the fixed words, the separators' bytes. No text begins or ends with a
+// blank. A batch writes them unquoted when none of these calls for quotes in its CSV.
+std::string znaki_tekstow_decyzji(const TSeparatory& sep);
+
+// The same sixty texts straight from a run's fields, into `teksty`: without the answer in words
+// and the chart. Without a decision, sixty empty texts.
 void wypisz_teksty_decyzji(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
-                           const TSeparatory& sep, TUjscieDecyzji& ujscie);
+                           const TSeparatory& sep, TTekstyDecyzjiWiersza& teksty);
 
 // An amount in grosze as the results are written: the decimal separator, two decimals, the
 // thousands separator if `sep` has one. 163825452 → "1 638 254,52"; -5 → "-0,05".

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zorvan::detail {
@@ -41,46 +42,51 @@ void policz_lata(TLiczbySystemu& s) {
 }
 
 void policz_horyzonty(TLiczbySystemu& s, int wiek) {
-    // L_k for every horizon in one pass over k; a k without a pension gets the smallest value,
-    // so that it is never the best while the search needs no branch for it.
+    // L_k for every horizon in one pass over k, the four horizons side by side; a k without a
+    // pension gets the smallest value, so that it is never the best while the search needs no
+    // branch for it.
     constexpr std::int64_t NIC = std::numeric_limits<std::int64_t>::min();
     std::array<std::int64_t, LICZBA_HORYZONTOW> do_horyzontu;
-    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j)
+    std::array<std::int64_t, LICZBA_HORYZONTOW> najwieksza;
+    std::array<std::size_t, LICZBA_HORYZONTOW> najlepsze;
+    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         do_horyzontu[j] = 12 * static_cast<std::int64_t>(HORYZONTY_DECYZJI[j]) - wiek;
+        najwieksza[j] = NIC;
+        najlepsze[j] = static_cast<std::size_t>(s.od);
+    }
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         const std::int64_t odejscie = 12 * static_cast<std::int64_t>(i);
         for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
             const std::int64_t miesiace = std::max<std::int64_t>(0, do_horyzontu[j] - odejscie);
-            s.sumy[j][i] = s.jest[i] ? s.emerytura[i] * miesiace : NIC;
+            const std::int64_t suma = s.jest[i] ? s.emerytura[i] * miesiace : NIC;
+            s.sumy[j][i] = suma;
+            // The largest L_k, the smallest k on a tie; from k0 on, and k0 has a pension.
+            const bool wieksza = suma > najwieksza[j];
+            najwieksza[j] = wieksza ? suma : najwieksza[j];
+            najlepsze[j] = wieksza ? i : najlepsze[j];
         }
     }
     for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         // The horizon comes before the earliest leaving: BRAK.
-        if (do_horyzontu[j] - 12 * static_cast<std::int64_t>(s.od) <= 0) {
-            s.najlepsze[j] = -1;
-            continue;
-        }
-        // The largest L_k, the smallest k on a tie; k0 has a pension, so one is found.
-        std::size_t najlepsze = static_cast<std::size_t>(s.od);
-        std::int64_t suma = s.sumy[j][najlepsze];
-        for (std::size_t i = najlepsze + 1; i < LICZBA_LAT_DECYZJI; ++i) {
-            const bool wieksza = s.sumy[j][i] > suma;
-            suma = wieksza ? s.sumy[j][i] : suma;
-            najlepsze = wieksza ? i : najlepsze;
-        }
-        s.najlepsze[j] = static_cast<int>(najlepsze);
-        s.suma[j] = suma;
+        const bool brak = do_horyzontu[j] - 12 * static_cast<std::int64_t>(s.od) <= 0;
+        s.najlepsze[j] = brak ? -1 : static_cast<int>(najlepsze[j]);
+        s.suma[j] = najwieksza[j];
     }
 }
 
-// Byte by byte: the texts are short, and most differ in their length or first bytes.
-bool takie_same(const std::string& a, const std::string& b) {
+// Most amounts are 4 to 16 bytes: two overlapping 8-byte words compare the longer ones.
+bool takie_same(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    const std::size_t n = a.size();
+    if (n < 8 || n > 16)
+        return a == b;
+    std::uint64_t a1, b1, a2, b2;
+    std::memcpy(&a1, a.data(), 8);
+    std::memcpy(&b1, b.data(), 8);
+    std::memcpy(&a2, a.data() + n - 8, 8);
+    std::memcpy(&b2, b.data() + n - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
 void policz_system(const TPolaFormularza& pola, TSystem system, int wiek, const TSeparatory& sep,

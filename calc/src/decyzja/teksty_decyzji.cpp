@@ -1,8 +1,10 @@
 // The sixty named texts of a decision, as the command line, the batch and the page write them.
-// A batch writes them for every row, so the numbers are written into a small buffer and assigned
-// to strings that keep their memory.
+// A batch writes them for every row, so the numbers are written two digits at a time into a
+// buffer kept from row to row.
 #include "liczby_decyzji.h"
 #include "zorvan/decyzja.h"
+
+#include <cstring>
 
 namespace zorvan {
 
@@ -73,21 +75,29 @@ const std::array<std::string_view, LICZBA_POL_DECYZJI> NAZWY_POL_DECYZJI = {
 
 namespace {
 
-// Room for the longest text: 19 digits, six thousands separators of up to 4 bytes, the decimal
-// separator, a sign.
-constexpr std::size_t MIEJSCE = 64;
+constexpr std::size_t MIEJSCE = TTekstyDecyzjiWiersza::MIEJSCE_TEKSTU;
 
-// The digits of `n`, written backwards from `koniec`; returns where they start.
-char* cyfry_od_konca(std::uint64_t n, char* koniec) {
-    do {
-        *--koniec = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+// The two digits of n < 100.
+char* dwie_cyfry(std::uint64_t n, char* koniec) {
+    *--koniec = static_cast<char>('0' + n % 10);
+    *--koniec = static_cast<char>('0' + n / 10);
     return koniec;
 }
 
-std::string_view napisz_liczbe(std::int64_t n, char (&bufor)[MIEJSCE]) {
-    char* const koniec = bufor + MIEJSCE;
+// The digits of `n`, written backwards from `koniec`; returns where they start.
+char* cyfry_od_konca(std::uint64_t n, char* koniec) {
+    while (n >= 100) {
+        koniec = dwie_cyfry(n % 100, koniec);
+        n /= 100;
+    }
+    if (n >= 10)
+        return dwie_cyfry(n, koniec);
+    *--koniec = static_cast<char>('0' + n);
+    return koniec;
+}
+
+// The texts below are written backwards, ending at `koniec`, at most MIEJSCE bytes.
+std::string_view napisz_liczbe(std::int64_t n, char* const koniec) {
     const bool ujemna = n < 0;
     char* p = cyfry_od_konca(
         ujemna ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n), koniec);
@@ -103,28 +113,24 @@ char* przed(char* p, const std::string& s) {
     return p;
 }
 
-std::string_view napisz_grosze(std::int64_t grosze, const TSeparatory& sep,
-                               char (&bufor)[MIEJSCE]) {
+std::string_view napisz_grosze(std::int64_t grosze, const TSeparatory& sep, char* const koniec) {
     // The magnitude unsigned, so that the smallest 64-bit value has one too.
     const bool ujemna = grosze < 0;
     std::uint64_t wartosc =
         ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
-    char* const koniec = bufor + MIEJSCE;
-    char* p = koniec;
-    *--p = static_cast<char>('0' + wartosc % 10);
-    *--p = static_cast<char>('0' + wartosc / 10 % 10);
-    wartosc /= 100;
+    char* p = dwie_cyfry(wartosc % 100, koniec);
     p = przed(p, sep.separator_dziesietny);
-    for (int w_grupie = 0;; ++w_grupie) {
-        if (w_grupie == 3) {
+    std::uint64_t zlote = wartosc / 100;
+    if (!sep.separator_tysiecy.empty()) {
+        // Full groups of three, each after its separator, then the first group.
+        for (; zlote >= 1000; zlote /= 1000) {
+            const std::uint64_t grupa = zlote % 1000;
+            p = dwie_cyfry(grupa % 100, p);
+            *--p = static_cast<char>('0' + grupa / 100);
             p = przed(p, sep.separator_tysiecy);
-            w_grupie = 0;
         }
-        *--p = static_cast<char>('0' + wartosc % 10);
-        wartosc /= 10;
-        if (wartosc == 0)
-            break;
     }
+    p = cyfry_od_konca(zlote, p);
     if (ujemna)
         *--p = '-';
     return {p, static_cast<std::size_t>(koniec - p)};
@@ -132,43 +138,58 @@ std::string_view napisz_grosze(std::int64_t grosze, const TSeparatory& sep,
 
 } // namespace
 
+std::string znaki_tekstow_decyzji(const TSeparatory& sep) {
+    std::string znaki = "0123456789-";
+    for (const std::string_view slowo : {TEKST_BRAK, TEKST_NIGDY, TEKST_POZA_ZAKRESEM})
+        znaki += slowo;
+    return znaki + sep.separator_dziesietny + sep.separator_tysiecy;
+}
+
 std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep) {
     char bufor[MIEJSCE];
-    return std::string(napisz_grosze(grosze, sep, bufor));
+    return std::string(napisz_grosze(grosze, sep, bufor + MIEJSCE));
 }
 
 namespace detail {
 
-void wypisz_teksty(const TLiczbyDecyzji& liczby, const TSeparatory& sep, TUjscieDecyzji& ujscie) {
-    char bufor[MIEJSCE];
+void wypisz_teksty(const TLiczbyDecyzji& liczby, const TSeparatory& sep,
+                   TTekstyDecyzjiWiersza& teksty) {
+    std::size_t i = 0;
+    // Text i written into slot i of the buffer.
+    const auto liczba = [&](std::int64_t n) {
+        teksty.ustaw(i, napisz_liczbe(n, teksty.miejsce(i) + MIEJSCE));
+        ++i;
+    };
+    const auto staly = [&](std::string_view t) { teksty.ustaw(i++, t); };
     for (const TLiczbySystemu& s : liczby.systemy) {
         if (s.stan != TStanDecyzji::kwoty) {
             const std::string_view t =
                 s.stan == TStanDecyzji::brak ? TEKST_BRAK : TEKST_POZA_ZAKRESEM;
             for (std::size_t j = 0; j < LICZBA_POL_DECYZJI_SYSTEMU; ++j)
-                ujscie.tekst(t);
+                staly(t);
             continue;
         }
-        ujscie.tekst(napisz_liczbe(s.od, bufor));
-        ujscie.tekst(napisz_liczbe(s.najwyzsza_od, bufor));
+        liczba(s.od);
+        liczba(s.najwyzsza_od);
         for (int k = 1; k <= LATA_PROGNOZY; ++k) {
             const std::size_t r = static_cast<std::size_t>(k);
             if (!s.jest[r])
-                ujscie.tekst(TEKST_BRAK);
+                staly(TEKST_BRAK);
             else if (k == s.od)
-                ujscie.tekst({});
+                staly({});
             else if (s.nigdy[r])
-                ujscie.tekst(TEKST_NIGDY);
+                staly(TEKST_NIGDY);
             else
-                ujscie.tekst(napisz_liczbe(s.zwrot[r], bufor));
+                liczba(s.zwrot[r]);
         }
         for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
             if (s.najlepsze[j] < 0) {
-                ujscie.tekst(TEKST_BRAK);
-                ujscie.tekst(TEKST_BRAK);
+                staly(TEKST_BRAK);
+                staly(TEKST_BRAK);
             } else {
-                ujscie.tekst(napisz_liczbe(s.najlepsze[j], bufor));
-                ujscie.tekst(napisz_grosze(s.suma[j], sep, bufor));
+                liczba(s.najlepsze[j]);
+                teksty.ustaw(i, napisz_grosze(s.suma[j], sep, teksty.miejsce(i) + MIEJSCE));
+                ++i;
             }
         }
     }
@@ -201,34 +222,28 @@ detail::TLiczbyDecyzji liczby_z_modelu(const TDecyzja& d) {
     return l;
 }
 
-// The texts kept as strings, for a view.
-class TDoTablicy final : public TUjscieDecyzji {
-public:
-    std::array<std::string, LICZBA_POL_DECYZJI> teksty;
-    void tekst(std::string_view t) override { teksty[i_++] = t; }
-
-private:
-    std::size_t i_ = 0;
-};
-
 } // namespace
 
 std::array<std::string, LICZBA_POL_DECYZJI> teksty_decyzji(const std::optional<TDecyzja>& decyzja,
                                                            const TSeparatory& sep) {
-    TDoTablicy tablica;
-    if (decyzja)
-        detail::wypisz_teksty(liczby_z_modelu(*decyzja), sep, tablica);
-    return std::move(tablica.teksty);
+    std::array<std::string, LICZBA_POL_DECYZJI> teksty;
+    if (!decyzja)
+        return teksty;
+    TTekstyDecyzjiWiersza wiersz;
+    detail::wypisz_teksty(liczby_z_modelu(*decyzja), sep, wiersz);
+    for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
+        teksty[i] = wiersz[i];
+    return teksty;
 }
 
 void wypisz_teksty_decyzji(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
-                           const TSeparatory& sep, TUjscieDecyzji& ujscie) {
+                           const TSeparatory& sep, TTekstyDecyzjiWiersza& teksty) {
     detail::TLiczbyDecyzji liczby;
     if (detail::policz_decyzje(pola, koniec, sep, liczby))
-        detail::wypisz_teksty(liczby, sep, ujscie);
+        detail::wypisz_teksty(liczby, sep, teksty);
     else
         for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
-            ujscie.tekst({});
+            teksty.ustaw(i, {});
 }
 
 } // namespace zorvan

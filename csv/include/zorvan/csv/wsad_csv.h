@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ private:
     std::array<const std::string*, LICZBA_POL_WYNIKOWYCH> wyniki_{};
     std::vector<std::string*> wejscia_;
     TWynikWsadu wynik_;
+    // The decision's texts of the row, their buffer kept from row to row (with `decyzja` only).
+    std::unique_ptr<TTekstyDecyzjiWiersza> decyzja_teksty_;
+    // Whether no text of the decision can call for quotes in this CSV (with a delimiter that is
+    // neither a digit, a letter of its words nor a separator of the run's, it never does).
+    bool decyzja_bez_cudzyslowow_;
 };
 
 // The whole batch from `wejscie` to `wyjscie`, which the caller keeps open.
