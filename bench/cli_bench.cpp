@@ -1,6 +1,7 @@
 // Batch throughput of zorvan-calc's CSV mode: 100 000 generated officers, in memory, CSV in and
 // CSV out, through the same code as the program (reader, one run per row, buffered writer).
 
+#include "../tests/wspolne/formaty_liczb.h"
 #include "oficerowie.h"
 #include "zorvan/csv/wsad_csv.h"
 #include "zorvan/obliczenia.h"
@@ -44,9 +45,10 @@ std::FILE* otworz_ujscie(std::size_t& bajty) {
     return fopencookie(&bajty, "wb", funkcje);
 }
 
-const zorvan::TSeparatory SEPARATORY{",", "\u00A0"};
+using zorvan::testy::PRZECINEK_NBSP;
 
-void BM_WsadCsv(benchmark::State& stan) {
+// The batch, with or without the decision's 60 columns (--decyzja).
+void wsad_csv(benchmark::State& stan, bool decyzja) {
     std::string wejscie = jako_csv(wygeneruj_oficerow());
     std::size_t wiersze = 0;
     std::size_t bajty = 0;
@@ -55,7 +57,8 @@ void BM_WsadCsv(benchmark::State& stan) {
         std::FILE* wy = otworz_ujscie(bajty);
         if (we == nullptr || wy == nullptr)
             throw std::runtime_error("cannot open the in-memory streams");
-        const auto wynik = zorvan::csv::oblicz_wsad_csv(we, wy, SEPARATORY, ";");
+        const auto wynik = zorvan::csv::oblicz_wsad_csv(
+            we, wy, PRZECINEK_NBSP, ";", false, zorvan::DOMYSLNE_PRZEPISY_PODATKOWE, decyzja);
         std::fclose(we);
         std::fclose(wy);
         if (wynik.stan != zorvan::csv::TStanWsadu::bez_bledow || wynik.wiersze != LICZBA_WIERSZY) {
@@ -69,6 +72,14 @@ void BM_WsadCsv(benchmark::State& stan) {
     stan.counters["out_bytes/row"] = static_cast<double>(bajty) / static_cast<double>(wiersze);
 }
 
+void BM_WsadCsv(benchmark::State& stan) {
+    wsad_csv(stan, false);
+}
+
+void BM_WsadCsvZDecyzja(benchmark::State& stan) {
+    wsad_csv(stan, true);
+}
+
 // The calculation alone on the same officers, their texts already in memory: what the batch costs
 // beyond it is the command line's share.
 void BM_SamoObliczenie(benchmark::State& stan) {
@@ -79,7 +90,7 @@ void BM_SamoObliczenie(benchmark::State& stan) {
         for (const zorvan::testy::TOficer& o : oficerowie) {
             for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
                 zorvan::pole_wejsciowe(pola, i) = zorvan::pole_wejsciowe(o, i);
-            zorvan::wykonaj_obliczenia(pola, SEPARATORY);
+            zorvan::wykonaj_obliczenia(pola, PRZECINEK_NBSP);
             benchmark::DoNotOptimize(pola.nowy[19].data());
         }
         wiersze += oficerowie.size();
@@ -91,6 +102,7 @@ void BM_SamoObliczenie(benchmark::State& stan) {
 } // namespace
 
 BENCHMARK(BM_WsadCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WsadCsvZDecyzja)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamoObliczenie)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The window's START press against its floor: 47 plain text updates of the same result boxes
 // with no calculation. Runs on Qt's offscreen platform.
+#include "../tests/wspolne/formaty_liczb.h"
 #include "zorvan/okno/Program1.h"
 
 #include <QAccessible>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const zorvan::TSeparatory POLSKI{",", "\u202F"};
+using zorvan::testy::PRZECINEK_WASKA_NBSP;
 
 // Two officers whose 47 results differ in every box, so each press rewrites all of them.
 const std::array<std::vector<std::pair<const char*, const char*>>, 2> OFICEROWIE = {{
@@ -61,7 +62,7 @@ struct TCzytnikEkranu {
 // START with inputs that change every press: all 47 boxes get new texts.
 void start_zmienione_dane(benchmark::State& stan, bool czytnik) {
     TForm1 okno;
-    okno.ustaw_separatory(POLSKI);
+    okno.ustaw_separatory(PRZECINEK_WASKA_NBSP);
     okno.show();
     const TCzytnikEkranu sluchajacy(czytnik);
     std::size_t i = 0;
@@ -79,7 +80,7 @@ BENCHMARK_CAPTURE(start_zmienione_dane, z_czytnikiem, true)->Unit(benchmark::kMi
 // START again with the same inputs: every text is unchanged.
 void start_te_same_dane(benchmark::State& stan, bool czytnik) {
     TForm1 okno;
-    okno.ustaw_separatory(POLSKI);
+    okno.ustaw_separatory(PRZECINEK_WASKA_NBSP);
     okno.show();
     const TCzytnikEkranu sluchajacy(czytnik);
     wpisz_oficera(okno, 0);
@@ -93,7 +94,7 @@ BENCHMARK_CAPTURE(start_te_same_dane, z_czytnikiem, true)->Unit(benchmark::kMicr
 // The floor: the same 47 texts set straight into the same boxes, no calculation.
 void podloga_47_tekstow(benchmark::State& stan) {
     TForm1 okno;
-    okno.ustaw_separatory(POLSKI);
+    okno.ustaw_separatory(PRZECINEK_WASKA_NBSP);
     okno.show();
     const std::vector<QPlainTextEdit*> pola = pola_wynikowe(okno);
     std::array<std::vector<QString>, 2> teksty;

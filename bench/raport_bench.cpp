@@ -1,6 +1,8 @@
 // The printed report written as a PDF, as Ctrl+S writes it: the longest kind of report, every
 // service period at once under both systems, from its built model to the flushed file. The
 // user waits for it after the save dialog closes, so it has a budget of 150 ms.
+#include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/wypelnij_pola.h"
 #include "najdluzszy_raport.h"
 #include "zorvan/raport.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
@@ -14,14 +16,12 @@
 
 namespace {
 
-const zorvan::TSeparatory POLSKI{",", "\u202f"};
+using zorvan::testy::PRZECINEK_WASKA_NBSP;
 
 zorvan::TRaport najdluzszy_raport() {
-    zorvan::TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : zorvan::testy::WSZYSTKO_NARAZ)
-        *pola.pole(nazwa) = tekst;
     const std::optional<zorvan::TRaport> raport =
-        zorvan::zbuduj_raport(pola, POLSKI, {2026, 12, 16});
+        zorvan::zbuduj_raport(zorvan::testy::wypelnij(zorvan::testy::WSZYSTKO_NARAZ),
+                              PRZECINEK_WASKA_NBSP, {2026, 12, 16});
     if (!raport)
         std::abort(); // these inputs pass every check
     return *raport;
@@ -39,7 +39,7 @@ void zapis_pdf(benchmark::State& stan) {
         plik.resize(0);
         plik.seek(0);
         stan.ResumeTiming();
-        if (!zorvan::zapisz_raport_pdf(raport, POLSKI, plik) || !plik.flush()) {
+        if (!zorvan::zapisz_raport_pdf(raport, PRZECINEK_WASKA_NBSP, plik) || !plik.flush()) {
             stan.SkipWithError("the PDF was not written");
             return;
         }

@@ -1,6 +1,8 @@
 // The calculation engine against its floor: one press of START, from sixteen input texts to
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
+#include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/wypelnij_pola.h"
 #include "zorvan/raport.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -12,45 +14,39 @@ namespace {
 
 using namespace zorvan;
 
-const TSeparatory POLSKI{",", "\u202F"};
-
-TPolaFormularza oficer(std::initializer_list<std::pair<const char*, const char*>> wejscia) {
-    TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst;
-    return pola;
-}
+using testy::PRZECINEK_WASKA_NBSP;
 
 // Every one of the 47 fields shows an amount.
 TPolaFormularza pelne_wyniki() {
-    return oficer({{"dochod_brutto", "5200"},
-                   {"podwyzka_brutto", "300"},
-                   {"procenty_zdrowie", "3"},
-                   {"lata_policja", "28"},
-                   {"miesiace_policja", "7"},
-                   {"lata_at", "2"},
-                   {"miesiace_at", "6"},
-                   {"lata_cywil", "5"},
-                   {"miesiace_cywil", "3"},
-                   {"lata_szkola", "4"},
-                   {"lata_wiek", "50"}});
+    return testy::wypelnij({{"dochod_brutto", "5200"},
+                            {"podwyzka_brutto", "300"},
+                            {"procenty_zdrowie", "3"},
+                            {"lata_policja", "28"},
+                            {"miesiace_policja", "7"},
+                            {"lata_at", "2"},
+                            {"miesiace_at", "6"},
+                            {"lata_cywil", "5"},
+                            {"miesiace_cywil", "3"},
+                            {"lata_szkola", "4"},
+                            {"lata_wiek", "50"}});
 }
 
 // Today's result withheld; projections only.
 TPolaFormularza tylko_prognozy() {
-    return oficer({{"dochod_brutto", "3600"}, {"lata_policja", "12"}, {"lata_wiek", "35"}});
+    return testy::wypelnij(
+        {{"dochod_brutto", "3600"}, {"lata_policja", "12"}, {"lata_wiek", "35"}});
 }
 
 // The age check fails: five warning texts.
 TPolaFormularza nieudana_kontrola() {
-    return oficer({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
+    return testy::wypelnij({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "0"}});
 }
 
 void silnik(benchmark::State& stan, TPolaFormularza (*przyklad)(),
             TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2009) {
     TPolaFormularza pola = przyklad();
     for (auto _ : stan) {
-        wykonaj_obliczenia(pola, POLSKI, przepisy);
+        wykonaj_obliczenia(pola, PRZECINEK_WASKA_NBSP, przepisy);
         benchmark::DoNotOptimize(pola);
     }
 }
@@ -65,7 +61,7 @@ BENCHMARK_CAPTURE(silnik, tylko_prognozy_2026, tylko_prognozy, TPrzepisyPodatkow
 // values it shows, with no checks and no formula.
 void podloga(benchmark::State& stan) {
     TPolaFormularza pola = pelne_wyniki();
-    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, PRZECINEK_WASKA_NBSP);
     const TWynikWariantu dzis = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
     // Today's five amounts besides the net pension, then every system's 21 net pensions.
     std::vector<float> wartosci = {dzis.podstawa, dzis.wysluga, dzis.emerytura_brutto,
@@ -81,10 +77,10 @@ void podloga(benchmark::State& stan) {
     for (auto _ : stan) {
         float suma = 0;
         for (const std::string* tekst : wejscia)
-            suma += odczytaj_liczbe(*tekst, POLSKI);
+            suma += odczytaj_liczbe(*tekst, PRZECINEK_WASKA_NBSP);
         benchmark::DoNotOptimize(suma);
         for (std::size_t i = 0; i < wyniki.size(); ++i)
-            wpisz_liczbe(*wyniki[i], wartosci[i], POLSKI);
+            wpisz_liczbe(*wyniki[i], wartosci[i], PRZECINEK_WASKA_NBSP);
         benchmark::DoNotOptimize(pola);
     }
 }
@@ -95,13 +91,13 @@ BENCHMARK(podloga);
 void raport(benchmark::State& stan) {
     const TPolaFormularza pola = pelne_wyniki();
     for (auto _ : stan)
-        benchmark::DoNotOptimize(zbuduj_raport(pola, POLSKI, {2026, 12, 16}));
+        benchmark::DoNotOptimize(zbuduj_raport(pola, PRZECINEK_WASKA_NBSP, {2026, 12, 16}));
 }
 BENCHMARK(raport);
 
 void rozbicie(benchmark::State& stan) {
     TPolaFormularza pola = pelne_wyniki();
-    const TLiczbyFormularza dane = *sprawdz_dane(pola, POLSKI);
+    const TLiczbyFormularza dane = *sprawdz_dane(pola, PRZECINEK_WASKA_NBSP);
     for (auto _ : stan)
         benchmark::DoNotOptimize(rozbij_wariant(dane, TSystem::stary, 0, dane.lata_wiek));
 }
@@ -112,7 +108,7 @@ void str_to_float(benchmark::State& stan) {
                                              "-6",   "3,75",    "17760", "999,99999", "1E3"};
     std::size_t i = 0;
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(StrToFloat(teksty[i], POLSKI));
+        benchmark::DoNotOptimize(StrToFloat(teksty[i], PRZECINEK_WASKA_NBSP));
         i = i + 1 == teksty.size() ? 0 : i + 1;
     }
 }
@@ -124,7 +120,8 @@ void float_to_str_f(benchmark::State& stan) {
         2408.75f,          0.0f,  -2.0f,   123456.789f};
     std::size_t i = 0;
     for (auto _ : stan) {
-        benchmark::DoNotOptimize(FloatToStrF(wartosci[i], TFloatFormat::ffNumber, 7, 2, POLSKI));
+        benchmark::DoNotOptimize(
+            FloatToStrF(wartosci[i], TFloatFormat::ffNumber, 7, 2, PRZECINEK_WASKA_NBSP));
         i = i + 1 == wartosci.size() ? 0 : i + 1;
     }
 }

@@ -63,7 +63,7 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
 int pojedynczy(const TPolecenie& p) {
     const TWynikJednegoOficera wynik =
         oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly,
-                               p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
+                               p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja);
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
         return blad("the output cannot be written", STATUS_BLAD_WEJSCIA_WYJSCIA);
@@ -86,7 +86,7 @@ int wsad(const TPolecenie& p) {
     }
     const TWynikWsadu wynik =
         oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly,
-                        p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
+                        p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja);
     if (wejscie != stdin)
         std::fclose(wejscie);
 

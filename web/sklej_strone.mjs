@@ -14,7 +14,10 @@
 // another file except through its imports.
 //
 // The build runs the wasm module once here: the captions of the rows of further service are the
-// calculation's own. The figures of stale.js are written into the style where it says @NAME@.
+// calculation's own, and so are the captions the page shares with the window, which the template
+// names as @PODPIS:name@ (name: the element's id) in an element's text or its aria-label, and
+// whose rows of service it writes as @WIERSZ_STAZU:opis:pole@. The figures of stale.js are
+// written into the style where it says @NAME@.
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename } from "node:path";
@@ -129,6 +132,20 @@ const { odbierzPakiet } = await zaladuj("pakiet");
 const fabryka = vm.runInThisContext(`${czytaj(modul)}\nzorvanModul`);
 const modulWasm = await fabryka({ wasmBinary: readFileSync(wasm) });
 const podpisyLat = odbierzPakiet(modulWasm, modulWasm._zorvan_podpisy_lat());
+const parySlow = odbierzPakiet(modulWasm, modulWasm._zorvan_podpisy_okna());
+const podpisyOkna = new Map();
+for (let i = 0; i < parySlow.length; i += 2)
+    podpisyOkna.set(parySlow[i], parySlow[i + 1]);
+
+// A text as it may stand in an element or in a quoted attribute.
+const wHtml = (tekst) =>
+    tekst.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll(">", "&gt;").replaceAll('"', "&quot;");
+const podpis = (nazwa) => {
+    const tekst = podpisyOkna.get(nazwa);
+    if (tekst === undefined)
+        porazka(`${szablon}: @PODPIS:${nazwa}@ is not a caption of the window`);
+    return wHtml(tekst);
+};
 
 // The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
 // polite live region: a screen reader reads today's seven results after a press, but not these
@@ -136,11 +153,18 @@ const podpisyLat = odbierzPakiet(modulWasm, modulWasm._zorvan_podpisy_lat());
 const wiersze = podpisyLat.map((napis, i) => {
     const k = i + 1;
     return (
-        `<tr><td><output id="stary${k}" aria-label="STARY SYSTEM, ${napis}" aria-live="off"></output></td>` +
+        `<tr><td><output id="stary${k}" aria-label="${podpis("Label2")}, ${napis}" aria-live="off"></output></td>` +
         `<th id="Label${k + 3}" scope="row">${napis}</th>` +
-        `<td><output id="nowy${k}" aria-label="NOWY SYSTEM, ${napis}" aria-live="off"></output></td></tr>`
+        `<td><output id="nowy${k}" aria-label="${podpis("Label3")}, ${napis}" aria-live="off"></output></td></tr>`
     );
 });
+
+// The choice of the tax rules: one option per set of rules the calculation knows, the default's
+// selected.
+const [domyslnePrzepisy, ...nazwyPrzepisow] = odbierzPakiet(modulWasm, modulWasm._zorvan_przepisy_podatkowe());
+const opcjePodatku = nazwyPrzepisow.map(
+    (nazwa) => `<option value="${nazwa}"${nazwa === domyslnePrzepisy ? " selected" : ""}>${nazwa}</option>`
+);
 
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
 // page's script fills them after a run with results, finding each by the system's name.
@@ -173,10 +197,35 @@ const wstawki = {
     "@IKONA@": `data:image/svg+xml;base64,${readFileSync(ikona).toString("base64")}`,
     "@STYL@": tekstStylu,
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
+    "@OPCJE_PODATKU@": opcjePodatku.join(""),
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
     "@SKRYPT@": tekstSkryptu,
 };
-let strona = czytaj(szablon);
+// A length of service as the window has it (uklad_okna.cpp): its caption, the years box and
+// "lat", the months box and "miesięcy", the labels named opis_, opis1_ and opis2_<opis>, the
+// boxes lata_ and miesiace_<pole>; the template writes each row as @WIERSZ_STAZU:opis:pole@.
+const wierszStazu = (_, opis, pole) =>
+    [
+        `<div class="para">`,
+        `<span id="opis_${opis}" class="opis">@PODPIS:opis_${opis}@</span>`,
+        `<input id="lata_${pole}" type="text" inputmode="decimal" spellcheck="false" value="0" aria-label="@PODPIS:lata_${pole}@">`,
+        `<label id="opis1_${opis}" for="lata_${pole}">@PODPIS:opis1_${opis}@</label>`,
+        `<input id="miesiace_${pole}" type="text" inputmode="decimal" spellcheck="false" value="0" aria-label="@PODPIS:miesiace_${pole}@">`,
+        `<label id="opis2_${opis}" for="miesiace_${pole}">@PODPIS:opis2_${opis}@</label>`,
+        `</div>`,
+    ].join("\n");
+
+// The window's captions first, into the template alone: every one of them must stand in the page.
+const uzyte = new Set();
+let strona = czytaj(szablon)
+    .replaceAll(/@WIERSZ_STAZU:(\w+):(\w+)@/g, wierszStazu)
+    .replaceAll(/@PODPIS:(\w+)@/g, (_, nazwa) => {
+        uzyte.add(nazwa);
+        return podpis(nazwa);
+    });
+const brakujace = [...podpisyOkna.keys()].filter((nazwa) => !uzyte.has(nazwa));
+if (brakujace.length > 0)
+    porazka(`${szablon}: no place for the window's captions ${brakujace.join(", ")}`);
 for (const [znacznik, tekst] of Object.entries(wstawki)) {
     const kawalki = strona.split(znacznik);
     if (kawalki.length !== 2)

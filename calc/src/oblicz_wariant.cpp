@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 namespace zorvan {
 
@@ -37,18 +39,6 @@ constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3); // each further year 
 constexpr ext CYWIL_3_LATA = jako_double(7.8);             // three years at STAWKA_CYWIL
 constexpr ext STAWKA_SZKOLA = jako_double(0.7);            // school and non-contributory years
 constexpr ext PROCENT = jako_double(0.01);
-constexpr ext SKLADKA_ZDROWOTNA = jako_double(0.09);
-constexpr ext SKLADKA_ODLICZANA = jako_double(0.0775);
-constexpr ext STAWKA_PODATKU = jako_double(0.18);
-constexpr ext KWOTA_ZMNIEJSZAJACA = jako_double(46.34);
-// 2026: the scale's two rates, the monthly 1/12 of the 3 600 tax-reducing amount, and the month's
-// share of the first bracket (120 000 a year) with the tax on it (10 800 a year, reduction
-// included).
-constexpr ext STAWKA_PODATKU_2026 = jako_double(0.12);
-constexpr ext STAWKA_PODATKU_2026_WYZSZA = jako_double(0.32);
-constexpr ext KWOTA_ZMNIEJSZAJACA_2026 = ext(300);
-constexpr float PROG_PODATKU_2026 = 10000.0f;
-constexpr ext PODATEK_DO_PROGU_2026 = ext(900);
 
 constexpr float LIMIT_WYSLUGI = 75.0f;
 constexpr float LIMIT_Z_ZDROWIEM = 80.0f;
@@ -169,55 +159,73 @@ bool regula_wieku_dziala(const TParametrySystemu& s, int lata_dalsze, float wiek
 
 // The tax's values before the one the boxes show, for the breakdown.
 struct TPodatekPosredni {
-    float podstawa_opodatkowania = 0; // 2026 only
+    std::optional<float> podstawa_opodatkowania; // where the rules round the base
     float przed_zaokragleniem = 0;
 };
 
-// 14.-15. under 2009's rules: 7.75 % of gross is deducted from the tax; 18 % less the monthly
-// tax-reducing amount and that part, rounded to whole units with halves to even. A negative tax
-// stays negative.
-void podatek_2009(TWynikWariantu& w, TPodatekPosredni& posredni) {
-    w.skladka_odliczana = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ODLICZANA);
-    posredni.przed_zaokragleniem = do_pojedynczej(
-        ((e(w.emerytura_brutto) * STAWKA_PODATKU) - KWOTA_ZMNIEJSZAJACA) - e(w.skladka_odliczana));
-    w.podatek_dochodowy =
-        do_pojedynczej(ext(RoundTo(static_cast<double>(posredni.przed_zaokragleniem), 0)));
+double zaokraglij(TZaokraglenie zaokraglenie, double kwota) {
+    switch (zaokraglenie) {
+    case TZaokraglenie::polowa_do_parzystej:
+        return RoundTo(kwota, 0);
+    case TZaokraglenie::polowa_w_gore:
+        return zaokraglij_do_pelnych_zlotych(kwota);
+    }
+    throw std::logic_error("zaokraglij: no such rounding");
 }
 
-// 14.-15. under 2026's rules: nothing of the contribution is deducted. The base and the tax are
-// rounded to whole złoty, halves up (away from zero); a payer's advance is never negative.
-void podatek_2026(TWynikWariantu& w, TPodatekPosredni& posredni) {
-    w.skladka_odliczana = 0.0f;
-    const float b =
-        do_pojedynczej(ext(zaokraglij_do_pelnych_zlotych(static_cast<double>(w.emerytura_brutto))));
-    posredni.podstawa_opodatkowania = b;
+// 14.-15. The deductible part and the income tax under the rules `p`, one expression each, the
+// same for every set of rules:
+//   deductible = gross * rate, or 0 where nothing is deducted;
+//   base       = gross, or gross rounded to whole złoty;
+//   before     = (((base - threshold) * bracket rate) + (tax up to the threshold - reduction))
+//                - deductible, in the highest bracket whose threshold the base exceeds;
+//   tax        = the rounding of that, or 0 where the rules allow no tax below zero.
+// It gives the bits of each set's own formula because the terms a set does not have vanish
+// exactly: in the first bracket base - 0 is the base (-0 stays -0); tax up to the threshold -
+// reduction is computed exactly (0 - 46,34 is a negation, 1200 - 300 is 900), and adding a
+// negated amount is the subtraction of it, bit for bit (18 % of gross - 46,34); and where nothing
+// is deducted, x - (+0) is x for every x, -0 included. 2009: ((gross * 0,18) - 46,34) -
+// deductible; 2026: (base * 0,12) - 300, above 10 000 ((base - 10 000) * 0,32) + 900.
+void oblicz_podatek(const TOpisPrzepisowPodatkowych& p, TWynikWariantu& w,
+                    TPodatekPosredni& posredni) {
+    w.skladka_odliczana = p.skladka_odliczana
+                              ? do_pojedynczej(e(w.emerytura_brutto) * ext(*p.skladka_odliczana))
+                              : 0.0f;
+    float podstawa = w.emerytura_brutto;
+    if (p.zaokraglenie_podstawy) {
+        podstawa = do_pojedynczej(
+            ext(zaokraglij(*p.zaokraglenie_podstawy, static_cast<double>(w.emerytura_brutto))));
+        posredni.podstawa_opodatkowania = podstawa;
+    }
+    std::size_t i = 0;
+    while (i + 1 < p.skala.size() && podstawa > p.skala[i + 1].prog)
+        ++i;
+    const TPrzedzialSkali& przedzial = p.skala[i];
     posredni.przed_zaokragleniem =
-        b <= PROG_PODATKU_2026
-            ? do_pojedynczej((e(b) * STAWKA_PODATKU_2026) - KWOTA_ZMNIEJSZAJACA_2026)
-            : do_pojedynczej(((e(b) - e(PROG_PODATKU_2026)) * STAWKA_PODATKU_2026_WYZSZA) +
-                             PODATEK_DO_PROGU_2026);
+        do_pojedynczej((((e(podstawa) - e(przedzial.prog)) * ext(przedzial.stawka)) +
+                        (ext(przedzial.podatek_do_progu) - ext(p.kwota_zmniejszajaca))) -
+                       e(w.skladka_odliczana));
     const double podatek =
-        zaokraglij_do_pelnych_zlotych(static_cast<double>(posredni.przed_zaokragleniem));
-    // Below zero, minus zero included, the advance is +0.
-    w.podatek_dochodowy = podatek > 0.0 ? do_pojedynczej(ext(podatek)) : 0.0f;
+        zaokraglij(p.zaokraglenie_podatku, static_cast<double>(posredni.przed_zaokragleniem));
+    // Where the tax may not be negative, below zero (minus zero included) it is +0.
+    w.podatek_dochodowy =
+        p.podatek_moze_byc_ujemny || podatek > 0.0 ? do_pojedynczej(ext(podatek)) : 0.0f;
 }
 
 // 13.-16. The money, from the base and the rate alone.
 TWynikWariantu oblicz_kwoty(float podstawa, float wysluga, TPrzepisyPodatkowe przepisy,
                             TPodatekPosredni& posredni) {
+    const TOpisPrzepisowPodatkowych& p = opis_przepisow(przepisy);
     TWynikWariantu w;
     w.podstawa = podstawa;
     w.wysluga = wysluga;
 
-    // 13.-14. Gross pension and the health contribution, 9 % of it under either rules.
+    // 13.-14. Gross pension and the health contribution.
     w.emerytura_brutto = do_pojedynczej((e(w.podstawa) * e(w.wysluga)) * PROCENT);
-    w.kasa_chorych = do_pojedynczej(e(w.emerytura_brutto) * SKLADKA_ZDROWOTNA);
+    w.kasa_chorych = do_pojedynczej(e(w.emerytura_brutto) * ext(p.skladka_zdrowotna));
 
     // 14.-15. The deductible part and the income tax.
-    if (przepisy == TPrzepisyPodatkowe::rok_2009)
-        podatek_2009(w, posredni);
-    else
-        podatek_2026(w, posredni);
+    oblicz_podatek(p, w, posredni);
 
     // 16. Net: gross less contribution less tax.
     w.netto = do_pojedynczej((e(w.emerytura_brutto) - e(w.kasa_chorych)) - e(w.podatek_dochodowy));

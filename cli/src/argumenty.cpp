@@ -1,4 +1,5 @@
 #include "zorvan/cli/argumenty.h"
+#include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
@@ -17,6 +18,18 @@ bool ma_postac_tekstu_pola(std::string_view arg) {
     const std::size_t rownosc = arg.find('=');
     return rownosc != std::string_view::npos &&
            pozycja_pola_wejsciowego(arg.substr(0, rownosc)).has_value();
+}
+
+// Whether the command line asks for a batch, by --csv or --csv=FILE wherever it stands (up to a
+// --help or --version, which end the reading): an operand is then FILE unless it is FIELD=TEXT.
+bool prosi_o_wsad(std::span<const std::string_view> argumenty) {
+    for (const std::string_view arg : argumenty) {
+        if (arg == "--help" || arg == "--version")
+            return false;
+        if (arg == "--csv" || arg.starts_with("--csv="))
+            return true;
+    }
+    return false;
 }
 
 // Stores the character of an option such as --decimal=C; returns the problem, or empty.
@@ -53,6 +66,14 @@ struct TCzytanie {
         return false;
     }
 
+    // Stores the batch's FILE; a second one is a mistake, not a choice between them.
+    void plik_csv(std::string_view plik) {
+        if (polecenie.plik_csv)
+            blad = "a second FILE " + pokaz(plik) + " after " + pokaz(*polecenie.plik_csv);
+        else
+            polecenie.plik_csv = std::string(plik);
+    }
+
     void tekst_pola(std::string_view arg) {
         const std::size_t rownosc = arg.find('=');
         if (rownosc == std::string_view::npos) {
@@ -80,6 +101,7 @@ struct TCzytanie {
 std::variant<TPolecenie, TBladUzycia>
 czytaj_argumenty(std::span<const std::string_view> argumenty) {
     TCzytanie c;
+    const bool wsad = prosi_o_wsad(argumenty);
     bool csv = false;
     for (std::size_t i = 0; i < argumenty.size() && c.blad.empty(); ++i) {
         const std::string_view arg = argumenty[i];
@@ -88,23 +110,31 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
             p.tryb = arg == "--help" ? TTryb::pomoc : TTryb::wersja;
             return p;
         }
-        if (arg == "--csv") {
+        if (arg == "--csv" || arg.starts_with("--csv=")) {
             if (csv) {
                 c.blad = "--csv given twice";
                 break;
             }
             csv = true;
-            // The next argument is FILE unless it is an option or names an input field as
-            // FIELD=TEXT does (a file of such a name is reached as ./NAME).
-            if (i + 1 < argumenty.size() && !argumenty[i + 1].starts_with('-') &&
-                !ma_postac_tekstu_pola(argumenty[i + 1]))
-                c.polecenie.plik_csv = std::string(argumenty[++i]);
+            if (arg.starts_with("--csv=")) {
+                const std::string_view plik = arg.substr(6);
+                if (plik.empty())
+                    c.blad = "--csv= needs a FILE";
+                else
+                    c.plik_csv(plik);
+            }
         } else if (arg == "--szczegoly") {
             if (c.polecenie.szczegoly) {
                 c.blad = "--szczegoly given twice";
                 break;
             }
             c.polecenie.szczegoly = true;
+        } else if (arg == "--decyzja") {
+            if (c.polecenie.decyzja) {
+                c.blad = "--decyzja given twice";
+                break;
+            }
+            c.polecenie.decyzja = true;
         } else if (arg.starts_with("--podatek=")) {
             if (c.polecenie.przepisy) {
                 c.blad = "--podatek given twice";
@@ -112,10 +142,14 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
             }
             c.polecenie.przepisy = przepisy_podatkowe_z_nazwy(arg.substr(10));
             if (!c.polecenie.przepisy)
-                c.blad = "--podatek needs 2009 or 2026, not " + pokaz(arg.substr(10));
+                c.blad = "--podatek needs " + lista_przepisow_podatkowych() + ", not " +
+                         pokaz(arg.substr(10));
         } else if (arg.starts_with('-')) {
             if (!c.opcja(arg))
                 c.blad = "unknown option " + pokaz(arg);
+        } else if (wsad && !ma_postac_tekstu_pola(arg)) {
+            // A file named like FIELD=TEXT is reached as ./NAME.
+            c.plik_csv(arg);
         } else {
             c.tekst_pola(arg);
         }

@@ -2,6 +2,7 @@
 
 #include "zorvan/csv/bledy_przebiegu.h"
 #include "zorvan/csv/szczegoly_przebiegu.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -14,7 +15,8 @@ using csv::TSzczegoly;
 
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
-                       const TSeparatory& separatory, bool szczegoly, TPrzepisyPodatkowe przepisy) {
+                       const TSeparatory& separatory, bool szczegoly, TPrzepisyPodatkowe przepisy,
+                       bool decyzja) {
     TWynikJednegoOficera wynik;
     TPolaFormularza pola;
     for (const auto& [pozycja, tekst] : teksty) {
@@ -22,23 +24,31 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
             wynik.blad = blad_utf8(NAZWY_POL_WEJSCIOWYCH[pozycja]);
         pole_wejsciowe(pola, pozycja) = tekst;
     }
-    if (!wynik.blad)
-        wynik.blad = blad_przebiegu(wykonaj_lapiac_blad(pola, separatory, przepisy));
-    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i) {
-        wynik.wiersze += NAZWY_POL_WYNIKOWYCH[i];
-        wynik.wiersze += '\t';
-        wynik.wiersze += pole_wynikowe(pola, i);
-        wynik.wiersze += '\n';
+    // A text that is not UTF-8 is not run: no results to decide on, as after an error.
+    TKoniecPrzebiegu koniec = TKoniecPrzebiegu::blad;
+    if (!wynik.blad) {
+        TPrzebieg przebieg = wykonaj_lapiac_blad(pola, separatory, przepisy);
+        koniec = przebieg.koniec;
+        wynik.blad = blad_przebiegu(std::move(przebieg));
     }
+    const auto dopisz = [&](std::string_view nazwa, std::string_view tekst) {
+        wynik.wiersze += nazwa;
+        wynik.wiersze += '\t';
+        wynik.wiersze += tekst;
+        wynik.wiersze += '\n';
+    };
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        dopisz(NAZWY_POL_WYNIKOWYCH[i], pole_wynikowe(pola, i));
     if (szczegoly) {
         const TSzczegoly teksty =
             wynik.blad ? TSzczegoly{} : szczegoly_przebiegu(pola, separatory, przepisy);
-        for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i) {
-            wynik.wiersze += NAZWY_SZCZEGOLOW[i];
-            wynik.wiersze += '\t';
-            wynik.wiersze += teksty[i];
-            wynik.wiersze += '\n';
-        }
+        for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i)
+            dopisz(NAZWY_SZCZEGOLOW[i], teksty[i]);
+    }
+    if (decyzja) {
+        const auto teksty = teksty_decyzji(zbuduj_decyzje(pola, koniec, separatory), separatory);
+        for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
+            dopisz(NAZWY_POL_DECYZJI[i], teksty[i]);
     }
     return wynik;
 }

@@ -1,11 +1,79 @@
 #include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 
 #include <algorithm>
 
 namespace zorvan::cli {
+
+namespace {
+
+// An option's description starts in this column, and no line goes beyond this width.
+constexpr std::size_t WCIECIE_OPISU = 18;
+constexpr std::size_t SZEROKOSC_POMOCY = 79;
+
+// A no-break space (U+00A0) in a text of the table: holds two words together, prints as a blank.
+constexpr std::string_view TWARDA_SPACJA = "\u00a0";
+
+// `tekst` wrapped at blanks into lines of SZEROKOSC_POMOCY, each after the description's column;
+// the first line goes after `poczatek`, which fills that column.
+std::string zawin(std::string_view poczatek, std::string_view tekst) {
+    std::string wynik(poczatek);
+    std::size_t dlugosc = poczatek.size();
+    bool pierwsze = true;
+    while (!tekst.empty()) {
+        const std::size_t koniec = std::min(tekst.find(' '), tekst.size());
+        std::string slowo(tekst.substr(0, koniec));
+        tekst.remove_prefix(std::min(koniec + 1, tekst.size()));
+        for (std::size_t i = slowo.find(TWARDA_SPACJA); i != std::string::npos;
+             i = slowo.find(TWARDA_SPACJA, i + 1))
+            slowo.replace(i, TWARDA_SPACJA.size(), " ");
+        if (!pierwsze && dlugosc + 1 + slowo.size() > SZEROKOSC_POMOCY) {
+            wynik += '\n';
+            wynik.append(WCIECIE_OPISU, ' ');
+            dlugosc = WCIECIE_OPISU;
+        } else if (!pierwsze) {
+            wynik += ' ';
+            ++dlugosc;
+        }
+        wynik += slowo;
+        dlugosc += slowo.size();
+        pierwsze = false;
+    }
+    return wynik + '\n';
+}
+
+// --podatek's lines: the names of the rules, the pension's own rules, what each other set changes.
+std::string opis_opcji_podatku() {
+    std::string tekst =
+        "the tax and health-contribution rules: " + lista_przepisow_podatkowych(" (default)") +
+        ". The pension itself (base, rates, caps, both systems, the age rule, "
+        "the checks) follows the rules of 13 February 2009 either way;";
+    std::string_view miedzy = " ";
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE)
+        if (!p.slowa.w_pomocy.empty()) {
+            tekst += miedzy;
+            tekst += p.slowa.w_pomocy;
+            miedzy = "; ";
+        }
+    return zawin("  --podatek=R     ", tekst);
+}
+
+} // namespace
+
+std::string lista_przepisow_podatkowych(std::string_view po_domyslnych) {
+    std::string lista;
+    for (std::size_t i = 0; i < LICZBA_PRZEPISOW_PODATKOWYCH; ++i) {
+        if (i > 0)
+            lista += i + 1 == LICZBA_PRZEPISOW_PODATKOWYCH ? " or " : ", ";
+        lista += PRZEPISY_PODATKOWE[i].nazwa;
+        if (PRZEPISY_PODATKOWE[i].przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            lista += po_domyslnych;
+    }
+    return lista;
+}
 
 std::string_view linia_uzycia() {
     return "Usage: zorvan-calc [OPTIONS] [FIELD=TEXT ...]\n"
@@ -23,7 +91,9 @@ line, as FIELD<TAB>TEXT.
 
 Batch: --csv reads CSV from FILE (or standard input) whose header names input
 fields, one officer per row, and writes CSV: the 47 result fields and `blad`,
-the error text of the row or empty.
+the error text of the row or empty. FILE is the one operand that is not
+FIELD=TEXT, before or after the options, or --csv=FILE; a file named like
+FIELD=TEXT is given as ./NAME.
 
 Options:
   --decimal=C     decimal separator (default: from the locale)
@@ -32,21 +102,36 @@ Options:
                   takes the amounts as numbers)
   --delimiter=C   CSV delimiter (default: ';' when the decimal separator is ',',
                   else ',')
-  --csv [FILE]    batch mode
-  --podatek=R     the tax and health-contribution rules: 2009 (default) or
-                  2026. The pension itself (base, rates, caps, both systems,
-                  the age rule, the checks) follows the rules of 13 February
-                  2009 either way; 2026 changes only the contribution and the
-                  tax: 9 % health contribution, none of it deductible; tax 12 %
-                  of the gross rounded to whole zloty, less 300, or above
-                  10 000 a month 900 plus 32 % of the excess (the year's tax
-                  averaged over the months); whole zloty, never below zero
-  --szczegoly     also the breakdown of today's result under both systems: 55
+  --csv [FILE]    batch mode; also --csv=FILE
+)";
+    t += opis_opcji_podatku();
+    t += R"(  --szczegoly     also the breakdown of today's result under both systems: 55
                   more lines NAME<TAB>TEXT after the 47 (with --csv, 55 more
                   columns after `blad`), in the order listed below; amounts
                   as the results write them, caps and rules TAK or NIE, BRAK
                   for a result the rules withhold; every text empty when the
                   run ended with a warning or an error
+  --decyzja       also "leave now or serve on?" for both systems, from the 21
+                  net pensions each shows: 60 more lines NAME<TAB>TEXT after
+                  the 47 and after --szczegoly's 55 (with --csv, 60 more
+                  columns there), for stary and then nowy (S):
+                    S_decyzja_od   the fewest further years with a pension
+                    S_najwyzsza_od the fewest further years to the highest
+                    S_zwrot_1 ... S_zwrot_20   after k more years, the months
+                                   from today until the higher pension has
+                                   paid back the pension not drawn meanwhile;
+                                   NIGDY when it is not higher, BRAK without
+                                   a pension, empty for S_decyzja_od itself
+                    S_najlepiej_do_H, S_suma_do_H for H = 75, 80, 85, 90: the
+                                   further years that draw the most in total
+                                   until age H, and that total (BRAK when H
+                                   comes before the earliest leaving)
+                  A system without any pension shows BRAK in all its texts,
+                  one with an amount of 10 000 000 or more POZA ZAKRESEM. It
+                  compares pensions only, in today's money: no pay while
+                  serving, other income, indexation, 13th or 14th pension or
+                  limits on earning. Every text is empty when the run ended
+                  with a warning or an error
   --help          this text
   --version       the version
 

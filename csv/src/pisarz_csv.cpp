@@ -10,6 +10,25 @@ constexpr std::size_t PROG_OPROZNIANIA = std::size_t{1} << 16;
 bool blank(char c) {
     return c == ' ' || c == '\t';
 }
+
+// The bytes of a text of a few bytes, without a call to memcpy for each: two overlapping words
+// of 8 (or 4) bytes cover 4 to 16 bytes exactly, reading and writing nothing beyond them.
+void kopiuj_krotki(char* cel, std::string_view t) {
+    const char* z = t.data();
+    const std::size_t n = t.size();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(cel, z, 8);
+        std::memcpy(cel + n - 8, z + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(cel, z, 4);
+        std::memcpy(cel + n - 4, z + n - 4, 4);
+    } else if (n > 16) {
+        std::memcpy(cel, z, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            cel[i] = z[i];
+    }
+}
 } // namespace
 
 TPisarzCsv::TPisarzCsv(std::string separator, TZapis zapis)
@@ -71,6 +90,29 @@ void TPisarzCsv::pole(std::string_view tekst) {
             *p++ = c;
         }
         *p++ = '"';
+    }
+    uzyte_ = static_cast<std::size_t>(p - bufor_.data());
+}
+
+bool TPisarzCsv::moze_wymagac_cudzyslowu(std::string_view bajty) const {
+    for (const char c : bajty)
+        if (szczegolny_[static_cast<unsigned char>(c)])
+            return true;
+    return false;
+}
+
+void TPisarzCsv::pola_bez_cudzyslowu(std::span<const std::string_view> teksty) {
+    std::size_t najwiecej = 0;
+    for (const std::string_view t : teksty)
+        najwiecej += separator_.size() + t.size();
+    char* p = miejsce(najwiecej);
+    for (const std::string_view t : teksty) {
+        if (!pierwsze_pole_)
+            for (const char c : separator_)
+                *p++ = c;
+        pierwsze_pole_ = false;
+        kopiuj_krotki(p, t);
+        p += t.size();
     }
     uzyte_ = static_cast<std::size_t>(p - bufor_.data());
 }

@@ -4,6 +4,7 @@
 #include "zorvan/csv/czytnik_csv.h"
 #include "zorvan/csv/pisarz_csv.h"
 #include "zorvan/csv/szczegoly_przebiegu.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/utf8.h"
 
@@ -64,9 +65,12 @@ std::string domyslny_separator_csv(const TSeparatory& separatory) {
 }
 
 TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
-                   bool szczegoly, TPrzepisyPodatkowe przepisy)
+                   bool szczegoly, TPrzepisyPodatkowe przepisy, bool decyzja)
     : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly),
-      przepisy_(przepisy) {
+      przepisy_(przepisy), decyzja_(decyzja),
+      decyzja_teksty_(decyzja ? std::make_unique<TTekstyDecyzjiWiersza>() : nullptr),
+      decyzja_bez_cudzyslowow_(
+          !pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -87,6 +91,9 @@ bool TWsadCsv::zacznij() {
     if (szczegoly_)
         for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
             pisarz_.pole(nazwa);
+    if (decyzja_)
+        for (const std::string_view nazwa : NAZWY_POL_DECYZJI)
+            pisarz_.pole(nazwa);
     pisarz_.koniec_wiersza();
     for (const std::size_t k : kolumny_)
         wejscia_.push_back(&pole_wejsciowe(pola_, k));
@@ -104,11 +111,15 @@ bool TWsadCsv::oblicz(std::size_t najwiecej) {
 
 void TWsadCsv::oblicz_wiersz() {
     std::optional<std::string> blad = sprawdz_wiersz(wiersz_, kolumny_);
+    // A row that is not run has no results to decide on, as after an error.
+    TKoniecPrzebiegu koniec = TKoniecPrzebiegu::blad;
     if (!blad) {
         // Swapped, not copied: the reader clears what it gets back and reuses the memory.
         for (std::size_t j = 0; j < wejscia_.size(); ++j)
             wejscia_[j]->swap(wiersz_.pola[j]);
-        blad = blad_przebiegu(wykonaj_lapiac_blad(pola_, separatory_, przepisy_));
+        TPrzebieg przebieg = wykonaj_lapiac_blad(pola_, separatory_, przepisy_);
+        koniec = przebieg.koniec;
+        blad = blad_przebiegu(std::move(przebieg));
         for (const std::string* tekst : wyniki_)
             pisarz_.pole(*tekst);
     } else {
@@ -121,6 +132,14 @@ void TWsadCsv::oblicz_wiersz() {
             blad ? TSzczegoly{} : szczegoly_przebiegu(pola_, separatory_, przepisy_);
         for (const std::string& tekst : teksty)
             pisarz_.pole(tekst);
+    }
+    if (decyzja_) {
+        wypisz_teksty_decyzji(pola_, koniec, separatory_, *decyzja_teksty_);
+        if (decyzja_bez_cudzyslowow_)
+            pisarz_.pola_bez_cudzyslowu(decyzja_teksty_->teksty());
+        else
+            for (const std::string_view tekst : decyzja_teksty_->teksty())
+                pisarz_.pole(tekst);
     }
     pisarz_.koniec_wiersza();
     ++wynik_.wiersze;
@@ -143,10 +162,10 @@ TWynikWsadu TWsadCsv::zakoncz() {
 
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
                             const std::string& separator_csv, bool szczegoly,
-                            TPrzepisyPodatkowe przepisy) {
+                            TPrzepisyPodatkowe przepisy, bool decyzja) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TPisarzCsv pisarz(wyjscie, separator_csv);
-    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy);
+    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja);
     if (wsad.zacznij())
         while (wsad.oblicz(SIZE_MAX)) {
         }

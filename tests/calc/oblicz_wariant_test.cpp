@@ -219,7 +219,7 @@ TEST(ObliczWariant, NothingEvaluatedBeforeAScenarioChangesItsBits) {
         TPolaFormularza pola = testy::wypelnij(p.wejscia);
         std::string komunikat;
         try {
-            wykonaj_obliczenia(pola, testy::POLSKI);
+            wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
         } catch (const Exception& e) {
             komunikat = e.Message();
         }

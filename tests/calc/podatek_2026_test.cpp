@@ -4,7 +4,10 @@
 // is an integer times a power of two, each extended step rounds it to 64 significant bits and
 // each stored step to 24, ties to even. It never calls the calculation's steps; the gross
 // pension, which both rules share, is the only value it takes from the calculation.
+#include "../wspolne/nazwy_wierszy.h"
+#include "../wspolne/oficerowie_podatku.h"
 #include "oficerowie.h"
+#include "przyjeci_oficerowie.h"
 #include "przyklady.h"
 #include "wypelnij_i_oblicz.h"
 #include "zorvan/liczby.h"
@@ -18,20 +21,11 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 using testy::Wejscia;
 
 // ---- The three officers, both rules --------------------------------------------------------
 
-const Wejscia OFICER_PLACA_6543 = {{"dochod_brutto", "6543,21"},
-                                   {"lata_policja", "28"},
-                                   {"miesiace_policja", "7"},
-                                   {"lata_wiek", "50"}};
-const Wejscia OFICER_26000 = {{"dochod_brutto", "20000"},
-                              {"podwyzka_brutto", "10000"},
-                              {"procenty_zdrowie", "5"},
-                              {"lata_policja", "40"},
-                              {"lata_wiek", "60"}};
 // Gross 2 554,50 exactly: the taxable base is 2 555 (a half goes up, not to the even 2 554), the
 // tax 306,60 − 300 = 6,60, so 7 where a half to even would give 6.
 const Wejscia OFICER_POLOWA_PODSTAWY = {
@@ -39,60 +33,58 @@ const Wejscia OFICER_POLOWA_PODSTAWY = {
 // Gross 433,33: 12 % of 433 is far below 300, and the advance is 0, never negative.
 const Wejscia& OFICER_NISKA_PLACA = testy::PRZYKLAD_E;
 
+// An officer's inputs and figures; the two at the edges have no FIELD=TEXT list of their own.
 struct Oficer {
-    const char* nazwa;
-    const Wejscia& wejscia;
-    const char* brutto;
-    const char* kasa_chorych;
-    const char* podatek_2009;
-    const char* netto_2009;
-    const char* podatek_2026;
-    const char* netto_2026;
+    TPolaFormularza wejscia;
+    testy::TOficerPodatku liczby;
 };
 
-const Oficer OFICEROWIE[] = {
-    {"a_pay_4000_15_years", testy::PRZYKLAD_A, "1 733,33", "156,00", "131,00", "1 446,33", "0,00",
-     "1 577,33"},
-    {"pay_6543_21_28_years_7_months", OFICER_PLACA_6543, "5 316,36", "478,47", "499,00", "4 338,89",
-     "338,00", "4 499,89"},
-    {"pay_30000_40_years_health_5", OFICER_26000, "26 000,00", "2 340,00", "2 619,00", "21 041,00",
-     "6 020,00", "17 640,00"},
-    {"taxable_base_half_goes_up", OFICER_POLOWA_PODSTAWY, "2 554,50", "229,90", "215,00",
-     "2 109,59", "7,00", "2 317,59"},
-    {"negative_advance_is_zero", OFICER_NISKA_PLACA, "433,33", "39,00", "-2,00", "396,33", "0,00",
-     "394,33"},
-};
+// The three officers every front end's tests share, then two at the edges of 2026's rounding.
+std::vector<Oficer> oficerowie() {
+    std::vector<Oficer> w;
+    for (const testy::TOficerPodatku& o : testy::OFICEROWIE_PODATKU)
+        w.push_back({testy::wypelnij_z_argumentow(o.argumenty()), o});
+    w.push_back({testy::wypelnij(OFICER_POLOWA_PODSTAWY),
+                 {"taxable base half goes up", "", "2 554,50", "229,90", "215,00", "2 109,59",
+                  "7,00", "2 317,59"}});
+    w.push_back(
+        {testy::wypelnij(OFICER_NISKA_PLACA),
+         {"negative advance is zero", "", "433,33", "39,00", "-2,00", "396,33", "0,00", "394,33"}});
+    return w;
+}
 
 void PrintTo(const Oficer& o, std::ostream* os) {
-    *os << o.nazwa;
+    *os << testy::nazwa_testu(o.liczby.nazwa);
 }
 
 class Przepisy2026 : public ::testing::TestWithParam<Oficer> {};
 
 TEST_P(Przepisy2026, TodaysTextsUnderBothRules) {
     const Oficer& o = GetParam();
-    TPolaFormularza pola_2009 = testy::wypelnij(o.wejscia);
+    TPolaFormularza pola_2009 = o.wejscia;
     TPolaFormularza pola_2026 = pola_2009;
-    ASSERT_EQ(wykonaj_obliczenia(pola_2009, POLSKI), TStanObliczen::wyniki);
-    ASSERT_EQ(wykonaj_obliczenia(pola_2026, POLSKI, TPrzepisyPodatkowe::rok_2026),
+    ASSERT_EQ(wykonaj_obliczenia(pola_2009, PRZECINEK_SPACJA), TStanObliczen::wyniki);
+    ASSERT_EQ(wykonaj_obliczenia(pola_2026, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026),
               TStanObliczen::wyniki);
     for (const TPolaFormularza* p : {&pola_2009, &pola_2026}) {
-        EXPECT_EQ(p->emerytura_brutto, o.brutto);
-        EXPECT_EQ(p->kasa_chorych, o.kasa_chorych);
+        EXPECT_EQ(p->emerytura_brutto, o.liczby.brutto);
+        EXPECT_EQ(p->kasa_chorych, o.liczby.kasa_chorych);
     }
-    EXPECT_EQ(pola_2009.podatek_dochodowy, o.podatek_2009);
-    EXPECT_EQ(pola_2009.emerytura_netto, o.netto_2009);
-    EXPECT_EQ(pola_2026.podatek_dochodowy, o.podatek_2026);
-    EXPECT_EQ(pola_2026.emerytura_netto, o.netto_2026);
+    EXPECT_EQ(pola_2009.podatek_dochodowy, o.liczby.podatek_2009);
+    EXPECT_EQ(pola_2009.emerytura_netto, o.liczby.netto_2009);
+    EXPECT_EQ(pola_2026.podatek_dochodowy, o.liczby.podatek_2026);
+    EXPECT_EQ(pola_2026.emerytura_netto, o.liczby.netto_2026);
     // The default is 2009's rules.
-    TPolaFormularza jawnie_2009 = testy::wypelnij(o.wejscia);
-    wykonaj_obliczenia(jawnie_2009, POLSKI, TPrzepisyPodatkowe::rok_2009);
+    TPolaFormularza jawnie_2009 = o.wejscia;
+    wykonaj_obliczenia(jawnie_2009, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2009);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         EXPECT_EQ(pole_wynikowe(jawnie_2009, i), pole_wynikowe(pola_2009, i));
 }
 
-INSTANTIATE_TEST_SUITE_P(Officers, Przepisy2026, ::testing::ValuesIn(OFICEROWIE),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Officers, Przepisy2026, ::testing::ValuesIn(oficerowie()),
+                         [](const auto& info) {
+                             return testy::nazwa_testu(info.param.liczby.nazwa);
+                         });
 
 TEST(Przepisy2026, NamesOfTheRules) {
     EXPECT_EQ(przepisy_podatkowe_z_nazwy("2009"), TPrzepisyPodatkowe::rok_2009);
@@ -181,7 +173,7 @@ Wzorzec wzorzec_2026(float brutto) {
 
 std::string tekst(float wartosc) {
     std::string t;
-    wpisz_liczbe(t, wartosc, POLSKI);
+    wpisz_liczbe(t, wartosc, PRZECINEK_SPACJA);
     return t;
 }
 
@@ -191,19 +183,19 @@ std::string tekst(float wartosc) {
 // up to the gross pension.
 TEST(Przepisy2026, GeneratedOfficersAgreeWithTheReference) {
     testy::TLosowe los(20261216);
-    int oficerowie = 0;
     int zerowe_podatki = 0;
     int ponad_prog = 0;
-    while (oficerowie < 3000) {
+    const auto generuj = [&] {
         TPolaFormularza pola = testy::realistyczny(los, ',');
         if (los.ponizej(4) == 0) // now and then a high pay and raise, above the 10 000 threshold
             pole_wejsciowe(pola, 1) = testy::liczba_uzytkownika(los, 5000, 10000, ',');
-        TPolaFormularza pola_2026 = pola;
-        if (wykonaj_obliczenia(pola_2026, POLSKI, TPrzepisyPodatkowe::rok_2026) !=
-            TStanObliczen::wyniki)
-            continue;
-        ++oficerowie;
-        const TLiczbyFormularza d = *sprawdz_dane(pola, POLSKI);
+        return pola;
+    };
+    for (const testy::TPrzyjetyOficer& oficer : testy::przyjeci_oficerowie(
+             3000, generuj, testy::TPrzyjecie::wyniki, TPrzepisyPodatkowe::rok_2026)) {
+        const TPolaFormularza& pola_2026 = oficer.pola;
+        const TLiczbyFormularza& d = oficer.dane;
+        const int oficerowie = oficer.numer;
         for (const TSystem system : SYSTEMY)
             for (int k = 0; k <= 20; ++k) {
                 const std::string& pole = pole_netto(pola_2026, system, k);

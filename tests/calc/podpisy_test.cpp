@@ -1,6 +1,9 @@
 #include "zorvan/podpisy.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace zorvan {
@@ -17,6 +20,18 @@ TEST(LataSlownie, PolishPluralOfYears) {
     };
     for (const auto& [k, tekst] : przypadki)
         EXPECT_EQ(lata_slownie(k), tekst) << k;
+}
+
+// The window and the page look each caption up by its control's name: a name given twice would
+// hide the second text, and a name without one must not quietly give an empty caption.
+TEST(PodpisyOkna, EachNameHasOneTextAndNoOtherNameHasAny) {
+    std::set<std::string_view> nazwy;
+    for (const TPodpis& p : PODPISY_OKNA) {
+        EXPECT_TRUE(nazwy.insert(p.nazwa).second) << p.nazwa;
+        EXPECT_FALSE(p.tekst.empty()) << p.nazwa;
+    }
+    EXPECT_EQ(podpis("opis_cywil"), "Praca  \" W CYWILU \"");
+    EXPECT_THROW(podpis("Label28"), std::out_of_range);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST(PrognozyNowyTesty, MonthsCountInTheRateButNotInTheTest) {
                                             {"lata_policja", "24"},
                                             {"miesiace_policja", "11"},
                                             {"lata_wiek", "45"}});
-    const auto dane = sprawdz_dane(pola, testy::POLSKI);
+    const auto dane = sprawdz_dane(pola, testy::PRZECINEK_SPACJA);
     ASSERT_TRUE(dane);
     const std::pair<int, float> przypadki[] = {{1, 67.75f}, {2, 70.75f}, {3, 73.75f}, {4, 75.0f}};
     for (const auto& [k, wysluga] : przypadki)
@@ -185,7 +185,7 @@ TEST(PrognozyNowyTesty, BaseRateOfSixtyFiveAtThreeHundredMonths) {
                                                 {"miesiace_policja", "4"},
                                                 {"procenty_zdrowie", p.zdrowie},
                                                 {"lata_wiek", "50"}});
-        const auto dane = sprawdz_dane(pola, testy::POLSKI);
+        const auto dane = sprawdz_dane(pola, testy::PRZECINEK_SPACJA);
         ASSERT_TRUE(dane);
         EXPECT_EQ(oblicz_wariant(*dane, TSystem::nowy, 0, 50).wysluga, p.wysluga) << p.zdrowie;
     }

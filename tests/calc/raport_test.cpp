@@ -9,14 +9,15 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 
 const TDataObliczen DZIS{2026, 12, 16};
 
 using testy::PRZYKLAD_A;
 
 TRaport raport_dla(testy::Wejscia wejscia) {
-    const std::optional<TRaport> r = zbuduj_raport(testy::wypelnij(wejscia), POLSKI, DZIS);
+    const std::optional<TRaport> r =
+        zbuduj_raport(testy::wypelnij(wejscia), PRZECINEK_SPACJA, DZIS);
     if (!r)
         throw std::runtime_error("the run ended with a warning");
     return *r;
@@ -35,8 +36,8 @@ TEST(Raport, HoldsTheRunsTextsTheDateAndTheRules) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         EXPECT_EQ(pole_wynikowe(r.pola, i), pole_wynikowe(pola, i)) << NAZWY_POL_WYNIKOWYCH[i];
     EXPECT_EQ(r.data, "16 grudnia 2026 r.");
-    EXPECT_NE(r.przepisy.find("przepisy i stawki z 13 lutego 2009 r."), std::string::npos);
-    EXPECT_NE(r.przepisy.find("Wersja 2.0"), std::string::npos);
+    EXPECT_NE(r.wersja.find("przepisy i stawki z 13 lutego 2009 r."), std::string::npos);
+    EXPECT_NE(r.wersja.find("Wersja 2.0"), std::string::npos);
     EXPECT_NE(r.zastrzezenie.find("szacunkiem"), std::string::npos);
     EXPECT_NE(r.zastrzezenie.find("Nie jest decyzją organu emerytalnego"), std::string::npos);
 
@@ -221,7 +222,7 @@ TEST(Raport, ForecastRowsCarryTheTextsAndTheirAmounts) {
             EXPECT_EQ(liczba.has_value(), t != "BRAK");
             if (liczba) {
                 std::string sformatowany;
-                wpisz_liczbe(sformatowany, *liczba, POLSKI);
+                wpisz_liczbe(sformatowany, *liczba, PRZECINEK_SPACJA);
                 EXPECT_EQ(sformatowany, t);
             }
         }
@@ -232,9 +233,11 @@ TEST(Raport, ForecastRowsCarryTheTextsAndTheirAmounts) {
 }
 
 TEST(Raport, NoReportAfterAWarningAndTheRunsErrorOtherwise) {
-    EXPECT_FALSE(zbuduj_raport(testy::wypelnij({{"dochod_brutto", "999"}}), POLSKI, DZIS));
-    EXPECT_THROW(zbuduj_raport(testy::wypelnij({{"dochod_brutto", "4000,0,0"}}), POLSKI, DZIS),
-                 EConvertError);
+    EXPECT_FALSE(
+        zbuduj_raport(testy::wypelnij({{"dochod_brutto", "999"}}), PRZECINEK_SPACJA, DZIS));
+    EXPECT_THROW(
+        zbuduj_raport(testy::wypelnij({{"dochod_brutto", "4000,0,0"}}), PRZECINEK_SPACJA, DZIS),
+        EConvertError);
 }
 
 TEST(NazwySzczegolow, UniqueAndPrefixedBySystem) {
@@ -258,7 +261,7 @@ TEST(NazwaPlikuRaportu, DateWithTwoDigitMonthAndDay) {
 TEST(TabelaDoArkusza, TwoColumnsWithTheBoxesFiguresUngrouped) {
     const testy::Wejscia wejscia = {
         {"dochod_brutto", "17760"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
-    const std::string tabela = tabela_do_arkusza(testy::wypelnij(wejscia), POLSKI);
+    const std::string tabela = tabela_do_arkusza(testy::wypelnij(wejscia), PRZECINEK_SPACJA);
     const TPolaFormularza pola = testy::wypelnij_i_oblicz(wejscia);
 
     std::vector<std::pair<std::string, std::string>> wiersze;
@@ -290,8 +293,8 @@ TEST(Raport, TaxLinesUnder2026Rules) {
                                     {"lata_policja", "28"},
                                     {"miesiace_policja", "7"},
                                     {"lata_wiek", "50"}};
-    const std::optional<TRaport> r =
-        zbuduj_raport(testy::wypelnij(wejscia), POLSKI, DZIS, TPrzepisyPodatkowe::rok_2026);
+    const std::optional<TRaport> r = zbuduj_raport(testy::wypelnij(wejscia), PRZECINEK_SPACJA, DZIS,
+                                                   TPrzepisyPodatkowe::rok_2026);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->przepisy_podatkowe, TPrzepisyPodatkowe::rok_2026);
     EXPECT_EQ(r->pola.podatek_dochodowy, "338,00");
@@ -318,7 +321,7 @@ TEST(Raport, TaxLinesUnder2026Rules) {
         EXPECT_NE(w->zasada.find(o.fragment_zasady), std::string::npos)
             << o.nazwa << ": " << w->zasada;
     }
-    for (const std::string* tekst : {&r->przepisy, &r->zastrzezenie}) {
+    for (const std::string* tekst : {&r->wersja, &r->zastrzezenie}) {
         EXPECT_NE(tekst->find("13 lutego 2009 r."), std::string::npos) << *tekst;
         EXPECT_NE(tekst->find("2026 r."), std::string::npos) << *tekst;
     }
@@ -334,14 +337,15 @@ TEST(Raport, TaxLinesUnder2026Rules) {
                       [](const TWierszRaportu& x) { return x.nazwa == "podstawa_opodatkowania"; }),
         0);
     EXPECT_EQ(stary2009.wiersze.size() + 1, stary.wiersze.size());
-    EXPECT_EQ(r2009.przepisy, "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.");
+    EXPECT_EQ(r2009.wersja, "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.");
 }
 
 // The copy names 2026's rules on a line of its own; 2009's copy is the boxes alone.
 TEST(TabelaDoArkusza, NamesTheTaxRulesOf2026) {
     const TPolaFormularza wejscie = testy::wypelnij(PRZYKLAD_A);
-    const std::string t2009 = tabela_do_arkusza(wejscie, POLSKI);
-    const std::string t2026 = tabela_do_arkusza(wejscie, POLSKI, TPrzepisyPodatkowe::rok_2026);
+    const std::string t2009 = tabela_do_arkusza(wejscie, PRZECINEK_SPACJA);
+    const std::string t2026 =
+        tabela_do_arkusza(wejscie, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026);
     EXPECT_EQ(std::count(t2009.begin(), t2009.end(), '\n'),
               static_cast<long>(LICZBA_POL_WEJSCIOWYCH + LICZBA_POL_WYNIKOWYCH));
     EXPECT_TRUE(t2026.ends_with("Podatek i składka zdrowotna\tprzepisy z 2026 r.\n"));

@@ -1,6 +1,7 @@
 // The breakdown of a scenario against the amounts the run shows: it must be the same values the
 // boxes are formatted from, and its parts must combine, step by step, into them.
 #include "oficerowie.h"
+#include "przyjeci_oficerowie.h"
 #include "przyklady.h"
 
 #include <algorithm>
@@ -11,11 +12,11 @@
 namespace zorvan {
 namespace {
 
-using testy::POLSKI;
+using testy::PRZECINEK_SPACJA;
 
 std::string tekst(float wartosc) {
     std::string t;
-    wpisz_liczbe(t, wartosc, POLSKI);
+    wpisz_liczbe(t, wartosc, PRZECINEK_SPACJA);
     return t;
 }
 
@@ -108,27 +109,22 @@ void blisko(double wynik, std::initializer_list<double> skladniki, double oczeki
 // and the money as the formula's steps say.
 TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
     testy::TLosowe los(16122026);
-    int oficerowie = 0;
     int skrajni = 0;
     int z_bledem = 0;
     int z_limitem_75 = 0;
     int z_limitem_80 = 0;
     int z_regula_wieku = 0;
-    while (oficerowie < 3000) {
-        const bool skrajny = los.moneta();
-        TPolaFormularza pola = skrajny ? testy::skrajny(los, ',') : testy::realistyczny(los, ',');
-        TPolaFormularza kopia = pola;
-        std::optional<TLiczbyFormularza> dane;
-        try {
-            dane = sprawdz_dane(kopia, POLSKI);
-            if (!dane || wykonaj_obliczenia(pola, POLSKI) != TStanObliczen::wyniki)
-                continue;
-        } catch (const Exception&) {
-            continue; // unreadable, or an error in the formula: no breakdown to compare
-        }
-        ++oficerowie;
+    bool skrajny = false;
+    const auto generuj = [&] {
+        skrajny = los.moneta();
+        return skrajny ? testy::skrajny(los, ',') : testy::realistyczny(los, ',');
+    };
+    // An error in the formula leaves no breakdown to compare.
+    for (const testy::TPrzyjetyOficer& oficer :
+         testy::przyjeci_oficerowie(3000, generuj, testy::TPrzyjecie::wyniki)) {
+        const TPolaFormularza& pola = oficer.pola;
+        const TLiczbyFormularza& d = oficer.dane;
         skrajni += skrajny;
-        const TLiczbyFormularza& d = *dane;
         SCOPED_TRACE("officer " + pola.dochod_brutto + ", " + pola.lata_policja + " years, age " +
                      pola.lata_wiek);
 

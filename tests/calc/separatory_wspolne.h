@@ -2,6 +2,7 @@
 // decimal comma and a blank as thousands separator to each of them.
 #pragma once
 
+#include "formaty_liczb.h"
 #include "zorvan/separatory.h"
 
 #include <ostream>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace zorvan::testy {
-
-inline const std::string NBSP = "\u00A0";       // no-break space
-inline const std::string WASKA_NBSP = "\u202F"; // narrow no-break space, Polish grouping
 
 // Decimal comma and decimal point, each with a blank, a no-break space, the narrow no-break
 // space and no thousands separator.

@@ -1,4 +1,5 @@
 #include "oficerowie.h"
+#include "przyjeci_oficerowie.h"
 #include "wypelnij_i_oblicz.h"
 
 #include <algorithm>
@@ -38,25 +39,20 @@ template <class F> Wynik sprobuj(F&& f) {
 // upper limits let through, end a scenario in an overflow or an invalid operation.
 TEST(TWarianty, SharedEvaluationEqualsSeparateEvaluation) {
     testy::TLosowe los(20261215);
-    int oficerowie = 0;
     int przepelnienia = 0;
     int bledne_operacje = 0;
-    while (oficerowie < 3000) {
+    const auto generuj = [&] {
         TPolaFormularza pola =
             los.moneta() ? testy::realistyczny(los, ',') : testy::skrajny(los, ',');
         if (los.moneta())
             pole_wejsciowe(pola, los.ponizej(LICZBA_POL_WEJSCIOWYCH)) =
                 testy::skrajna_wartosc(los, ',');
-        std::optional<TLiczbyFormularza> dane;
-        try {
-            dane = sprawdz_dane(pola, testy::POLSKI);
-        } catch (const Exception&) {
-            // unreadable: the run ends before its scenarios
-        }
-        if (!dane)
-            continue;
-        const TLiczbyFormularza& d = *dane;
-        const int proba = oficerowie++;
+        return pola;
+    };
+    for (const testy::TPrzyjetyOficer& oficer :
+         testy::przyjeci_oficerowie(3000, generuj, testy::TPrzyjecie::kontrole)) {
+        const TLiczbyFormularza& d = oficer.dane;
+        const int proba = oficer.numer;
 
         // Ascending as in a run, but also descending and interleaved: nothing may depend on
         // the order in which scenarios are asked for.

@@ -41,7 +41,7 @@ TEST(WykonajLapiacBlad, HowTheRunEndedAndTheTextToShow) {
     };
     for (const auto& p : przypadki) {
         TPolaFormularza pola = testy::wypelnij(p.wejscia);
-        const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, testy::POLSKI);
+        const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, testy::PRZECINEK_SPACJA);
         EXPECT_EQ(przebieg.koniec, p.koniec) << p.nazwa;
         EXPECT_EQ(przebieg.komunikat, p.komunikat) << p.nazwa;
         EXPECT_EQ(pola.emerytura_netto, p.emerytura_netto) << p.nazwa;

@@ -15,9 +15,8 @@ const char* const UWAGA = "U W A G A   ! ! !";
 TPolaFormularza z_poprawnymi(testy::Wejscia zmiany) {
     TPolaFormularza pola =
         testy::wypelnij({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}});
-    for (const auto& [nazwa, tekst] : zmiany)
-        *pola.pole(nazwa) = tekst;
-    wykonaj_obliczenia(pola, testy::POLSKI);
+    testy::uzupelnij(pola, zmiany);
+    wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     return pola;
 }
 
@@ -145,20 +144,20 @@ TEST(WykonajObliczenia, FreshWindowsFirstPressShowsTwoTexts) {
 TEST(WykonajObliczenia, FailedCheckAfterResultsLeavesOnlyTheWarning) {
     TPolaFormularza pola =
         testy::wypelnij({{"dochod_brutto", "4000"}, {"lata_policja", "20"}, {"lata_wiek", "45"}});
-    wykonaj_obliczenia(pola, testy::POLSKI);
+    wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     ASSERT_EQ(niepuste(pola).size(), 47u);
     pola.miesiace_at = "12";
-    wykonaj_obliczenia(pola, testy::POLSKI);
+    wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     EXPECT_EQ(niepuste(pola), uwaga("WPISZ LOGICZNE MIESIĄCE W AT"));
 }
 
 TEST(WykonajObliczenia, TwoRunsOnTheSameTextsAgree) {
     TPolaFormularza pola =
         testy::wypelnij({{"dochod_brutto", "5200"}, {"lata_policja", "28"}, {"lata_wiek", "50"}});
-    wykonaj_obliczenia(pola, testy::POLSKI);
+    wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     const TPolaFormularza pierwszy = pola;
     pola.stary[3] = "typed by the user";
-    wykonaj_obliczenia(pola, testy::POLSKI);
+    wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         EXPECT_EQ(pole_wynikowe(pola, i), pole_wynikowe(pierwszy, i)) << NAZWY_POL_WYNIKOWYCH[i];
 }
@@ -186,10 +185,9 @@ TEST(WykonajObliczenia, FirstUnreadableInputInCheckOrderIsReported) {
         TPolaFormularza pola = testy::wypelnij(
             {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}});
         pola.stary[0] = "left from an earlier run";
-        for (const auto& [nazwa, tekst] : p.zmiany)
-            *pola.pole(nazwa) = tekst;
+        testy::uzupelnij(pola, p.zmiany);
         try {
-            wykonaj_obliczenia(pola, testy::POLSKI);
+            wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
             ADD_FAILURE() << "no error, expected " << p.komunikat;
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), p.komunikat);
@@ -252,7 +250,7 @@ TEST(WykonajObliczenia, AbsurdInputsEndInAnErrorFromTheFormula) {
     for (const auto& p : przypadki) {
         TPolaFormularza pola = testy::wypelnij(p.wejscia);
         try {
-            wykonaj_obliczenia(pola, testy::POLSKI);
+            wykonaj_obliczenia(pola, testy::PRZECINEK_SPACJA);
             ADD_FAILURE() << p.nazwa << ": no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), p.komunikat) << p.nazwa;

@@ -275,6 +275,91 @@ TEST(Csv, FileGivesTheSameAsStandardInput) {
     EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: cannot open ")) << w.bledy;
 }
 
+// The unit of the README: results, an error and a short row.
+const std::string JEDNOSTKA = "dochod_brutto;lata_policja;miesiace_policja;lata_wiek\n"
+                              "4000;15;0;40\n\"6543,21\";28;7;52\n3000;20;0;abc\n2500;12\n";
+
+// A file for one test, removed after it. Its name carries the process number, so that suites
+// running at the same time (other builds of the tree) do not share, and remove, one another's file.
+struct TPlikTymczasowy {
+    std::filesystem::path sciezka;
+    TPlikTymczasowy(std::filesystem::path sciezka_, const std::string& tresc)
+        : sciezka(std::move(sciezka_)) {
+        std::ofstream(sciezka, std::ios::binary) << tresc;
+    }
+    ~TPlikTymczasowy() { std::filesystem::remove(sciezka); }
+};
+
+struct TKolejnoscArgumentow {
+    const char* nazwa;
+    std::vector<std::string> argumenty; // PLIK stands for the file's path
+};
+
+// FILE is the operand that is not FIELD=TEXT wherever it stands, or --csv=FILE: every order of
+// the same request gives the same bytes as the order the README shows.
+TEST(Csv, FileAndOptionsInAnyOrder) {
+    const TPlikTymczasowy plik(std::filesystem::path(testing::TempDir()) /
+                                   ("zorvan-calc-kolejnosc-" + std::to_string(getpid()) + ".csv"),
+                               JEDNOSTKA);
+    const auto z_plikiem = [&](std::vector<std::string> argumenty) {
+        for (std::string& a : argumenty) {
+            if (a == "PLIK")
+                a = plik.sciezka.string();
+            else if (a == "--csv=PLIK")
+                a = "--csv=" + plik.sciezka.string();
+        }
+        return argumenty;
+    };
+    const auto wzor = wywolaj_zorvan_calc(z_plikiem({"--decimal=,", "--csv", "PLIK"}));
+    ASSERT_EQ(wzor.status, 1) << wzor.bledy;
+    ASSERT_EQ(wiersze_wyniku(wzor, ';').size(), 4u);
+    EXPECT_EQ(wzor.wyjscie, wywolaj_zorvan_calc({"--decimal=,", "--csv"}, JEDNOSTKA).wyjscie);
+
+    const TKolejnoscArgumentow kolejnosci[] = {
+        {"csv first", {"--csv", "--decimal=,", "PLIK"}},
+        {"csv last", {"--decimal=,", "PLIK", "--csv"}},
+        {"file first", {"PLIK", "--csv", "--decimal=,"}},
+        {"file between", {"--csv", "PLIK", "--decimal=,"}},
+        {"csv with equals sign", {"--csv=PLIK", "--decimal=,"}},
+        {"csv with equals sign last", {"--decimal=,", "--csv=PLIK"}},
+    };
+    for (const auto& [nazwa, argumenty] : kolejnosci) {
+        const auto w = wywolaj_zorvan_calc(z_plikiem(argumenty));
+        EXPECT_EQ(w.status, wzor.status) << nazwa << ": " << w.bledy;
+        EXPECT_EQ(w.bledy, "") << nazwa;
+        EXPECT_TRUE(w.wyjscie == wzor.wyjscie) << nazwa << ":\n" << w.wyjscie;
+    }
+
+    // Two files are not a choice between them: nothing is read, the usage says why.
+    for (const auto& argumenty : {std::vector<std::string>{"--csv", "PLIK", "PLIK"},
+                                  std::vector<std::string>{"PLIK", "--csv=PLIK"}}) {
+        const auto w = wywolaj_zorvan_calc(z_plikiem(argumenty));
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.wyjscie, "");
+        EXPECT_TRUE(w.bledy.starts_with("zorvan-calc: a second FILE '" + plik.sciezka.string() +
+                                        "' after '" + plik.sciezka.string() + "'"))
+            << w.bledy;
+    }
+}
+
+// A file named like FIELD=TEXT is a field's text as it stands, and FILE as ./NAME, on either
+// side of --csv. The file is made in the test's working folder, which zorvan-calc inherits.
+TEST(Csv, FileNamedLikeAFieldIsReachedAsDotSlashName) {
+    const std::string nazwa = "dochod_brutto=" + std::to_string(getpid()) + ".csv";
+    const TPlikTymczasowy plik(nazwa, JEDNOSTKA);
+    const auto wzor = wywolaj_zorvan_calc({"--decimal=,", "--csv"}, JEDNOSTKA);
+    ASSERT_EQ(wiersze_wyniku(wzor, ';').size(), 4u);
+    const auto przed = wywolaj_zorvan_calc({"./" + nazwa, "--decimal=,", "--csv"});
+    const auto po = wywolaj_zorvan_calc({"--csv", "./" + nazwa, "--decimal=,"});
+    const auto bez_kropki = wywolaj_zorvan_calc({"--decimal=,", "--csv", nazwa});
+    EXPECT_TRUE(przed.wyjscie == wzor.wyjscie) << przed.bledy;
+    EXPECT_TRUE(po.wyjscie == wzor.wyjscie) << po.bledy;
+    EXPECT_EQ(bez_kropki.status, 2);
+    EXPECT_TRUE(
+        bez_kropki.bledy.starts_with("zorvan-calc: FIELD=TEXT cannot be combined with --csv"))
+        << bez_kropki.bledy;
+}
+
 TEST(Csv, LongInputWithTheDelimiterAcrossABlockBoundary) {
     // The reader takes its input in blocks of 64 KiB; the first data row is padded with blanks
     // (which a number may carry) so that the two bytes of the delimiter straddle that boundary.

@@ -162,7 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TZleWywolanie{"quote as delimiter", {"--csv", "--delimiter=\""}},
                     TZleWywolanie{"field with csv", {"--csv", "dochod_brutto=4000"}},
                     TZleWywolanie{"csv twice", {"--csv", "-", "--csv"}},
+                    TZleWywolanie{"csv with equals sign and csv", {"--csv=a.csv", "--csv"}},
+                    TZleWywolanie{"csv with equals sign and no file", {"--csv="}},
+                    TZleWywolanie{"two files", {"--csv", "a.csv", "b.csv"}},
+                    TZleWywolanie{"two files around csv", {"a.csv", "--csv", "b.csv"}},
+                    TZleWywolanie{"a file and csv with equals sign", {"a.csv", "--csv=b.csv"}},
+                    TZleWywolanie{"a file without csv", {"a.csv", "--decimal=,"}},
                     TZleWywolanie{"szczegoly twice", {"--szczegoly", "--szczegoly"}},
+                    TZleWywolanie{"decyzja twice", {"--decyzja", "--decyzja"}},
                     TZleWywolanie{"bogus option before help", {"--bogus", "--help"}}),
     NazwaWiersza{});
 

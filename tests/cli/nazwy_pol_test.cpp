@@ -5,6 +5,8 @@
 // reads the output through that same table, while the user reads one year's pension under
 // another year's name.
 
+#include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/obliczenia.h"
@@ -22,9 +24,7 @@ namespace zorvan::testy {
 namespace {
 
 // An officer as zorvan-calc's arguments, FIELD=TEXT; inputs not named hold "0".
-using Wejscia = std::vector<std::string>;
-
-const TSeparatory POLSKI{",", " "};
+using TArgumentyPol = std::vector<std::string>;
 
 // A field as its name means it: the member it must reach and its place in the output.
 struct TPoleWyniku {
@@ -62,7 +62,7 @@ std::vector<TPoleWyniku> pola_wynikowe() {
 // amounts today under a rate below both caps, and three whose service (a negative month count
 // lowers the rate, so no cap is reached) gives a different amount after every further year,
 // under each system in turn.
-const Wejscia OFICEROWIE[] = {
+const TArgumentyPol OFICEROWIE[] = {
     {"dochod_brutto=6100", "podwyzka_brutto=200", "procenty_zdrowie=2", "lata_policja=26",
      "lata_cywil=2", "lata_wiek=48"},
     {"dochod_brutto=4000", "lata_policja=14", "miesiace_policja=-100", "lata_wiek=40"},
@@ -75,19 +75,20 @@ std::pair<std::string, std::string> rozdziel(const std::string& argument) {
     return {argument.substr(0, rowna_sie), argument.substr(rowna_sie + 1)};
 }
 
-std::vector<std::string> jako_argumenty(const Wejscia& wejscia) {
+std::vector<std::string> jako_argumenty(const TArgumentyPol& wejscia) {
     std::vector<std::string> argumenty = FORMAT_POLSKI;
     argumenty.insert(argumenty.end(), wejscia.begin(), wejscia.end());
     return argumenty;
 }
 
 // The CSV batch of the officers: a header of the given input names, one row each.
-std::string jako_csv(const std::vector<std::string>& nazwy, const std::vector<Wejscia>& wiersze) {
+std::string jako_csv(const std::vector<std::string>& nazwy,
+                     const std::vector<TArgumentyPol>& wiersze) {
     std::string csv;
     for (std::size_t j = 0; j < nazwy.size(); ++j)
         (csv += j ? ";" : "") += nazwy[j];
     csv += "\n";
-    for (const Wejscia& w : wiersze) {
+    for (const TArgumentyPol& w : wiersze) {
         for (std::size_t j = 0; j < nazwy.size(); ++j) {
             std::string tekst = "0";
             for (const std::string& argument : w)
@@ -117,7 +118,7 @@ std::vector<std::pair<std::string, std::string>> linie(const std::string& wyjsci
 TPolaFormularza oblicz(const std::function<void(TPolaFormularza&)>& wypelnij) {
     TPolaFormularza pola;
     wypelnij(pola);
-    wykonaj_obliczenia(pola, POLSKI);
+    wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     return pola;
 }
 
@@ -127,11 +128,8 @@ TEST(FieldNames, EachResultNameReachesItsFieldInTheFieldSetTheOutputAndTheCsv) {
 
     // The expected texts come from the members, by position, never through a result's name.
     std::vector<TPolaFormularza> oczekiwane;
-    for (const Wejscia& w : OFICEROWIE)
-        oczekiwane.push_back(oblicz([&w](TPolaFormularza& p) {
-            for (const std::string& argument : w)
-                *p.pole(rozdziel(argument).first) = rozdziel(argument).second;
-        }));
+    for (const TArgumentyPol& w : OFICEROWIE)
+        oczekiwane.push_back(oblicz([&w](TPolaFormularza& p) { p = wypelnij_z_argumentow(w); }));
     // The officers tell every two fields apart, so a swap of any two names shows.
     for (std::size_t i = 0; i < tabela.size(); ++i)
         for (std::size_t j = i + 1; j < tabela.size(); ++j) {
@@ -191,10 +189,10 @@ const std::pair<const char*, std::string TPolaFormularza::*> WEJSCIA[] = {
 // Each input named with a value beyond every limit, the rest a valid officer: the check of the
 // field that took the value fails, and every field's check writes a warning of its own.
 TEST(FieldNames, EachInputNameFillsItsOwnField) {
-    const Wejscia podstawa = {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"};
+    const TArgumentyPol podstawa = {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"};
     const std::string POZA = "100000";
     std::vector<std::string> naglowek;
-    std::vector<Wejscia> wiersze;
+    std::vector<TArgumentyPol> wiersze;
     std::vector<TPolaFormularza> oczekiwane;
     TPolaFormularza pola;
     for (std::size_t i = 0; i < std::size(WEJSCIA); ++i) {
@@ -204,7 +202,7 @@ TEST(FieldNames, EachInputNameFillsItsOwnField) {
         EXPECT_EQ(pozycja_pola_wejsciowego(nazwa), i) << nazwa;
         EXPECT_EQ(&pole_wejsciowe(pola, i), &(pola.*pole)) << nazwa;
         naglowek.push_back(nazwa);
-        Wejscia w = podstawa;
+        TArgumentyPol w = podstawa;
         std::erase_if(w, [&](const std::string& a) { return rozdziel(a).first == nazwa; });
         w.push_back(nazwa + "=" + POZA);
         wiersze.push_back(w);

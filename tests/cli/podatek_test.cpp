@@ -2,54 +2,26 @@
 // single run, in the batch and in the breakdown, driven through the real executable.
 
 #include "../wspolne/nazwy_wierszy.h"
+#include "../wspolne/oficerowie_podatku.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 namespace zorvan::testy {
-namespace {
 
-struct TOficer {
-    const char* nazwa;
-    std::vector<std::string> wejscia;
-    const char* brutto;
-    const char* podatek_2009;
-    const char* netto_2009;
-    const char* podatek_2026;
-    const char* netto_2026;
-};
-
-void PrintTo(const TOficer& p, std::ostream* os) {
+// In the namespace of the row's type, where GoogleTest looks for it.
+void PrintTo(const TOficerPodatku& p, std::ostream* os) {
     *os << nazwa_testu(p.nazwa);
 }
 
-const TOficer OFICEROWIE[] = {
-    {"pay 4000, 15 years",
-     {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"},
-     "1 733,33",
-     "131,00",
-     "1 446,33",
-     "0,00",
-     "1 577,33"},
-    {"pay 6543,21, 28 years 7 months",
-     {"dochod_brutto=6543,21", "lata_policja=28", "miesiace_policja=7", "lata_wiek=50"},
-     "5 316,36",
-     "499,00",
-     "4 338,89",
-     "338,00",
-     "4 499,89"},
-    {"pay 20000 and 10000, 40 years, health 5",
-     {"dochod_brutto=20000", "podwyzka_brutto=10000", "procenty_zdrowie=5", "lata_policja=40",
-      "lata_wiek=60"},
-     "26 000,00",
-     "2 619,00",
-     "21 041,00",
-     "6 020,00",
-     "17 640,00"},
-};
+namespace {
 
 std::vector<std::string> argumenty(const std::vector<std::string>& wejscia,
                                    std::vector<std::string> opcje) {
@@ -62,13 +34,13 @@ std::string tekst(const std::vector<std::string>& t, std::string_view pole) {
     return t.at(pozycja_pola_wynikowego(pole).value());
 }
 
-class TaxRules : public testing::TestWithParam<TOficer> {};
+class TaxRules : public testing::TestWithParam<TOficerPodatku> {};
 
 TEST_P(TaxRules, SingleRunUnderBothRules) {
-    const TOficer& o = GetParam();
-    const auto domyslne = wywolaj_zorvan_calc(argumenty(o.wejscia, {}));
-    const auto r2009 = wywolaj_zorvan_calc(argumenty(o.wejscia, {"--podatek=2009"}));
-    const auto r2026 = wywolaj_zorvan_calc(argumenty(o.wejscia, {"--podatek=2026"}));
+    const TOficerPodatku& o = GetParam();
+    const auto domyslne = wywolaj_zorvan_calc(argumenty(o.argumenty(), {}));
+    const auto r2009 = wywolaj_zorvan_calc(argumenty(o.argumenty(), {"--podatek=2009"}));
+    const auto r2026 = wywolaj_zorvan_calc(argumenty(o.argumenty(), {"--podatek=2026"}));
     for (const auto* w : {&domyslne, &r2009, &r2026}) {
         EXPECT_EQ(w->status, 0);
         EXPECT_EQ(w->bledy, "");
@@ -79,6 +51,7 @@ TEST_P(TaxRules, SingleRunUnderBothRules) {
     ASSERT_EQ(t2026.size(), 47u);
     EXPECT_EQ(tekst(t2009, "emerytura_brutto"), o.brutto);
     EXPECT_EQ(tekst(t2026, "emerytura_brutto"), o.brutto);
+    EXPECT_EQ(tekst(t2009, "kasa_chorych"), o.kasa_chorych);
     EXPECT_EQ(tekst(t2009, "podatek_dochodowy"), o.podatek_2009);
     EXPECT_EQ(tekst(t2009, "emerytura_netto"), o.netto_2009);
     EXPECT_EQ(tekst(t2026, "podatek_dochodowy"), o.podatek_2026);
@@ -88,19 +61,27 @@ TEST_P(TaxRules, SingleRunUnderBothRules) {
         EXPECT_EQ(tekst(t2009, pole), tekst(t2026, pole)) << pole;
 }
 
-INSTANTIATE_TEST_SUITE_P(Officers, TaxRules, testing::ValuesIn(OFICEROWIE), NazwaWiersza{});
+INSTANTIATE_TEST_SUITE_P(Officers, TaxRules, testing::ValuesIn(OFICEROWIE_PODATKU), NazwaWiersza{});
 
 // The batch with --podatek=2026 gives the single runs' texts row by row; --szczegoly keeps its
 // 55 names and order and shows the 2026 tax in its tax items.
 TEST(TaxRules, BatchAndBreakdownFollowTheChoice) {
-    std::string csv = "dochod_brutto;podwyzka_brutto;procenty_zdrowie;lata_policja;"
-                      "miesiace_policja;lata_wiek\r\n";
-    csv += "4000;0;0;15;0;40\r\n6543,21;0;0;28;7;50\r\n20000;10000;5;40;0;60\r\n";
+    // The officers as rows of all sixteen inputs.
+    std::string csv;
+    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+        (csv += i == 0 ? "" : ";") += NAZWY_POL_WEJSCIOWYCH[i];
+    csv += "\r\n";
+    for (const TOficerPodatku& o : OFICEROWIE_PODATKU) {
+        const TPolaFormularza pola = wypelnij_z_argumentow(o.argumenty());
+        for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
+            (csv += i == 0 ? "" : ";") += pole_wejsciowe(pola, i);
+        csv += "\r\n";
+    }
     const auto w = wywolaj_zorvan_calc(
         {"--csv", "--decimal=,", "--thousands= ", "--podatek=2026", "--szczegoly"}, csv);
     ASSERT_EQ(w.status, 0) << w.bledy;
     const auto wiersze = czytaj_csv(w.wyjscie, ';');
-    ASSERT_EQ(wiersze.size(), 4u);
+    ASSERT_EQ(wiersze.size(), OFICEROWIE_PODATKU.size() + 1);
     ASSERT_EQ(wiersze[0].size(), LICZBA_POL_WYNIKOWYCH + 1 + LICZBA_SZCZEGOLOW);
     for (std::size_t i = 0; i < LICZBA_SZCZEGOLOW; ++i)
         EXPECT_EQ(wiersze[0][LICZBA_POL_WYNIKOWYCH + 1 + i], NAZWY_SZCZEGOLOW[i]);
@@ -111,8 +92,8 @@ TEST(TaxRules, BatchAndBreakdownFollowTheChoice) {
         ADD_FAILURE() << nazwa;
         return std::size_t{0};
     };
-    for (std::size_t r = 0; r < 3; ++r) {
-        const TOficer& o = OFICEROWIE[r];
+    for (std::size_t r = 0; r < OFICEROWIE_PODATKU.size(); ++r) {
+        const TOficerPodatku& o = OFICEROWIE_PODATKU[r];
         EXPECT_EQ(wiersze[r + 1][kolumna("podatek_dochodowy")], o.podatek_2026) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("emerytura_netto")], o.netto_2026) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("stary_podatek_dochodowy")], o.podatek_2026) << o.nazwa;
@@ -151,6 +132,48 @@ INSTANTIATE_TEST_SUITE_P(
         TZlyPodatek{
             "with csv", {"--csv", "--podatek=1999"}, "--podatek needs 2009 or 2026, not '1999'"}),
     NazwaWiersza{});
+
+// --help's paragraph of --podatek is written from the table of the rules and wrapped there: it
+// names every set, the default's marked, and carries every set's own words, in lines that keep to
+// the description's column and the width, with no no-break space left in them.
+TEST(TaxRules, HelpNamesEverySetWithItsWordsWithinTheColumns) {
+    const auto pomoc = wywolaj_zorvan_calc({"--help"});
+    ASSERT_EQ(pomoc.status, 0);
+    std::istringstream linie(pomoc.wyjscie);
+    std::string linia;
+    std::string akapit;
+    bool w_akapicie = false;
+    while (std::getline(linie, linia)) {
+        if (!linia.empty() && linia.back() == '\r')
+            linia.pop_back();
+        if (linia.starts_with("  --podatek=R     ")) {
+            w_akapicie = true;
+        } else if (w_akapicie && !linia.starts_with(std::string(18, ' '))) {
+            break;
+        }
+        if (!w_akapicie)
+            continue;
+        EXPECT_LE(linia.size(), 79u) << linia;
+        EXPECT_EQ(linia.find("\u00a0"), std::string::npos) << linia;
+        EXPECT_NE(linia[18], ' ') << linia;
+        akapit += (akapit.empty() ? "" : " ") + linia.substr(18);
+    }
+    ASSERT_FALSE(akapit.empty()) << pomoc.wyjscie;
+    std::string nazwy;
+    for (std::size_t i = 0; i < LICZBA_PRZEPISOW_PODATKOWYCH; ++i) {
+        const TOpisPrzepisowPodatkowych& p = PRZEPISY_PODATKOWE[i];
+        nazwy += i == 0 ? "" : i + 1 == LICZBA_PRZEPISOW_PODATKOWYCH ? " or " : ", ";
+        nazwy += p.nazwa;
+        if (p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            nazwy += " (default)";
+        std::string slowa(p.slowa.w_pomocy);
+        for (std::size_t j = slowa.find("\u00a0"); j != std::string::npos; j = slowa.find("\u00a0"))
+            slowa.replace(j, 2, " ");
+        EXPECT_NE(akapit.find(slowa), std::string::npos) << p.nazwa << ": " << akapit;
+    }
+    EXPECT_TRUE(akapit.starts_with("the tax and health-contribution rules: " + nazwy + ". "))
+        << akapit;
+}
 
 } // namespace
 } // namespace zorvan::testy

@@ -1,6 +1,9 @@
 // zorvan-calc --szczegoly: the breakdown of today's scenario after the results, in a single run
 // and in a batch, against the report model itself and against the output without the option.
 
+#include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
+#include "wejscia.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
 #include "zorvan/pola_formularza.h"
@@ -14,7 +17,7 @@ namespace {
 
 using TSzczegoly = std::array<std::string, LICZBA_SZCZEGOLOW>;
 
-struct TOficer {
+struct TPrzypadek {
     std::string opis;
     std::vector<std::string> wejscia; // FIELD=TEXT
     int status;                       // of the run, with or without --szczegoly
@@ -23,7 +26,7 @@ struct TOficer {
 
 // Results with the new system withheld, with both systems, with the caps reached; a warning;
 // errors from the run and from the command line's own check of the bytes.
-const std::vector<TOficer> OFICEROWIE = {
+const std::vector<TPrzypadek> OFICEROWIE = {
     {"new system withheld", {"dochod_brutto=4000", "lata_policja=15", "lata_wiek=40"}, 0, true},
     {"both systems",
      {"dochod_brutto=6543,21", "podwyzka_brutto=500", "procenty_zdrowie=15", "lata_policja=28",
@@ -42,7 +45,7 @@ const std::vector<TOficer> OFICEROWIE = {
     {"invalid UTF-8", {"dochod_brutto=4000", "lata_policja=1\xC3"}, 1, false},
 };
 
-std::vector<std::string> argumenty(const TOficer& o, bool szczegoly) {
+std::vector<std::string> argumenty(const TPrzypadek& o, bool szczegoly) {
     std::vector<std::string> a = FORMAT_POLSKI;
     if (szczegoly)
         a.push_back("--szczegoly");
@@ -51,14 +54,9 @@ std::vector<std::string> argumenty(const TOficer& o, bool szczegoly) {
 }
 
 // The breakdown straight from the report model, with the separators of FORMAT_POLSKI.
-TSzczegoly szczegoly_modelu(const TOficer& o) {
-    TPolaFormularza pola;
-    for (const std::string& wejscie : o.wejscia) {
-        const std::size_t rownosc = wejscie.find('=');
-        pole_wejsciowe(pola, pozycja_pola_wejsciowego(wejscie.substr(0, rownosc)).value()) =
-            wejscie.substr(rownosc + 1);
-    }
-    const auto raport = zbuduj_raport(pola, TSeparatory{",", " "}, TDataObliczen{});
+TSzczegoly szczegoly_modelu(const TPrzypadek& o) {
+    const auto raport =
+        zbuduj_raport(wypelnij_z_argumentow(o.wejscia), PRZECINEK_SPACJA, TDataObliczen{});
     EXPECT_TRUE(raport.has_value()) << o.opis;
     return raport ? raport->szczegoly : TSzczegoly{};
 }
@@ -90,7 +88,7 @@ std::string szczegol(const TSzczegoly& s, std::string_view nazwa) {
 
 // A single run with the option prints, byte for byte, what it prints without, then the names of
 // the breakdown; their texts are the model's, and their net pensions those of the result boxes.
-TSzczegoly sprawdz_pojedynczy(const TOficer& o) {
+TSzczegoly sprawdz_pojedynczy(const TPrzypadek& o) {
     if (!da_sie_przekazac(argumenty(o, false))) // not UTF-8, on Windows: the model stands in
         return o.wyniki ? szczegoly_modelu(o) : TSzczegoly{};
     const auto bez = wywolaj_zorvan_calc(argumenty(o, false));
@@ -120,7 +118,7 @@ TSzczegoly sprawdz_pojedynczy(const TOficer& o) {
 }
 
 TEST(Breakdown, SingleRunAppendsTheModelsTexts) {
-    for (const TOficer& o : OFICEROWIE) {
+    for (const TPrzypadek& o : OFICEROWIE) {
         SCOPED_TRACE(o.opis);
         sprawdz_pojedynczy(o);
     }
@@ -136,20 +134,6 @@ TEST(Breakdown, KnownTextsOfTheFirstExample) {
     EXPECT_EQ(szczegol(t, "nowy_regula_wieku"), "BRAK");
 }
 
-// The 16 input columns of a batch for `o`, quoted (the texts hold the decimal comma).
-std::string wiersz_csv(const TOficer& o) {
-    std::vector<std::string> teksty(LICZBA_POL_WEJSCIOWYCH, "0");
-    for (const std::string& wejscie : o.wejscia) {
-        const std::size_t rownosc = wejscie.find('=');
-        teksty[pozycja_pola_wejsciowego(wejscie.substr(0, rownosc)).value()] =
-            wejscie.substr(rownosc + 1);
-    }
-    std::string wiersz;
-    for (std::size_t i = 0; i < teksty.size(); ++i)
-        ((wiersz += i ? ";\"" : "\"") += teksty[i]) += "\"";
-    return wiersz + "\n";
-}
-
 std::vector<std::string> linie_crlf(std::string_view tekst) {
     std::vector<std::string> linie;
     for (std::size_t p = tekst.find("\r\n"); p != std::string_view::npos; p = tekst.find("\r\n")) {
@@ -163,12 +147,9 @@ std::vector<std::string> linie_crlf(std::string_view tekst) {
 // The batch adds the names after `blad` and each row's texts after its error, leaving every
 // earlier byte as it is without the option; a row's texts are the single run's.
 TEST(Breakdown, BatchAppendsColumnsAfterTheErrorColumn) {
-    std::string wejscie;
-    for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
-        (wejscie += i ? ";" : "") += NAZWY_POL_WEJSCIOWYCH[i];
-    wejscie += "\n";
-    for (const TOficer& o : OFICEROWIE)
-        wejscie += wiersz_csv(o);
+    std::string wejscie = naglowek_wejsc_csv();
+    for (const TPrzypadek& o : OFICEROWIE)
+        wejscie += wiersz_csv_z_wejsc(o.wejscia);
     wejscie += "4000;15\n"; // a row the batch does not run: 2 fields, the header has 16
 
     const std::vector<std::string> csv = {"--csv", "--decimal=,", "--thousands= "};

@@ -5,6 +5,7 @@
 #include "zorvan/utf8.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <optional>
@@ -94,6 +95,19 @@ std::string wszystko_z(HANDLE uchwyt) {
     return wynik;
 }
 
+// A retried start is counted where script/test looks for it: a line in the file `wine` of the
+// directory ZORVAN_PONOWIENIA names, a Unix path that wine reaches through its drive of the root.
+void policz_ponowienie(const std::string& opis) {
+    const char* const katalog = std::getenv("ZORVAN_PONOWIENIA");
+    if (katalog == nullptr || *katalog == '\0')
+        return;
+    std::FILE* const plik = std::fopen((std::string(katalog) + "/wine").c_str(), "a");
+    if (plik == nullptr)
+        throw std::runtime_error(std::string("cannot append to ") + katalog + "/wine");
+    std::fprintf(plik, "%s\n", opis.c_str());
+    std::fclose(plik);
+}
+
 } // namespace
 
 bool da_sie_przekazac(const std::vector<std::string>& argumenty) {
@@ -116,7 +130,7 @@ wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view 
     // Under wine on a busy machine a process is now and then not started at all: CreateProcessW
     // gives ERROR_INTERNAL_ERROR (1359), seen once in a CI run and once in 38 runs of the three
     // suites beside 40 busy loops. That is wine's, not zorvan-calc's: it is said on stderr and
-    // the start tried again, three times at most; any other failure ends the test.
+    // the start tried again, three times at most, and counted; any other failure ends the test.
     std::optional<TRura> we, wy, bl;
     PROCESS_INFORMATION proces{};
     for (int proba = 1;; ++proba) {
@@ -143,9 +157,10 @@ wywolaj_zorvan_calc(const std::vector<std::string>& argumenty, std::string_view 
         zamknij(bl->czytanie);
         if (blad != ERROR_INTERNAL_ERROR || proba == 3)
             throw std::runtime_error("CreateProcessW failed: " + std::to_string(blad));
-        std::fprintf(stderr,
-                     "CreateProcessW failed with %lu, try %d of 3: starting zorvan-calc again\n",
-                     static_cast<unsigned long>(blad), proba);
+        const std::string opis = "CreateProcessW failed with " + std::to_string(blad) + ", try " +
+                                 std::to_string(proba) + " of 3: starting zorvan-calc again";
+        std::fprintf(stderr, "%s\n", opis.c_str());
+        policz_ponowienie(opis);
     }
     CloseHandle(proces.hThread);
 

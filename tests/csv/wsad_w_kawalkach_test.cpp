@@ -2,6 +2,7 @@
 // bytes of zorvan-calc's run from a stream to its end: whatever the slices, with the breakdown
 // columns or without, and a header that stops the batch stops both with the same message.
 
+#include "../wspolne/formaty_liczb.h"
 #include "oficerowie.h"
 #include "zorvan/csv/wsad_csv.h"
 
@@ -14,7 +15,7 @@
 namespace zorvan::csv {
 namespace {
 
-const TSeparatory SEPARATORY{",", ""};
+using testy::PRZECINEK_BEZ_GRUP;
 const std::string ROZDZIELACZ = ";";
 
 struct TWynikTekstowy {
@@ -30,7 +31,7 @@ TWynikTekstowy ze_strumienia(const std::string& wejscie, bool szczegoly) {
     std::FILE* we = fmemopen(const_cast<char*>(wejscie.data()), wejscie.size(), "rb");
     EXPECT_TRUE(wy != nullptr && we != nullptr);
     TWynikTekstowy w;
-    w.wynik = oblicz_wsad_csv(we, wy, SEPARATORY, ROZDZIELACZ, szczegoly);
+    w.wynik = oblicz_wsad_csv(we, wy, PRZECINEK_BEZ_GRUP, ROZDZIELACZ, szczegoly);
     std::fclose(we);
     std::fclose(wy);
     w.wyjscie.assign(bufor, dlugosc);
@@ -43,7 +44,7 @@ TWynikTekstowy w_kawalkach(const std::string& wejscie, bool szczegoly, std::size
     TCzytnikCsv czytnik(std::string_view(wejscie), ROZDZIELACZ);
     std::string bufor;
     TPisarzCsv pisarz(bufor, ROZDZIELACZ);
-    TWsadCsv wsad(czytnik, pisarz, SEPARATORY, szczegoly);
+    TWsadCsv wsad(czytnik, pisarz, PRZECINEK_BEZ_GRUP, szczegoly);
     TWynikTekstowy w;
     if (wsad.zacznij()) {
         bool dalej = true;
@@ -94,6 +95,44 @@ TEST(BatchInSlices, GivesTheStreamsBytesWhateverTheSlices) {
             EXPECT_EQ(w.wynik.wiersze_z_bledem, wzor.wynik.wiersze_z_bledem);
         }
     }
+}
+
+// A slice computes as many rows as it is given, no more: the page's progress bar counts them. Each
+// slice but the last adds exactly its rows to the count; the last one what was left.
+TEST(BatchInSlices, EachSliceComputesItsRowsAndNoMore) {
+    const std::string wejscie = jednostka();
+    for (const std::size_t kawalek : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+        TCzytnikCsv czytnik(std::string_view(wejscie), ROZDZIELACZ);
+        std::string bufor;
+        TPisarzCsv pisarz(bufor, ROZDZIELACZ);
+        TWsadCsv wsad(czytnik, pisarz, PRZECINEK_BEZ_GRUP, false);
+        ASSERT_TRUE(wsad.zacznij());
+        std::size_t przed = 0;
+        std::size_t kawalki = 0;
+        for (bool dalej = true; dalej; przed = wsad.wynik().wiersze) {
+            dalej = wsad.oblicz(kawalek);
+            ++kawalki;
+            if (dalej)
+                ASSERT_EQ(wsad.wynik().wiersze - przed, kawalek) << "slice " << kawalki;
+            else
+                ASSERT_LE(wsad.wynik().wiersze - przed, kawalek) << "the last slice";
+        }
+        EXPECT_EQ(wsad.wynik().wiersze, 1501u) << "slices of " << kawalek;
+        EXPECT_EQ(kawalki, 1501 / kawalek + 1) << "slices of " << kawalek;
+    }
+}
+
+// A row's error names the line on which the row starts, counting the empty lines before it,
+// whatever ends them.
+TEST(BatchInSlices, ErrorsNameTheLineAfterEmptyLines) {
+    const TWynikTekstowy w =
+        ze_strumienia("lata_wiek;dochod_brutto\n40;4000\n\n41\r\n\n\r\n42;\"4\"0\n", false);
+    ASSERT_EQ(w.wynik.wiersze, 3u) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(";line 4: 1 fields, the header has 2\r\n"), std::string::npos)
+        << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(";line 7: text after the closing quote of a field\r\n"),
+              std::string::npos)
+        << w.wyjscie;
 }
 
 TEST(BatchInSlices, AHeaderThatStopsTheBatchStopsBothAlike) {

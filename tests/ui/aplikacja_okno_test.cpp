@@ -1,6 +1,8 @@
 // The main window under the application's guard: a run that fails on START shows the error box,
 // the result boxes keep what the run wrote, and the window goes on working.
 
+#include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "straz_dialogow.h"
 #include "zorvan/aplikacja/aplikacja.h"
 #include "zorvan/obliczenia.h"
@@ -22,7 +24,7 @@ using zorvan::testy::TStrazDialogow;
 namespace {
 
 // Decimal comma and a blank between thousands, as the Polish examples show numbers.
-const zorvan::TSeparatory SEPARATORY{",", " "};
+using zorvan::testy::PRZECINEK_SPACJA;
 
 QLineEdit* pole(TForm1& okno, std::string_view nazwa) {
     return okno.findChild<QLineEdit*>(QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size())));
@@ -46,13 +48,12 @@ void wpisz(TForm1& okno, const QStringList& dane) {
 // The same inputs in a field set, run by the calculation alone: the result texts it leaves,
 // whether or not it ends with an error.
 zorvan::TPolaFormularza przebieg_bez_okna(const QStringList& dane) {
-    zorvan::TPolaFormularza pola;
-    for (const QString& para : dane) {
-        const qsizetype rowna_sie = para.indexOf(u'=');
-        *pola.pole(para.left(rowna_sie).toStdString()) = para.mid(rowna_sie + 1).toStdString();
-    }
+    std::vector<std::string> argumenty;
+    for (const QString& para : dane)
+        argumenty.push_back(para.toStdString());
+    zorvan::TPolaFormularza pola = zorvan::testy::wypelnij_z_argumentow(argumenty);
     try {
-        zorvan::wykonaj_obliczenia(pola, SEPARATORY);
+        zorvan::wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     } catch (const zorvan::Exception&) {
     }
     return pola;
@@ -96,7 +97,7 @@ private slots:
     void init() {
         zapis.clear();
         okno = std::make_unique<TForm1>();
-        okno->ustaw_separatory(SEPARATORY);
+        okno->ustaw_separatory(PRZECINEK_SPACJA);
         okno->show();
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));

@@ -9,6 +9,7 @@
 // The texts come from a fixed seed, printed at the start; ZORVAN_SOAK_ZIARNO=<number> replays
 // another sequence.
 
+#include "../wspolne/formaty_liczb.h"
 #include "oficerowie.h"
 #include "straz_dialogow.h"
 #include "zorvan/aplikacja/aplikacja.h"
@@ -38,7 +39,7 @@ using zorvan::testy::TStrazDialogow;
 namespace {
 
 // Decimal comma and a blank between thousands, as the Polish examples show numbers.
-const zorvan::TSeparatory SEPARATORY{",", " "};
+using zorvan::testy::PRZECINEK_SPACJA;
 
 constexpr int LICZBA_NACISNIEC = 2000;
 constexpr std::uint64_t DOMYSLNE_ZIARNO = 20240908;
@@ -62,7 +63,7 @@ QString tekst(const std::string& t) {
 
 // Draws the texts from the generated officers that the tests share (tests/wspolne): a realistic
 // officer, some inputs anywhere within their limits, then inputs replaced by the kinds of wrong
-// text a user types. Decimal comma, as SEPARATORY.
+// text a user types. Decimal comma, as PRZECINEK_SPACJA.
 class TLosowanie {
 public:
     explicit TLosowanie(std::uint64_t ziarno) : los_(ziarno) {}
@@ -141,7 +142,7 @@ przebieg_bez_okna(const std::array<std::string, zorvan::LICZBA_POL_WEJSCIOWYCH>&
     for (std::size_t i = 0; i < wejscie.size(); ++i)
         zorvan::pole_wejsciowe(p.pola, i) = wejscie[i];
     try {
-        zorvan::wykonaj_obliczenia(p.pola, SEPARATORY);
+        zorvan::wykonaj_obliczenia(p.pola, PRZECINEK_SPACJA);
     } catch (const zorvan::Exception& e) {
         p.komunikat = QString::fromStdString(e.Message());
     }
@@ -257,7 +258,7 @@ private:
 private slots:
     void initTestCase() {
         okno = std::make_unique<TForm1>();
-        okno->ustaw_separatory(SEPARATORY);
+        okno->ustaw_separatory(PRZECINEK_SPACJA);
         okno->show();
         okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));

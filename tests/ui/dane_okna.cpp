@@ -18,13 +18,6 @@ void start(TForm1& okno) {
     QTest::mouseClick(okno.obliczenia, Qt::LeftButton);
 }
 
-TPolaFormularza pola_z(const Wejscia& wejscia) {
-    TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst.toStdString();
-    return pola;
-}
-
 TCzytnikEkranu::TCzytnikEkranu() {
     QAccessible::setActive(true);
 }

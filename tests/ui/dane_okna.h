@@ -2,6 +2,7 @@
 // field set for the calculation and the report to compare with, and a screen reader.
 #pragma once
 
+#include "../wspolne/wypelnij_pola.h"
 #include "zorvan/okno/Program1.h"
 #include "zorvan/pola_formularza.h"
 
@@ -13,7 +14,8 @@
 
 namespace zorvan::testy {
 
-// Input boxes by name with their texts; every box not named holds "0".
+// Input boxes by name with their texts; every box not named holds "0". As a fresh field set:
+// wypelnij (wypelnij_pola.h).
 using Wejscia = std::vector<std::pair<const char*, QString>>;
 
 // Types the officer's inputs, "0" into every box not named.
@@ -21,9 +23,6 @@ void wpisz(TForm1& okno, const Wejscia& wejscia);
 
 // Clicks START.
 void start(TForm1& okno);
-
-// The same inputs as a fresh field set.
-TPolaFormularza pola_z(const Wejscia& wejscia);
 
 // A screen reader listening while it lives, as the platform announces one.
 struct TCzytnikEkranu {

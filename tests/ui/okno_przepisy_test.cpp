@@ -2,6 +2,7 @@
 // keyboard, the caption that names 2026's rules while they are on, the run again of the last
 // press with results, and what follows the choice besides the boxes: the copied table and the
 // breakdown behind today's boxes. The printed and saved page is in okno_raport_test.
+#include "../wspolne/oficerowie_podatku.h"
 #include "dane_okna.h"
 #include "obsluga_menu.h"
 #include "test_okna.h"
@@ -23,17 +24,21 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using zorvan::TPrzepisyPodatkowe;
-using zorvan::testy::pola_z;
+using zorvan::testy::OFICEROWIE_PODATKU;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
+using zorvan::testy::TOficerPodatku;
 using zorvan::testy::Wejscia;
 using zorvan::testy::wpisz;
+using zorvan::testy::wypelnij;
 using Teksty = std::map<QString, QString>;
 
 // The caption under 2009's rules, as the window has always had it.
@@ -42,20 +47,24 @@ const QString TYTUL_2009 =
 const QString TYTUL_2026 = TYTUL_2009 + QStringLiteral(" (podatek 2026)");
 const QString WPIS_2026 = QStringLiteral("Podatek według przepisów z 2026 r.");
 
-// Pay 4000, 15 years, aged 40: 12 % of 1 733 is less than 300, so no tax under 2026's rules.
-const Wejscia OFICER_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
-// Pay 6543,21, 28 years 7 months, aged 50.
-const Wejscia OFICER_B = {{"dochod_brutto", "6543,21"},
-                          {"lata_policja", "28"},
-                          {"miesiace_policja", "7"},
-                          {"lata_wiek", "50"}};
-// Pay 20 000 and a raise of 10 000, health 5 %, 40 years, aged 60: a gross of 26 000, above the
-// monthly threshold of 10 000.
-const Wejscia OFICER_C = {{"dochod_brutto", "20000"},
-                          {"podwyzka_brutto", "10000"},
-                          {"procenty_zdrowie", "5"},
-                          {"lata_policja", "40"},
-                          {"lata_wiek", "60"}};
+// The three officers of the tax rules (oficerowie_podatku.inc) as the window's inputs.
+Wejscia wejscia_okna(const TOficerPodatku& o) {
+    // The names outlive the pairs that point at them, and a set's nodes never move.
+    static std::set<std::string> nazwy;
+    Wejscia w;
+    for (const std::string& a : o.argumenty()) {
+        const std::size_t rownosc = a.find('=');
+        const std::string& nazwa = *nazwy.insert(a.substr(0, rownosc)).first;
+        w.emplace_back(nazwa.c_str(), QString::fromStdString(a.substr(rownosc + 1)));
+    }
+    return w;
+}
+const TOficerPodatku& PODATEK_A = OFICEROWIE_PODATKU[0]; // no tax under 2026's rules
+const TOficerPodatku& PODATEK_B = OFICEROWIE_PODATKU[1];
+const TOficerPodatku& PODATEK_C = OFICEROWIE_PODATKU[2]; // above 2026's monthly threshold
+const Wejscia OFICER_A = wejscia_okna(PODATEK_A);
+const Wejscia OFICER_B = wejscia_okna(PODATEK_B);
+const Wejscia OFICER_C = wejscia_okna(PODATEK_C);
 
 enum class Droga { shift_f10, klawisz_menu };
 
@@ -69,7 +78,7 @@ Teksty teksty_wynikow(const TForm1& okno) {
 // The 47 result texts the run over `wejscia` under `przepisy` writes.
 Teksty teksty_przebiegu(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
                         TPrzepisyPodatkowe przepisy) {
-    zorvan::TPolaFormularza pola = pola_z(wejscia);
+    zorvan::TPolaFormularza pola = wypelnij(wejscia);
     zorvan::wykonaj_obliczenia(pola, sep, przepisy);
     Teksty teksty;
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_WYNIKOWYCH; ++i) {
@@ -143,20 +152,17 @@ private slots:
         QTest::addColumn<QString>("netto_2009");
         QTest::addColumn<QString>("podatek_2026");
         QTest::addColumn<QString>("netto_2026");
-        QTest::newRow("pay 4000, 15 years, Shift+F10") << OFICER_A << Droga::shift_f10 << "131,00"
-                                                       << "1 446,33"
-                                                       << "0,00"
-                                                       << "1 577,33";
-        QTest::newRow("pay 6543,21, 28 years 7 months, Menu key")
-            << OFICER_B << Droga::klawisz_menu << "499,00"
-            << "4 338,89"
-            << "338,00"
-            << "4 499,89";
-        QTest::newRow("pay 20000 + 10000, 40 years, Shift+F10")
-            << OFICER_C << Droga::shift_f10 << "2 619,00"
-            << "21 041,00"
-            << "6 020,00"
-            << "17 640,00";
+        // Each way to the menu with more than one officer.
+        for (std::size_t i = 0; i < OFICEROWIE_PODATKU.size(); ++i) {
+            const TOficerPodatku& o = OFICEROWIE_PODATKU[i];
+            const bool klawisz = i % 2 == 1;
+            const std::string nazwa =
+                std::string(o.nazwa) + (klawisz ? ", Menu key" : ", Shift+F10");
+            QTest::newRow(nazwa.c_str())
+                << wejscia_okna(o) << (klawisz ? Droga::klawisz_menu : Droga::shift_f10)
+                << QString::fromUtf8(o.podatek_2009) << QString::fromUtf8(o.netto_2009)
+                << QString::fromUtf8(o.podatek_2026) << QString::fromUtf8(o.netto_2026);
+        }
     }
 
     void toggleRerunsAndCaptionFollows() {
@@ -199,7 +205,7 @@ private slots:
         QCOMPARE(okno_->dochod_brutto->text(), QStringLiteral("9999"));
         QCOMPARE(teksty_wynikow(*okno_),
                  teksty_przebiegu(OFICER_B, sep, TPrzepisyPodatkowe::rok_2026));
-        QCOMPARE(okno_->emerytura_netto->toPlainText(), QStringLiteral("4 499,89"));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), QString::fromUtf8(PODATEK_B.netto_2026));
     }
 
     // Without results of the last press (none yet, a warning, an error) the entry changes the
@@ -233,8 +239,9 @@ private slots:
 
         wpisz(*okno_, OFICER_A);
         start(*okno_);
-        QCOMPARE(okno_->podatek_dochodowy->toPlainText(), QStringLiteral("0,00"));
-        QCOMPARE(okno_->emerytura_netto->toPlainText(), QStringLiteral("1 577,33"));
+        QCOMPARE(okno_->podatek_dochodowy->toPlainText(),
+                 QString::fromUtf8(PODATEK_A.podatek_2026));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(), QString::fromUtf8(PODATEK_A.netto_2026));
     }
 
     // The copied table is the one of the rules on show: under 2026's it ends with the line that
@@ -252,7 +259,7 @@ private slots:
         QTest::keySequence(okno_->obliczenia, kopiuj);
         const QString tabela_2026 = QGuiApplication::clipboard()->text();
         QCOMPARE(tabela_2026, QString::fromStdString(zorvan::tabela_do_arkusza(
-                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2026)));
+                                  wypelnij(OFICER_C), sep, TPrzepisyPodatkowe::rok_2026)));
         QVERIFY(tabela_2026.endsWith(
             QStringLiteral("\nPodatek i składka zdrowotna\tprzepisy z 2026 r.\n")));
         QVERIFY(tabela_2026.contains(QStringLiteral("\t6020,00\n")));
@@ -263,7 +270,7 @@ private slots:
         QTest::keySequence(okno_->obliczenia, kopiuj);
         const QString tabela_2009 = QGuiApplication::clipboard()->text();
         QCOMPARE(tabela_2009, QString::fromStdString(zorvan::tabela_do_arkusza(
-                                  pola_z(OFICER_C), sep, TPrzepisyPodatkowe::rok_2009)));
+                                  wypelnij(OFICER_C), sep, TPrzepisyPodatkowe::rok_2009)));
         QCOMPARE(tabela_2009.count('\n'), 16 + 47);
         QVERIFY(!tabela_2009.contains(QStringLiteral("2026")));
     }
@@ -285,7 +292,7 @@ private slots:
         start(*okno_);
         QPlainTextEdit* pudelko = okno_->podatek_dochodowy;
         const auto objasnienie = [&](TPrzepisyPodatkowe przepisy) {
-            const auto raport = zorvan::zbuduj_raport(pola_z(OFICER_B), okno_->separatory(),
+            const auto raport = zorvan::zbuduj_raport(wypelnij(OFICER_B), okno_->separatory(),
                                                       {2026, 1, 1}, przepisy);
             return QString::fromStdString(raport->objasnienie_pola("podatek_dochodowy")).trimmed();
         };

@@ -36,12 +36,12 @@
 
 namespace {
 
-using zorvan::testy::pola_z;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
 using zorvan::testy::TObslugaMenu;
 using zorvan::testy::Wejscia;
 using zorvan::testy::wpisz;
+using zorvan::testy::wypelnij;
 
 // Example (a): pay 4000, 15 years of service, age 40, everything else "0".
 const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
@@ -95,8 +95,8 @@ QRegularExpression w_jednym_wierszu(const QStringList& czesci) {
     return QRegularExpression(wzorce.join(QStringLiteral("[ \\x{a0}]+")));
 }
 
-// The window's menu: print, save, a separator, copy, a separator, the tax rules. Down three
-// times reaches copy.
+// The window's menu: print, save, a separator, copy, a separator, the tax rules, a separator,
+// the decision. Down three times reaches copy.
 void wybierz_kopiowanie(QMenu* menu) {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
@@ -107,7 +107,7 @@ const QStringList WPISY_MENU = {
     QStringLiteral("Drukuj wyliczenie…\tCtrl+P"),
     QStringLiteral("Zapisz wyliczenie jako PDF…\tCtrl+S"),
     QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
-    QStringLiteral("Podatek według przepisów z 2026 r.\t")};
+    QStringLiteral("Podatek według przepisów z 2026 r.\t"), QStringLiteral("Odejść czy zostać?\t")};
 
 enum class Stan { nic, ostrzezenie, blad };
 
@@ -152,12 +152,12 @@ class OknoRaportTest : public zorvan::testy::TTestOkna {
     // The report's breakdown of result field `pole` for these inputs.
     QString objasnienie(const Wejscia& wejscia, const QString& pole) {
         const auto raport =
-            zorvan::zbuduj_raport(pola_z(wejscia), okno_->separatory(), {2026, 1, 1});
+            zorvan::zbuduj_raport(wypelnij(wejscia), okno_->separatory(), {2026, 1, 1});
         return raport ? z_utf8(raport->objasnienie_pola(pole.toStdString())).trimmed() : QString();
     }
 
     QString oczekiwana_tabela(const Wejscia& wejscia) {
-        return z_utf8(zorvan::tabela_do_arkusza(pola_z(wejscia), okno_->separatory()));
+        return z_utf8(zorvan::tabela_do_arkusza(wypelnij(wejscia), okno_->separatory()));
     }
 
 private slots:
@@ -401,7 +401,7 @@ private slots:
             const std::size_t n = static_cast<std::size_t>(i);
             if (n < zorvan::LICZBA_POL_WEJSCIOWYCH) {
                 const auto nazwa = zorvan::NAZWY_POL_WEJSCIOWYCH[n];
-                const zorvan::TPolaFormularza pola = pola_z(wejscia);
+                const zorvan::TPolaFormularza pola = wypelnij(wejscia);
                 QCOMPARE(kolumny[1], z_utf8(*pola.pole(nazwa)));
             } else {
                 const auto nazwa = zorvan::NAZWY_POL_WYNIKOWYCH[n - 16];
@@ -417,8 +417,8 @@ private slots:
     }
 
     // Ctrl+S proposes the day's file name in the user's documents (or home) folder and writes
-    // one A4 page that holds the inputs, every result text and the rules' date; under 2026's tax
-    // rules it names them too and shows the taxable base.
+    // a PDF whose first A4 page holds the inputs, every result text and the rules' date; under
+    // 2026's tax rules it names them too and shows the taxable base.
     void savesThePdf_data() {
         QTest::addColumn<zorvan::TPrzepisyPodatkowe>("przepisy");
         QTest::newRow("2009's tax") << zorvan::TPrzepisyPodatkowe::rok_2009;
@@ -462,10 +462,10 @@ private slots:
                      .hasMatch(),
                  rok_2026);
         QCOMPARE(tekst.contains(QStringLiteral("Podstawa opodatkowania")), rok_2026);
-        // A page break would show as a form feed.
-        QCOMPARE(tekst.count('\f'), 1);
+        // Each page ends in a form feed: the report, then the decision "Odejść czy zostać?".
+        QCOMPARE(tekst.count('\f'), 2);
         // Each input with its caption on one line.
-        const auto raport = zorvan::zbuduj_raport(pola_z(PRZYKLAD_A), okno_->separatory(),
+        const auto raport = zorvan::zbuduj_raport(wypelnij(PRZYKLAD_A), okno_->separatory(),
                                                   {dzis.year(), dzis.month(), dzis.day()});
         QVERIFY(raport.has_value());
         const zorvan::TSekcjaRaportu* dane = raport->sekcja("dane");
@@ -629,7 +629,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QString tekst = tekst_pdf(druk);
-        QCOMPARE(tekst.count('\f'), 1);
+        // The report and the decision.
+        QCOMPARE(tekst.count('\f'), 2);
         QVERIFY2(tekst.contains(okno_->emerytura_netto_nowa->toPlainText()), qPrintable(tekst));
         QCOMPARE(tekst, tekst_pdf(zapis));
     }

@@ -2,6 +2,8 @@
 // at a readable size, draws nothing into its margins, shrinks a longer report rather than cut
 // it, and a chart whose lines break at the years without a result. How long writing the PDF
 // takes is measured by bench/raport_bench.cpp.
+#include "../wspolne/formaty_liczb.h"
+#include "../wspolne/wypelnij_pola.h"
 #include "najdluzszy_raport.h"
 #include "wykres_prognozy.h"
 
@@ -24,17 +26,14 @@ namespace {
 
 using Wejscia = std::vector<std::pair<const char*, const char*>>;
 
-const zorvan::TSeparatory PRZECINEK_SPACJA{",", " "};
-const zorvan::TSeparatory POLSKIE{",", "\u202f"};
+using zorvan::testy::PRZECINEK_SPACJA;
+using zorvan::testy::PRZECINEK_WASKA_NBSP;
 
 zorvan::TRaport
 raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
          zorvan::TPrzepisyPodatkowe przepisy = zorvan::DOMYSLNE_PRZEPISY_PODATKOWE) {
-    zorvan::TPolaFormularza pola;
-    for (const auto& [nazwa, tekst] : wejscia)
-        *pola.pole(nazwa) = tekst;
     const std::optional<zorvan::TRaport> raport =
-        zorvan::zbuduj_raport(pola, sep, {2026, 12, 16}, przepisy);
+        zorvan::zbuduj_raport(zorvan::testy::wypelnij(wejscia), sep, {2026, 12, 16}, przepisy);
     if (!raport)
         qFatal("the officer's run ends with a warning");
     return *raport;
@@ -120,10 +119,11 @@ private slots:
         const TPrzepisyPodatkowe r2026 = TPrzepisyPodatkowe::rok_2026;
         QTest::newRow("a: old system only") << PRZYKLAD_A << PRZECINEK_SPACJA << r2009;
         QTest::newRow("b: both systems") << PRZYKLAD_B << PRZECINEK_SPACJA << r2009;
-        QTest::newRow("f: the cap of 80") << PRZYKLAD_F << POLSKIE << r2009;
-        QTest::newRow("every period at once") << WSZYSTKO_NARAZ << POLSKIE << r2009;
+        QTest::newRow("f: the cap of 80") << PRZYKLAD_F << PRZECINEK_WASKA_NBSP << r2009;
+        QTest::newRow("every period at once") << WSZYSTKO_NARAZ << PRZECINEK_WASKA_NBSP << r2009;
         QTest::newRow("the largest pay and raise") << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA << r2009;
-        QTest::newRow("every period at once, 2026's tax") << WSZYSTKO_NARAZ << POLSKIE << r2026;
+        QTest::newRow("every period at once, 2026's tax")
+            << WSZYSTKO_NARAZ << PRZECINEK_WASKA_NBSP << r2026;
         QTest::newRow("the largest pay and raise, 2026's tax")
             << NAJWYZSZE_KWOTY << PRZECINEK_SPACJA << r2026;
     }
@@ -235,8 +235,8 @@ private slots:
         obraz.fill(Qt::white);
         QPainter malarz(&obraz);
         const zorvan::TPisak pisak(malarz, 1.0, true);
-        const zorvan::TOsieWykresu osie =
-            zorvan::rysuj_wykres_prognozy(pisak, QRectF(10, 10, 880, 480), prognoza, POLSKIE);
+        const zorvan::TOsieWykresu osie = zorvan::rysuj_wykres_prognozy(
+            pisak, QRectF(10, 10, 880, 480), prognoza, PRZECINEK_WASKA_NBSP);
         malarz.end();
         QVERIFY(osie.skala.od <= 0);
 

@@ -1,10 +1,11 @@
 // Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results
-// ("Jak to policzono?" closed and opened), warnings and the error box open, and with the tools
-// under the results in use (the link shown to copy, a CSV file held part-way with its progress
-// bar, a CSV file computed and offered for download); every input and result
-// box has its own name built from its captions, as the window's boxes do; the error box is an
-// alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure that
-// says whether it is open.
+// ("Jak to policzono?" closed and opened, "Odejść czy zostać?" opened), warnings and the error
+// box open, and with the tools under the results in use (the link shown to copy, a CSV file held
+// part-way with its progress bar, a CSV file computed and offered for download); every input and
+// result box has its own name built from its captions, as the window's boxes do; the error box
+// is an alert dialog named "Zorvan"; "Jak to policzono?" is a level-2 heading in a disclosure
+// that says whether it is open, and so is "Odejść czy zostać?", whose charts are images named by
+// their system and legend and whose tables scroll in regions named by their captions.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -39,7 +40,12 @@ async function naruszenia(karta) {
 const STANY = [
     { opis: "fresh", pola: {} },
     { opis: "results", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" } },
-    { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: true },
+    { opis: "results, the report opened", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47" }, otworz: "#raport summary" },
+    {
+        opis: "results, Odejść czy zostać? opened",
+        pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47" },
+        otworz: "#decyzja summary",
+    },
     { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
     { opis: "error box", pola: { dochod_brutto: "abc" } },
     {
@@ -80,11 +86,11 @@ for (const szerokosc of [1280, 390]) {
                         for (const [id, tekst] of Object.entries(pola))
                             document.getElementById(id).value = tekst;
                         document.getElementById("start").click();
-                        if (otworz)
-                            document.querySelector("#raport summary").click();
+                        if (otworz !== null)
+                            document.querySelector(otworz).click();
                     },
                     pola,
-                    otworz === true
+                    otworz ?? null
                 );
             }
             await przygotuj?.(karta);
@@ -154,5 +160,33 @@ test("Jak to policzono? is a level-2 heading in a disclosure that says whether i
     }
     const sekcja = await karta.accessibility.snapshot({ root: await karta.$("#raport"), interestingOnly: false });
     assert.deepEqual({ rola: sekcja.role, nazwa: sekcja.name }, { rola: "region", nazwa: "Jak to policzono?" });
+    await karta.close();
+});
+
+test("Odejść czy zostać? is a level-2 heading in a disclosure; each system's chart an image named by its system and its legend, its table a region named by its caption", async () => {
+    const karta = await otworzStrone(przegladarka);
+    await karta.evaluate(() => {
+        for (const [id, tekst] of Object.entries({ dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47" }))
+            document.getElementById(id).value = tekst;
+        document.getElementById("start").click();
+        document.querySelector("#decyzja summary").click();
+    });
+    const wezel = async (selektor) => karta.accessibility.snapshot({ root: await karta.$(selektor), interestingOnly: false });
+    const sekcja = await wezel("#decyzja");
+    assert.deepEqual({ rola: sekcja.role, nazwa: sekcja.name }, { rola: "region", nazwa: "Odejść czy zostać?" });
+    const naglowek = await wezel("#decyzja_naglowek");
+    assert.deepEqual({ rola: naglowek.role, poziom: naglowek.level }, { rola: "heading", poziom: 2 });
+    const systemy = await karta.$$eval(".decyzja_system", (bloki) =>
+        bloki.map((b) => ({ tytul: b.querySelector("h3").textContent, legenda: b.querySelector("figcaption").textContent }))
+    );
+    assert.equal(systemy.length, 2);
+    for (const [n, { tytul, legenda }] of systemy.entries()) {
+        const wykres = await wezel(`.decyzja_system:nth-child(${n + 1}) .decyzja_wykres > svg`);
+        const zwykly = (t) => t.replace(/\s+/gu, " ").trim();
+        assert.equal(wykres.role, "image", tytul);
+        assert.equal(zwykly(wykres.name), zwykly(`${tytul} ${legenda}`), tytul);
+        const tabela = await wezel(`.decyzja_system:nth-child(${n + 1}) .decyzja_przewijana`);
+        assert.deepEqual({ rola: tabela.role, nazwa: tabela.name }, { rola: "region", nazwa: `${tytul} Odejście po kolejnych latach służby` }, tytul);
+    }
     await karta.close();
 });

@@ -1,7 +1,8 @@
 // Printing gives the window's page, one A4 page with the inputs and every result, without the
 // banner and the button; after a run with results "Jak to policzono?" follows on a page of its
-// own, built and opened for the printout even when the user left it closed, and closed again
-// afterwards. The PDF's text is read back with pdftotext (poppler-utils).
+// own, then "Odejść czy zostać?" on one more, each built and opened for the printout even when
+// the user left it closed, and closed again afterwards. The PDF's text is read back with
+// pdftotext (poppler-utils).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -26,6 +27,15 @@ function tekstyStron(pdf) {
 }
 
 const NAGLOWEK_RAPORTU = "Jak to policzono?";
+const NAGLOWEK_DECYZJI = "Odejść czy zostać?";
+
+// In the page: whether "Odejść czy zostać?" is open, and the texts its printout must carry.
+function stanDecyzji() {
+    return {
+        otwarta: document.getElementById("decyzja_rozwin").open,
+        teksty: [...document.querySelectorAll("#decyzja h3, .decyzja_odpowiedz, #decyzja_zastrzezenie")].map((e) => e.textContent),
+    };
+}
 
 // In the page: the section's state and the texts of its report that the printout must carry.
 function stanRaportu() {
@@ -53,11 +63,11 @@ for (const { opis, pola, potem, strony } of [
         opis: "results",
         pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", lata_wiek: "47" },
         potem: { dochod_brutto: "7400", lata_policja: "25", lata_wiek: "50" },
-        strony: 2,
+        strony: 3,
     },
     { opis: "a warning", pola: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" }, potem: {}, strony: 1 },
 ]) {
-    test(`printing ${opis}: the window's page with every field, no banner, no button, then ${strony - 1} page(s) of the report`, async () => {
+    test(`printing ${opis}: the window's page with every field, no banner, no button, then ${strony - 1} page(s) of the report and the decision`, async () => {
         const zRaportem = strony > 1;
         // A phone's width: the printout must not depend on the screen it is printed from.
         for (const szerokosc of [1280, 390]) {
@@ -71,10 +81,17 @@ for (const { opis, pola, potem, strony } of [
             assert.equal(wydrukowany.otwarty, false, `${szerokosc} px: the section left open after printing`);
             if (zRaportem) {
                 assert.equal(wydrukowany.nettoRaportu, wydrukowany.netto, `${szerokosc} px: the report of another press`);
-                const raport = teksty.slice(1).join(" ");
+                const [raport, decyzja] = teksty.slice(1);
                 const zwykly = (t) => t.replace(/\s+/gu, " ");
                 for (const tekst of [NAGLOWEK_RAPORTU, ...wydrukowany.naglowki, wydrukowany.netto, wydrukowany.zastrzezenie])
                     assert.ok(raport.includes(zwykly(tekst)), `${szerokosc} px: ${JSON.stringify(tekst)} not printed`);
+                // The decision of both systems on the last page, its own.
+                const wydrukowana = await karta.evaluate(stanDecyzji);
+                assert.equal(wydrukowana.otwarta, false, `${szerokosc} px: the decision left open after printing`);
+                assert.ok(!raport.includes(NAGLOWEK_DECYZJI), `${szerokosc} px: the decision on the report's page`);
+                assert.ok(wydrukowana.teksty.length >= 5, `${szerokosc} px: the decision's texts`);
+                for (const tekst of [NAGLOWEK_DECYZJI, ...wydrukowana.teksty])
+                    assert.ok(decyzja.includes(zwykly(tekst)), `${szerokosc} px: ${JSON.stringify(tekst)} not printed`);
             }
 
             // The print events alone, as a browser's print dialog sends them: the section of a

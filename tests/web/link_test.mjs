@@ -1,7 +1,8 @@
 // "Kopiuj link" and the inputs in the address: a link copied from a filled page opens, in a
 // fresh tab, the same sixteen inputs, tax rules and 47 texts; each press puts the inputs into the
-// address without a new history entry; a malformed fragment fills nothing and says why under
-// START; an unknown name is ignored; nothing from a link becomes markup; without the clipboard
+// address without a new history entry; a link opened into the open page sets what it does not
+// name back to its start; a malformed fragment fills nothing and says why under START; an
+// unknown name is ignored; nothing from a link becomes markup; without the clipboard
 // the link is shown to copy; no request, no error. In the engine ZORVAN_SILNIK names.
 import assert from "node:assert/strict";
 import { after } from "node:test";
@@ -53,9 +54,8 @@ async function otworz(fragment = "") {
                   },
               };
     const karta = await otworzStrone(przegladarka, { ...opcje, fragment });
-    // The link is read once the module is ready, in the same turn: give it one more.
     if (fragment !== "")
-        await karta.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+        await czekajNaFragment(karta, 1, "the link the page was opened with");
     // A data: address (the page's icon, which Firefox lists as a request and a resource) is bytes
     // of the page itself, not a connection.
     const zSieci = (adres) => !adres.startsWith("data:");
@@ -65,6 +65,21 @@ async function otworz(fragment = "") {
         bledy: SILNIK === "webkit" ? await karta.evaluate(() => window.bledyStrony) : zdarzenia.bledy,
     });
     return { karta, zdarzenia: wStronie };
+}
+
+// Waits until the page has acted on its `n`-th fragment since it was loaded, whatever the fragment
+// held: filled in and pressed, refused with a note, or left alone as an anchor (the page counts
+// them on its form, in data-fragmenty). Fails saying so after 10 s.
+async function czekajNaFragment(karta, n, opis) {
+    const koniec = Date.now() + 10000;
+    for (;;) {
+        const stan = await karta.evaluate(() => document.getElementById("formularz").dataset.fragmenty ?? "0");
+        if (stan === String(n))
+            return;
+        if (Date.now() > koniec)
+            assert.fail(`${opis}: waited 10 s for the page to act on its fragment number ${n}; it had acted on ${stan}`);
+        await new Promise((r) => setTimeout(r, 10));
+    }
 }
 
 // What a tab did: no error, no request besides loading the page (by each engine's account), and
@@ -195,7 +210,6 @@ test(`${SILNIK}: no text from a link becomes markup`, async () => {
     const kod = encodeURIComponent(obraz);
     for (const fragment of [`dochod_brutto=${kod}&lata_policja=15&lata_wiek=40`, `${kod}=1&${kod}=2`, `dochod_brutto=${obraz}`]) {
         const { karta, zdarzenia } = await otworz(fragment);
-        await karta.evaluate(() => new Promise((r) => setTimeout(r, 200)));
         const stan = await karta.evaluate(() => ({
             obrazy: document.querySelectorAll("img").length,
             wstrzykniete: window.wstrzykniete === 1,
@@ -223,6 +237,39 @@ test(`${SILNIK}: a link pasted into the address of the open page fills it too`, 
     await karta.waitForFunction(() => document.getElementById("podstawa").textContent !== "");
     const w = await pokazane(karta);
     assert.deepEqual([w.wejscia[0], w.wejscia[3], w.wejscia[15], w.wyniki[5]], ["4000", "15", "40", "1 446,33"]);
+    await karta.close();
+});
+
+test(`${SILNIK}: a link opened into the open page sets the boxes and the tax rules it does not name back, as a fresh page has them`, async () => {
+    const { karta, zdarzenia } = await otworz();
+    // Before each link the user types into some boxes and chooses tax rules; the link names others.
+    const KROKI = [
+        { wpisane: { lata_at: "3", miesiace_policja: "7", lata_szkola: "5" }, podatek: "2026", link: { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" } },
+        { wpisane: { dochod_brutto: "5000", procenty_zdrowie: "20" }, podatek: "2009", link: { lata_policja: "20", lata_wiek: "45", podatek: "2026" } },
+        { wpisane: { lata_cywil: "2", miesiace_cywil: "6", lata_wiek: "50" }, podatek: "2026", link: { dochod_brutto: "6543,21", lata_policja: "28", miesiace_policja: "7", lata_wiek: "52" } },
+        { wpisane: { lata_lotnik: "1" }, podatek: "2026", link: { lata_policja: "30", lata_wiek: "55", podatek: "2009" } },
+    ];
+    for (const [n, { wpisane, podatek, link }] of KROKI.entries()) {
+        const opis = `link ${n + 1}`;
+        await karta.select("#podatek", podatek);
+        await karta.evaluate((wpisane) => {
+            for (const [id, tekst] of Object.entries(wpisane))
+                document.getElementById(id).value = tekst;
+        }, wpisane);
+        const fragment = Object.entries(link).map(([nazwa, tekst]) => `${nazwa}=${encodeURIComponent(tekst)}`).join("&");
+        await karta.evaluate((fragment) => (location.hash = fragment), fragment);
+        await czekajNaFragment(karta, n + 1, opis);
+
+        const { podatek: podatekLinku = "2009", ...teksty } = link;
+        const oficer = { ...Object.fromEntries(NAZWY_WEJSC.map((p) => [p, "0"])), ...teksty };
+        const [oczekiwane] = obliczWsadem([oficer], PL, podatekLinku);
+        const w = await pokazane(karta);
+        assert.deepEqual(w.wejscia, NAZWY_WEJSC.map((p) => oficer[p]), `${opis}: inputs`);
+        assert.equal(w.podatek, podatekLinku, `${opis}: tax rules`);
+        assert.deepEqual(w.wyniki, oczekiwane.wyniki, `${opis}: results`);
+        assert.equal(w.blad, oczekiwane.blad, `${opis}: error box`);
+    }
+    await bezZadanIBledow(zdarzenia, "links opened into the open page");
     await karta.close();
 });
 

@@ -1,9 +1,11 @@
 // "Oblicz plik CSV": a unit's file computed in the page gives, byte for byte, the file that
 // zorvan-calc --csv writes with the browser's separators (no grouping, the delimiter after the
-// decimal separator), with and without the breakdown's 55 columns, under the tax rules chosen on
-// the page (zorvan-calc's --podatek); with a byte order mark, CRLF
+// decimal separator), with and without the breakdown's 55 columns and the decision's 60
+// (--szczegoly, --decyzja), under the tax rules chosen on the page (zorvan-calc's --podatek);
+// with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
-// header that stops the batch gives zorvan-calc's message in the error box. A file large enough
+// header that stops the batch gives zorvan-calc's message in the error box, hides the progress
+// and leaves the control ready for the next file. A file large enough
 // to take several slices moves the progress bar; a file dropped on the page is taken as a chosen
 // one. The download is a blob: URL named for the day; nothing is requested and nothing is
 // logged.
@@ -54,27 +56,41 @@ function upusc(karta, nazwa, tresc) {
     );
 }
 
-// Chooses `plik` in the page, with the breakdown or without; returns what the page then shows:
+// How long a file may take in the page, the largest of these included, on a loaded machine.
+const CZEKANIE_NA_PLIK = 60000;
+
+// Chooses `plik` in the page, with the breakdown or without (and the decision's columns with
+// `decyzja`); returns what the page then shows:
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
 // postep: the progress values seen on the way }.
 // With `upuszczony` the file is dropped onto the page instead.
-async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009") {
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009", decyzja = false) {
     await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
+    await karta.$eval("#plik_csv_decyzja", (p, d) => (p.checked = d), decyzja);
     await karta.select("#podatek", podatek);
     const widziane = new Set();
     if (upuszczony)
         await upusc(karta, "upuszczony.csv", readFileSync(plik, "utf8"));
     else
         await (await karta.$("#plik_csv_wybor")).uploadFile(plik);
+    // The page ends a file by offering the result or by opening the error box; a page that never
+    // starts on the file (the chosen file ignored) fails here, saying what it waited for.
+    const termin = Date.now() + CZEKANIE_NA_PLIK;
     for (;;) {
         const stan = await karta.evaluate(() => ({
             koniec: !document.getElementById("plik_csv_pobierz").hidden || document.getElementById("okno_bledu").open,
             postep: document.getElementById("plik_csv_postep").value,
             razem: document.getElementById("plik_csv_postep").max,
+            napis: document.getElementById("plik_csv_stan").textContent,
         }));
         widziane.add(`${stan.postep}/${stan.razem}`);
         if (stan.koniec)
             break;
+        if (Date.now() > termin)
+            assert.fail(
+                `waited ${CZEKANIE_NA_PLIK / 1000} s for the page to offer the result of ${plik} or to open the error box; ` +
+                    `it says "${stan.napis}", progress seen: ${[...widziane].join(" ")}`
+            );
         await new Promise((r) => setTimeout(r, 15));
     }
     const strona = await karta.evaluate(() => {
@@ -90,8 +106,10 @@ async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = 
         const przed = new Set(readdirSync(pobrane));
         await karta.click("#plik_csv_pobierz");
         const sciezka = join(pobrane, strona.nazwa);
-        for (let i = 0; i < 400 && (przed.has(strona.nazwa) || !existsSync(sciezka) || readdirSync(pobrane).some((n) => n.endsWith(".crdownload"))); ++i)
+        const pobrany = () => !przed.has(strona.nazwa) && existsSync(sciezka) && !readdirSync(pobrane).some((n) => n.endsWith(".crdownload"));
+        for (let i = 0; i < 400 && !pobrany(); ++i)
             await new Promise((r) => setTimeout(r, 25));
+        assert.ok(pobrany(), `waited 10 s for the download of ${strona.nazwa} into ${pobrane}`);
         bajty = readFileSync(sciezka);
         rmSync(sciezka);
     }
@@ -106,15 +124,16 @@ for (const { jezyk, dziesietny, ogranicznik } of [
         const plik = join(katalog, `jednostka-${jezyk}.csv`);
         writeFileSync(plik, plikJednostki(400, dziesietny, ogranicznik));
         const strona = await otworz(jezyk);
-        // Both tax rules, with the breakdown and without.
-        for (const [szczegoly, podatek] of [[false, "2009"], [true, "2009"], [true, "2026"]]) {
-            const oczekiwane = zorvanCalcCsv(plik, dziesietny, szczegoly, podatek);
+        // Both tax rules, with the breakdown and without, with the decision's columns and without.
+        const przypadki = [[false, "2009", false], [true, "2009", false], [true, "2026", false], [false, "2026", true], [true, "2009", true]];
+        for (const [szczegoly, podatek, decyzja] of przypadki) {
+            const oczekiwane = zorvanCalcCsv(plik, dziesietny, szczegoly, podatek, decyzja);
             assert.equal(oczekiwane.status, 1, "some rows end with an error");
-            const w = await policzWStronie(strona, plik, szczegoly, false, podatek);
+            const w = await policzWStronie(strona, plik, szczegoly, false, podatek, decyzja);
             assert.equal(w.blad, "");
             assert.equal(w.nazwa, `zorvan-wyniki-${dzisiaj()}.csv`);
             assert.match(w.adres, /^blob:/);
-            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""})`);
+            assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${podatek}${szczegoly ? ", breakdown" : ""}${decyzja ? ", decision" : ""})`);
             // The rows that fail carry their text in `blad`: the file is more than the header.
             const tekst = oczekiwane.wyjscie.toString("utf8");
             for (const problem of ["fields, the header has", "text after the closing quote", "invalid UTF-8 in", "is not a valid floating point value"])
@@ -147,6 +166,15 @@ test("a header that stops the batch gives zorvan-calc's message in the error box
         const w = await policzWStronie(strona, plik, false);
         assert.equal(w.blad, oczekiwane.bledy.replace(`zorvan-calc: ${plik}: `, "naglowek.csv: ").trimEnd(), opis);
         assert.equal(w.pobrane, null, opis);
+        // Nothing is under way any more: no progress shown, and the control takes a file again,
+        // the same one too (the same file chosen twice is a change only to an emptied input).
+        const po = await strona.karta.evaluate(() => ({
+            postep: !document.getElementById("plik_csv_postep_blok").hidden,
+            stan: document.getElementById("plik_csv_stan").textContent,
+            wybor: document.getElementById("plik_csv_wybor").value,
+            wylaczony: document.getElementById("plik_csv_wybor").disabled,
+        }));
+        assert.deepEqual(po, { postep: false, stan: "naglowek.csv: nagłówek zatrzymał obliczenia.", wybor: "", wylaczony: false }, opis);
     }
     assert.deepEqual(strona.zdarzenia.bledy, []);
     await strona.karta.close();

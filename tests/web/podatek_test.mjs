@@ -5,25 +5,15 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
+import { OFICEROWIE_PODATKU } from "./oficerowie_podatku.mjs";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, liczWywolaniaModulu, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-const POLSKI = { dziesietny: ",", tysiecy: "\u00a0" };
+const PRZECINEK_NBSP = { dziesietny: ",", tysiecy: "\u00a0" };
 const pelny = (pola) => Object.fromEntries(NAZWY_WEJSC.map((n) => [n, pola[n] ?? "0"]));
-
-// The officers of the tax table: today's tax and net under 2009's and 2026's rules.
-const OFICEROWIE = [
-    { pola: { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" }, r2009: ["131,00", "1\u00a0446,33"], r2026: ["0,00", "1\u00a0577,33"] },
-    { pola: { dochod_brutto: "6543,21", lata_policja: "28", miesiace_policja: "7", lata_wiek: "50" }, r2009: ["499,00", "4\u00a0338,89"], r2026: ["338,00", "4\u00a0499,89"] },
-    {
-        pola: { dochod_brutto: "20000", podwyzka_brutto: "10000", procenty_zdrowie: "5", lata_policja: "40", lata_wiek: "60" },
-        r2009: ["2\u00a0619,00", "21\u00a0041,00"],
-        r2026: ["6\u00a0020,00", "17\u00a0640,00"],
-    },
-];
 
 // What the page shows: the 47 texts, the choice, and the report's rules line once opened.
 function pokazane(karta) {
@@ -42,13 +32,14 @@ function pokazane(karta) {
 test("the three officers: START under 2009's rules, then 2026's chosen, then 2009's again", async () => {
     const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => liczWywolaniaModulu(k, ["_zorvan_start"]) });
     assert.equal(await karta.$eval("#podatek", (s) => s.value), "2009");
-    const oficerowie = OFICEROWIE.map((o) => pelny(o.pola));
-    const calc2009 = obliczWsadem(oficerowie, POLSKI, "2009");
-    const calc2026 = obliczWsadem(oficerowie, POLSKI, "2026");
-    for (const [n, o] of OFICEROWIE.entries()) {
+    const oficerowie = OFICEROWIE_PODATKU.map((o) => pelny(o.pola));
+    const calc2009 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2009");
+    const calc2026 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2026");
+    for (const [n, o] of OFICEROWIE_PODATKU.entries()) {
         await obliczNaStronie(karta, [oficerowie[n]]);
         let s = await pokazane(karta);
         assert.deepEqual(s.wyniki, calc2009[n].wyniki, `officer ${n}, 2009`);
+        assert.deepEqual([s.wyniki[2], s.wyniki[3]], [o.brutto, o.kasaChorych]);
         assert.deepEqual([s.wyniki[4], s.wyniki[5]], o.r2009);
         assert.match(s.przepisy, /przepisy i stawki z 13 lutego 2009/);
 
@@ -65,7 +56,7 @@ test("the three officers: START under 2009's rules, then 2026's chosen, then 200
         s = await pokazane(karta);
         assert.deepEqual(s.wyniki, calc2009[n].wyniki, `officer ${n}, back to 2009`);
     }
-    assert.equal(await karta.evaluate(() => window.wywolaniaModulu._zorvan_start), 3 * OFICEROWIE.length);
+    assert.equal(await karta.evaluate(() => window.wywolaniaModulu._zorvan_start), 3 * OFICEROWIE_PODATKU.length);
     await karta.close();
 });
 

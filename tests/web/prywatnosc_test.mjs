@@ -52,7 +52,6 @@ test(`${SILNIK}: loading and using the page requests nothing besides the page, a
     // Results, warnings and errors, the error box opened and closed.
     const oficerowie = generujOficerow(77, 40, { dziesietny: ",", tysiecy: "\u00a0" });
     await obliczNaStronie(karta, oficerowie);
-    await new Promise((r) => setTimeout(r, 500));
     if (SILNIK === "webkit") {
         zdarzenia.bledy = await karta.evaluate(() => window.bledyStrony);
         console.log(
@@ -61,13 +60,8 @@ test(`${SILNIK}: loading and using the page requests nothing besides the page, a
                 "and its Resource Timing"
         );
     }
-    // Chromium reports the page's own file; Firefox reports no request for a file: address. Each
-    // press puts the inputs into the address's fragment, which no request carries.
     const strona = (await karta.url()).split("#")[0];
-    assert.deepEqual(zdarzenia.zadania, SILNIK === "chromium" ? [strona] : []);
-    assert.deepEqual(zdarzenia.bledy, []);
-    assert.deepEqual(await pobraneZasoby(karta), []);
-
+    const zasoby = await pobraneZasoby(karta);
     // No cookie, no storage of any kind.
     const slady = await karta.evaluate(async () => ({
         cookie: document.cookie,
@@ -77,9 +71,18 @@ test(`${SILNIK}: loading and using the page requests nothing besides the page, a
         // An engine without CacheStorage for a file: page has no cache to fill.
         caches: typeof caches === "undefined" ? 0 : (await caches.keys().catch(() => [])).length,
     }));
-    assert.deepEqual(slady, { cookie: "", localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: 0 });
-    assert.deepEqual(await ciasteczka(karta), []);
+    const ciastka = await ciasteczka(karta);
+    // The tab is closed before its requests and errors are judged: the browser reports each of
+    // them before it reports the tab closed, so none made while the page was open can arrive
+    // after the assertions, however loaded the machine.
     await karta.close();
+    // Chromium reports the page's own file; Firefox reports no request for a file: address. Each
+    // press puts the inputs into the address's fragment, which no request carries.
+    assert.deepEqual(zdarzenia.zadania, SILNIK === "chromium" ? [strona] : []);
+    assert.deepEqual(zdarzenia.bledy, []);
+    assert.deepEqual(zasoby, []);
+    assert.deepEqual(slady, { cookie: "", localStorage: 0, sessionStorage: 0, indexedDB: 0, caches: 0 });
+    assert.deepEqual(ciastka, []);
 });
 
 // A server on this machine that counts every connection made to it: the target of the
@@ -111,38 +114,66 @@ test(`${SILNIK}: the page's policy refuses every connection and every outside sc
         cdp.on("Network.responseReceived", (z) => zadania.push(`response ${z.response.url}`));
         cdp.on("Network.loadingFailed", (z) => zadania.push(`${z.blockedReason} ${adresy.get(z.requestId)}`));
     }
-    const odmowy = await karta.evaluate(async (cel) => {
+    const ODMOWY = ["connect-src", "connect-src", "connect-src", "img-src", "script-src-elem", "style-src-elem"];
+    // The attempts are judged once each has ended and the policy has reported its refusals, all
+    // six of them: a connection let through has then reached the server. Only when something is
+    // missing does the wait run out, after 10 s, and the assertions say what.
+    const { odmowy, doczekane } = await karta.evaluate(async (cel, ile) => {
         const odmowy = [];
-        document.addEventListener("securitypolicyviolation", (z) => odmowy.push(z.effectiveDirective));
-        // Firefox and WebKit refuse a WebSocket by throwing at once.
+        const wszystkieOdmowy = new Promise((r) =>
+            document.addEventListener("securitypolicyviolation", (z) => {
+                odmowy.push(z.effectiveDirective);
+                if (odmowy.length === ile)
+                    r();
+            })
+        );
+        // The end of each attempt that has one: refused, failed or (were it let through) loaded.
+        const konce = [];
+        const koniec = (cel, zdarzenia) => konce.push(new Promise((r) => zdarzenia.forEach((z) => cel.addEventListener(z, r))));
+        // Firefox and WebKit refuse a WebSocket by throwing at once; Chromium reports an error.
         const sprobuj = (polacz) => {
             try {
-                polacz();
-            } catch {}
+                return polacz();
+            } catch {
+                return null;
+            }
         };
-        await fetch(cel).catch(() => {});
-        sprobuj(() => new WebSocket(cel.replace("http:", "ws:")));
-        sprobuj(() => navigator.sendBeacon(cel, "x"));
+        konce.push(fetch(cel).catch(() => {}));
+        const gniazdo = sprobuj(() => new WebSocket(cel.replace("http:", "ws:")));
+        if (gniazdo !== null)
+            koniec(gniazdo, ["error", "close"]);
+        sprobuj(() => navigator.sendBeacon(cel, "x")); // no end to wait for: its refusal is one of the six
         const obraz = new Image();
+        koniec(obraz, ["error", "load"]);
         obraz.src = `${cel}obraz.png`;
         const skrypt = document.createElement("script");
+        koniec(skrypt, ["error", "load"]);
         skrypt.src = `${cel}skrypt.js`;
         document.head.append(skrypt);
         const styl = document.createElement("link");
+        koniec(styl, ["error", "load"]);
         styl.rel = "stylesheet";
         styl.href = `${cel}styl.css`;
         document.head.append(styl);
-        await new Promise((r) => setTimeout(r, 300));
-        return odmowy.sort();
-    }, serwer.cel);
-    assert.deepEqual(odmowy, ["connect-src", "connect-src", "connect-src", "img-src", "script-src-elem", "style-src-elem"]);
-    assert.deepEqual(serwer.polaczenia, [], "connections reached the server");
+        const doczekane = await Promise.race([
+            Promise.all([wszystkieOdmowy, ...konce]).then(() => true),
+            new Promise((r) => setTimeout(() => r(false), 10000)),
+        ]);
+        return { odmowy: odmowy.sort(), doczekane };
+    }, serwer.cel, ODMOWY.length);
+    const czekano = doczekane ? "" : " (waited 10 s for the six refusals and the end of each attempt)";
+    assert.deepEqual(odmowy, ODMOWY, `the policy's refusals${czekano}`);
+    assert.deepEqual(serwer.polaczenia, [], `connections reached the server${czekano}`);
     if (SILNIK === "chromium") {
+        // DevTools reports the refused requests on its own channel: waited for too, all three.
+        const termin = Date.now() + 10000;
+        while (zadania.length < 3 && Date.now() < termin)
+            await new Promise((r) => setTimeout(r, 10));
         assert.deepEqual(zadania.sort(), [
             `csp ${serwer.cel}obraz.png`,
             `csp ${serwer.cel}skrypt.js`,
             `csp ${serwer.cel}styl.css`,
-        ]);
+        ], zadania.length < 3 ? "waited 10 s for DevTools to report three refused requests" : "DevTools' refused requests");
     } else {
         console.log(`${SILNIK}: the browser's reason for refusing each request is shown by Chromium's DevTools only; here the violations and the server`);
     }

@@ -5,21 +5,23 @@
 //   webkit    WebKitGTK's MiniBrowser through WebKitWebDriver (silnik_webkit.mjs)
 // The machine has no internet, so everything that would reach out (updates, sync, QUIC,
 // background networking) is off, and each browser gets a fresh profile.
-import { mkdtempSync, rmSync } from "node:fs";
+import { appendFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import vm from "node:vm";
 import { test as testNode } from "node:test";
 import puppeteer from "puppeteer-core";
 import { uruchomFirefoksa } from "./silnik_firefox.mjs";
-import { odnowUtracone, uruchomWebKit } from "./silnik_webkit.mjs";
+import { odnowUtracone, sledzUzyte, uruchomWebKit } from "./silnik_webkit.mjs";
 
 export const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 export const SILNIK = process.env.ZORVAN_SILNIK ?? "chromium";
 if (!["chromium", "firefox", "webkit"].includes(SILNIK))
     throw new Error(`ZORVAN_SILNIK=${SILNIK}: chromium, firefox or webkit`);
 
-// The page under test: the argument or ZORVAN_STRONA.
+// The page under test: ZORVAN_STRONA, which a script that takes the page as its first argument
+// sets from it.
 export function sciezkaStrony() {
     const sciezka = process.env.ZORVAN_STRONA;
     if (!sciezka)
@@ -72,21 +74,27 @@ export async function uruchomPrzegladarke({ jezyk = "pl-PL" } = {}) {
 }
 
 // node:test's test(name, [options], function) for the page's tests. In WebKit, a test during
-// which MiniBrowser was lost (it ended, and the driver's session with it) is run once more in a
-// MiniBrowser started anew, after what the lost one printed and a line that says so: a browser
-// that crashed is not a fault of the page's. A test that fails with its browser still there, or
-// loses it twice, fails.
+// which a MiniBrowser that it used was lost (it ended, and the driver's session with it) is run
+// once more in a MiniBrowser started anew, after what the lost one printed and a line that says
+// so: a browser that crashed is not a fault of the page's. A test that fails with its browsers
+// still there, or loses one twice, fails, whatever happened to another test's browser. Each rerun
+// is counted: a line in ZORVAN_PONOWIENIA/przegladarki when that directory is named (script/test
+// names one and fails a run with more than two).
 export function test(nazwa, ...reszta) {
     const funkcja = reszta.pop();
     if (SILNIK !== "webkit")
         return testNode(nazwa, ...reszta, funkcja);
     return testNode(nazwa, ...reszta, async (t) => {
+        const uzyte = new Set();
         try {
-            return await funkcja(t);
+            return await sledzUzyte(uzyte, () => funkcja(t));
         } catch (blad) {
-            if ((await odnowUtracone()) === 0)
+            if ((await odnowUtracone(uzyte)) === 0)
                 throw blad;
-            console.log(`webkit: MiniBrowser was lost in "${nazwa}" (${blad.name}: ${blad.message}); the test runs again in a new one`);
+            const opis = `webkit: MiniBrowser was lost in "${nazwa}" (${blad.name}: ${blad.message}); the test runs again in a new one`;
+            console.log(opis);
+            if (process.env.ZORVAN_PONOWIENIA)
+                appendFileSync(join(process.env.ZORVAN_PONOWIENIA, "przegladarki"), `${opis.replaceAll("\n", " ")}\n`);
             return funkcja(t);
         }
     });
@@ -154,19 +162,23 @@ export async function czekajNaModul(karta) {
     await karta.waitForSelector("#formularz[data-gotowy]", { timeout: 10000 });
 }
 
-// The 16 input and 47 result ids, in the order the calculation lists its fields.
-export const NAZWY_WEJSC = [
-    "dochod_brutto", "podwyzka_brutto", "procenty_zdrowie", "lata_policja", "miesiace_policja",
-    "lata_at", "miesiace_at", "lata_lotnik", "miesiace_lotnik", "lata_szkodliwe",
-    "miesiace_szkodliwe", "lata_cywil", "miesiace_cywil", "lata_szkola", "miesiace_szkola",
-    "lata_wiek",
-];
-export const NAZWY_WYNIKOW = [
-    "podstawa", "wysluga", "emerytura_brutto", "kasa_chorych", "podatek_dochodowy",
-    "emerytura_netto", "emerytura_netto_nowa",
-    ...Array.from({ length: 20 }, (_, i) => `stary${i + 1}`),
-    ...Array.from({ length: 20 }, (_, i) => `nowy${i + 1}`),
-];
+// The 16 input and 47 result ids, in the order the calculation lists its fields: asked of the
+// module the page was built with (zorvan_modul.js and .wasm beside it), as the page's script
+// asks it, so the tests keep no list of their own. The page is ZORVAN_STRONA, or the first
+// argument of a script that takes one and sets ZORVAN_STRONA from it only after its imports.
+async function nazwyPolModulu() {
+    const strona = process.env.ZORVAN_STRONA ?? process.argv[2];
+    if (!strona)
+        throw new Error("ZORVAN_STRONA must name build-web/zorvan.html");
+    const katalog = dirname(resolve(strona));
+    const pakiet = readFileSync(fileURLToPath(new URL("../../web/strona/pakiet.js", import.meta.url)));
+    const { odbierzPakiet } = await import(`data:text/javascript;base64,${pakiet.toString("base64")}`);
+    const fabryka = vm.runInThisContext(`${readFileSync(join(katalog, "zorvan_modul.js"), "utf8")}\nzorvanModul`);
+    const modul = await fabryka({ wasmBinary: readFileSync(join(katalog, "zorvan_modul.wasm")) });
+    const [liczba, ...nazwy] = odbierzPakiet(modul, modul._zorvan_nazwy_pol());
+    return [nazwy.slice(0, Number(liczba)), nazwy.slice(Number(liczba))];
+}
+export const [NAZWY_WEJSC, NAZWY_WYNIKOW] = await nazwyPolModulu();
 
 // Presses START on the page for each officer {field: text}, as a user would after typing the
 // texts, and reads what the page shows: {wyniki: the 47 result texts, blad: the error box's

@@ -11,6 +11,8 @@ import { obliczWsadem } from "./zorvan_calc.mjs";
 
 // The separators each language must give the page (Intl's decimal and group characters); a
 // language tag that cannot be read gives "." and ",". `w` gives the officers in each engine.
+// With `intl` Intl is made to write other parts ({decimal, group}: a text, or null for none),
+// and the separators are what the calculation's one-character rule makes of them.
 const JEZYKI = [
     { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0", w: { chromium: 600, firefox: 300, webkit: 300 } },
     { jezyk: "en-US", dziesietny: ".", tysiecy: ",", w: { chromium: 200, firefox: 100, webkit: 100 } },
@@ -20,7 +22,21 @@ const JEZYKI = [
         jezyk: "pl-PL", jezykSurowy: "pl_PL", dziesietny: ".", tysiecy: ",", w: { chromium: 100, firefox: 50 },
         webkit: "classic WebDriver cannot put a tag into navigator.languages before the page's script runs",
     },
+    { jezyk: "pl-PL", intl: { decimal: ",,", group: "\u00a0\u00a0" }, dziesietny: ".", tysiecy: ",", w: { chromium: 300 } },
+    { jezyk: "pl-PL", intl: { decimal: "", group: null }, dziesietny: ".", tysiecy: "", w: { chromium: 100 } },
 ];
+
+// Before the page's script: Intl's number parts as `intl` says.
+const zmienIntl = (intl) => (karta) =>
+    karta.evaluateOnNewDocument((intl) => {
+        const czesci = Intl.NumberFormat.prototype.formatToParts;
+        Intl.NumberFormat.prototype.formatToParts = function (liczba) {
+            return czesci
+                .call(this, liczba)
+                .filter((c) => intl[c.type] !== null)
+                .map((c) => (c.type in intl ? { ...c, value: intl[c.type] } : c));
+        };
+    }, intl);
 
 // Chromium opens each tab in its language; Firefox and WebKit need a browser for each.
 const przegladarki = new Map();
@@ -35,17 +51,26 @@ after(async () => {
         await (await przegladarka).close();
 });
 
-for (const [i, { jezyk, jezykSurowy, dziesietny, tysiecy, w, webkit }] of JEZYKI.entries()) {
+for (const [i, { jezyk, jezykSurowy, intl, dziesietny, tysiecy, w, webkit }] of JEZYKI.entries()) {
     const oficerow = w[SILNIK];
-    const nazwa = `${SILNIK}, ${jezykSurowy ?? jezyk}: ${oficerow ?? "no"} officers, the page equals zorvan-calc`;
+    const gdzie = intl === undefined ? jezykSurowy ?? jezyk : `${jezyk} with Intl writing ${JSON.stringify(intl)}`;
+    const nazwa = `${SILNIK}, ${gdzie}: ${oficerow ?? "no"} officers, the page equals zorvan-calc`;
     const pominiete =
         oficerow === undefined &&
-        `not run in ${SILNIK}: ${(SILNIK === "webkit" && webkit) || "the smaller sample's languages are Polish and US English"}`;
+        `not run in ${SILNIK}: ${
+            (intl !== undefined && "the rule over Intl's other parts is Chromium's to check") ||
+            (SILNIK === "webkit" && webkit) ||
+            "the smaller sample's languages are Polish and US English"
+        }`;
     test(nazwa, { skip: pominiete }, async () => {
         const sep = { dziesietny, tysiecy };
         const oficerowie = generujOficerow(1000 + i, oficerow, sep);
         const oczekiwane = obliczWsadem(oficerowie, sep);
-        const karta = await otworzStrone(await przegladarkaDla(jezyk), { jezyk, jezykSurowy });
+        const karta = await otworzStrone(await przegladarkaDla(jezyk), {
+            jezyk,
+            jezykSurowy,
+            przedZaladowaniem: intl === undefined ? undefined : zmienIntl(intl),
+        });
         const pokazane = await obliczNaStronie(karta, oficerowie);
         await karta.close();
 

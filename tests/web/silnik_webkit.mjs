@@ -7,6 +7,7 @@
 // requests nor its console. `WebKitKarta` gives the tests the few calls of a puppeteer page they
 // use (evaluate, $eval, $, focus, click, select, keyboard, waitForFunction, url, close); what it cannot do it
 // refuses with an error, so that no check is skipped without a word.
+import { AsyncLocalStorage } from "node:async_hooks";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { createServer } from "node:net";
@@ -123,8 +124,18 @@ async function zakonczSesje(stan) {
     stan.xvfb.kill();
 }
 
-// Every MiniBrowser started, for odnowUtracone.
-const przegladarki = new Set();
+// The MiniBrowsers that the running test has used: a test is run again only when a browser of its
+// own was lost, not when one that another test of the file drives was.
+const uzyteWTescie = new AsyncLocalStorage();
+
+// Runs `funkcja`, putting into the set `uzyte` every MiniBrowser it opens a page in or drives.
+export function sledzUzyte(uzyte, funkcja) {
+    return uzyteWTescie.run(uzyte, funkcja);
+}
+
+function uzyj(przegladarka) {
+    uzyteWTescie.getStore()?.add(przegladarka);
+}
 
 // A MiniBrowser whose language is `jezyk`, with the driver's session in one window.
 export async function uruchomWebKit(jezyk) {
@@ -132,13 +143,14 @@ export async function uruchomWebKit(jezyk) {
     const przegladarka = {
         jezyk,
         async version() {
+            uzyj(przegladarka);
             return `MiniBrowser ${(await stan.sesja.getCapabilities()).get("browserVersion")}`;
         },
         async otworzStrone(sciezka, opcje) {
-            return otworzWWebKit(stan.sesja, sciezka, opcje);
+            uzyj(przegladarka);
+            return otworzWWebKit(stan.sesja, () => uzyj(przegladarka), sciezka, opcje);
         },
         async close() {
-            przegladarki.delete(przegladarka);
             await zakonczSesje(stan);
         },
         // Whether the driver still has the session: it ends when MiniBrowser does.
@@ -158,14 +170,13 @@ export async function uruchomWebKit(jezyk) {
             stan = await uruchomSesje(jezyk);
         },
     };
-    przegladarki.add(przegladarka);
     return przegladarka;
 }
 
-// After a test has failed: every MiniBrowser whose session is gone (the browser ended under the
-// test: it crashed, or lost its display) is shown with what it printed and started anew. Gives
-// how many were; a browser that is still there is left as it is.
-export async function odnowUtracone() {
+// After a test has failed: every MiniBrowser of `przegladarki` (those the test used) whose session
+// is gone (the browser ended under the test: it crashed, or lost its display) is shown with what
+// it printed and started anew. Gives how many were; a browser that is still there is left as it is.
+export async function odnowUtracone(przegladarki) {
     let odnowione = 0;
     for (const przegladarka of przegladarki) {
         if (await przegladarka.utracona()) {
@@ -176,7 +187,8 @@ export async function odnowUtracone() {
     return odnowione;
 }
 
-async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj, fragment }) {
+// `uzyta()` marks the browser as used by the running test, at every call of the page's.
+async function otworzWWebKit(sesja, uzyta, sciezka, { szerokosc, wysokosc, telefon, przedZaladowaniem, poZaladowaniu, czekaj, fragment }) {
     if (telefon)
         throw new Error("MiniBrowser has no phone emulation");
     if (przedZaladowaniem)
@@ -188,7 +200,7 @@ async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, prz
     if (fragment !== "")
         await sesja.get("about:blank");
     await sesja.get(fragment === "" ? adres : `${adres}#${fragment}`);
-    const karta = new WebKitKarta(sesja);
+    const karta = new WebKitKarta(sesja, uzyta);
     await poZaladowaniu?.(karta);
     if (czekaj)
         await karta.waitForFunction(() => document.querySelector("#formularz[data-gotowy]") !== null);
@@ -196,10 +208,12 @@ async function otworzWWebKit(sesja, sciezka, { szerokosc, wysokosc, telefon, prz
 }
 
 class WebKitKarta {
-    #sesja;
+    #sesjaKarty;
+    #uzyta;
 
-    constructor(sesja) {
-        this.#sesja = sesja;
+    constructor(sesja, uzyta) {
+        this.#sesjaKarty = sesja;
+        this.#uzyta = uzyta;
         const akcje = (dodaj) => dodaj(this.#sesja.actions()).perform();
         this.keyboard = {
             type: (tekst) => akcje((a) => a.sendKeys(tekst)),
@@ -207,6 +221,12 @@ class WebKitKarta {
             down: (nazwa) => akcje((a) => a.keyDown(klawisz(nazwa))),
             up: (nazwa) => akcje((a) => a.keyUp(klawisz(nazwa))),
         };
+    }
+
+    // The driver's session, the browser marked as used by the running test.
+    get #sesja() {
+        this.#uzyta();
+        return this.#sesjaKarty;
     }
 
     // As puppeteer's: the function's text runs in the page with arguments that JSON carries, and

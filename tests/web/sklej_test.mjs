@@ -95,6 +95,16 @@ const PRZYPADKI = [
         zmiany: { "zorvan.css": (t) => t.replace("@SZEROKI_UKLAD_OD@px", "@SZEROKI_UKLAD@px") },
         blad: /@SZEROKI_UKLAD@ is not a figure of stale\.js/,
     },
+    {
+        opis: "a caption the window does not have",
+        zmiany: { "zorvan.html": (t) => t.replace("@PODPIS:opis_w_tym@", "@PODPIS:opis_w_tymm@") },
+        blad: /@PODPIS:opis_w_tymm@ is not a caption of the window/,
+    },
+    {
+        opis: "a caption of the window left out of the page",
+        zmiany: { "zorvan.html": (t) => t.replace("@PODPIS:zastrzezenie3@", "Opracowanie: zespół Zorvan") },
+        blad: /no place for the window's captions zastrzezenie3/,
+    },
 ];
 
 for (const { opis, zmiany, blad } of PRZYPADKI) {

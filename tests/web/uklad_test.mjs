@@ -9,12 +9,14 @@ import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-// Amounts in every box, with "Jak to policzono?" closed and opened; the longest warning texts;
+// Amounts in every box, with "Jak to policzono?" closed and opened and with "Odejść czy zostać?"
+// opened (its wide table scrolls inside the section, not the page); the longest warning texts;
 // long numbers typed into the inputs.
 const WYNIKI = { dochod_brutto: "19999,99", podwyzka_brutto: "9999", lata_policja: "40", lata_at: "12", lata_wiek: "60" };
 const STANY = [
     { stan: "results", pola: WYNIKI },
-    { stan: "results, the report opened", pola: WYNIKI, otworz: true },
+    { stan: "results, the report opened", pola: WYNIKI, otworz: "raport" },
+    { stan: "results, Odejść czy zostać? opened", pola: WYNIKI, otworz: "decyzja" },
     { stan: "warning", pola: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" } },
     { stan: "long inputs", pola: { dochod_brutto: "1234567890123456789012345", lata_wiek: "12345678901234" } },
 ];
@@ -24,7 +26,8 @@ const STANY = [
 function zmierz() {
     const prostokat = (e) => e.getBoundingClientRect();
     const widoczne = [...document.querySelectorAll("input, output, button, .opis, label, th, caption span, .przypis, #logo")]
-        .filter((e) => e.getClientRects().length > 0 && !e.closest("dialog"));
+        // A closed section's content keeps boxes where it stood when open; it is not shown.
+        .filter((e) => e.getClientRects().length > 0 && !e.closest("dialog") && !e.closest("details:not([open]) > :not(summary)"));
     const nakladki = [];
     for (let i = 0; i < widoczne.length; ++i) {
         for (let j = i + 1; j < widoczne.length; ++j) {
@@ -43,6 +46,13 @@ function zmierz() {
         .filter((e) => e.tagName === "OUTPUT" || e.tagName === "BUTTON" || e.classList.contains("opis"))
         .filter((e) => e.scrollWidth > e.clientWidth + 1)
         .map((e) => e.id || e.textContent);
+    // A table wider than its section must scroll inside it, not stick out past its edge, where
+    // the page would clip it.
+    const przewija = (e) => ["auto", "scroll"].includes(getComputedStyle(e).overflowX);
+    const wystajace = [...document.querySelectorAll(".raport table, .decyzja table")]
+        .filter((t) => t.getClientRects().length > 0 && !t.closest("details:not([open]) > :not(summary)"))
+        .filter((t) => prostokat(t).right > prostokat(t.closest("section")).right + 1 && !przewija(t.parentElement))
+        .map((t) => t.id || t.className);
     const czesc = (s) => {
         const r = prostokat(document.querySelector(s));
         return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
@@ -51,6 +61,7 @@ function zmierz() {
         naBok: document.documentElement.scrollWidth - window.innerWidth,
         nakladki,
         uciete,
+        wystajace,
         dane: czesc(".dane"),
         wiek: czesc("#lata_wiek"),
         szkola: czesc("#miesiace_szkola"),
@@ -63,15 +74,17 @@ function zmierz() {
 for (const szerokosc of [360, 390, 430, 768, 960, 1280, 1920]) {
     test(`${szerokosc} px: no sideways scrolling, no overlap, nothing cut, the parts in order`, async () => {
         const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc: 800, telefon: szerokosc < 960 });
-        for (const { stan, pola, otworz = false } of STANY) {
+        for (const { stan, pola, otworz = null } of STANY) {
             await karta.evaluate(
                 (pola, otworz) => {
                     for (const [id, tekst] of Object.entries(pola))
                         document.getElementById(id).value = tekst;
                     document.getElementById("start").click();
-                    const rozwijany = document.getElementById("raport_rozwin");
-                    if (rozwijany.open !== otworz)
-                        rozwijany.querySelector("summary").click();
+                    for (const sekcja of ["raport", "decyzja"]) {
+                        const rozwijany = document.getElementById(`${sekcja}_rozwin`);
+                        if (rozwijany.open !== (otworz === sekcja))
+                            rozwijany.querySelector("summary").click();
+                    }
                 },
                 pola,
                 otworz
@@ -80,6 +93,7 @@ for (const szerokosc of [360, 390, 430, 768, 960, 1280, 1920]) {
             assert.ok(m.naBok <= 0, `${stan}: the page scrolls ${m.naBok} px sideways`);
             assert.deepEqual(m.nakladki, [], `${stan}: overlapping`);
             assert.deepEqual(m.uciete, [], `${stan}: cut off`);
+            assert.deepEqual(m.wystajace, [], `${stan}: tables past their section's edge`);
             if (szerokosc >= 960) {
                 assert.ok(m.dane.right <= m.start.left && m.dane.right <= m.wyniki.left, "inputs left of START and results");
                 assert.ok(m.start.bottom <= m.wyniki.top, "START above the results");

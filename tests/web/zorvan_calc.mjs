@@ -47,9 +47,9 @@ export function czytajCsv(tekst, ogranicznik) {
     return wiersze;
 }
 
-// For each officer {field: text}: {wyniki: the 47 result texts, blad: the error text or ""}.
-// `podatek` chooses the tax rules ("2009", zorvan-calc's default, or "2026").
-export function obliczWsadem(oficerowie, { dziesietny, tysiecy }, podatek = "2009") {
+// The officers {field: text} through zorvan-calc --csv with the separators, the tax rules and
+// `opcje` more: the header and the rows, one for each officer.
+function wsad(oficerowie, { dziesietny, tysiecy }, podatek, opcje) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
@@ -58,7 +58,7 @@ export function obliczWsadem(oficerowie, { dziesietny, tysiecy }, podatek = "200
         .join("\r\n");
     const wynik = spawnSync(
         program,
-        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, `--podatek=${podatek}`, "--delimiter=;", "--csv"],
+        [`--decimal=${dziesietny}`, `--thousands=${tysiecy}`, `--podatek=${podatek}`, "--delimiter=;", ...opcje, "--csv"],
         { input: wejscie, encoding: "utf8", maxBuffer: 256 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } }
     );
     if (wynik.error)
@@ -67,11 +67,18 @@ export function obliczWsadem(oficerowie, { dziesietny, tysiecy }, podatek = "200
     if (wynik.status !== 0 && wynik.status !== 1)
         throw new Error(`zorvan-calc ended with ${wynik.status}: ${wynik.stderr}`);
     const [naglowek, ...wiersze] = czytajCsv(wynik.stdout, ";");
+    if (wiersze.length !== oficerowie.length)
+        throw new Error(`zorvan-calc gave ${wiersze.length} rows for ${oficerowie.length} officers`);
+    return { naglowek, wiersze };
+}
+
+// For each officer {field: text}: {wyniki: the 47 result texts, blad: the error text or ""}.
+// `podatek` chooses the tax rules ("2009", zorvan-calc's default, or "2026").
+export function obliczWsadem(oficerowie, separatory, podatek = "2009") {
+    const { naglowek, wiersze } = wsad(oficerowie, separatory, podatek, []);
     const oczekiwany = [...NAZWY_WYNIKOW, "blad"];
     if (naglowek.join(";") !== oczekiwany.join(";"))
         throw new Error(`zorvan-calc's header: ${naglowek.join(";")}`);
-    if (wiersze.length !== oficerowie.length)
-        throw new Error(`zorvan-calc gave ${wiersze.length} rows for ${oficerowie.length} officers`);
     return wiersze.map((w) => ({ wyniki: w.slice(0, NAZWY_WYNIKOW.length), blad: w[NAZWY_WYNIKOW.length] }));
 }
 
@@ -99,14 +106,47 @@ export function obliczZeSzczegolami(oficer, { dziesietny, tysiecy }) {
 }
 
 // zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
-// `podatek` the tax rules, as the page's choice.
-export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009") {
+// `podatek` the tax rules, as the page's choice; `decyzja` adds --decyzja's columns.
+export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009", decyzja = false) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), "--csv", plik];
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), ...(decyzja ? ["--decyzja"] : []), "--csv", plik];
     const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
     if (wynik.error)
         throw wynik.error;
     return { wyjscie: wynik.stdout, bledy: wynik.stderr.toString("utf8"), status: wynik.status };
+}
+
+// The decision's named texts of each officer {field: text}, by zorvan-calc --csv --decyzja with
+// the page's separators under the tax rules `podatek`: {name: text} of the columns after `blad`,
+// the names as the batch's header gives them.
+export function decyzjeWsadem(oficerowie, separatory, podatek) {
+    const { naglowek, wiersze } = wsad(oficerowie, separatory, podatek, ["--decyzja"]);
+    const od = NAZWY_WYNIKOW.length + 1;
+    if (naglowek[od - 1] !== "blad")
+        throw new Error(`zorvan-calc's header: ${naglowek.join(";")}`);
+    const nazwy = naglowek.slice(od);
+    return wiersze.map((w) => Object.fromEntries(nazwy.map((n, i) => [n, w[od + i]])));
+}
+
+// One officer by zorvan-calc --decyzja, the way a user runs it: {name: text} of the 60 lines
+// after the 47 results.
+export function decyzjaJednego(oficer, { dziesietny, tysiecy }, podatek) {
+    const program = process.env.ZORVAN_CALC;
+    if (!program)
+        throw new Error("ZORVAN_CALC must name zorvan-calc");
+    const wynik = spawnSync(
+        program,
+        [`--podatek=${podatek}`, "--decyzja", `--decimal=${dziesietny}`, `--thousands=${tysiecy}`, ...Object.entries(oficer).map(([p, t]) => `${p}=${t}`)],
+        { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } }
+    );
+    if (wynik.error)
+        throw wynik.error;
+    if (wynik.status !== 0)
+        throw new Error(`zorvan-calc ended with ${wynik.status}: ${wynik.stderr}`);
+    const linie = wynik.stdout.split("\n").slice(0, -1);
+    if (linie.length !== NAZWY_WYNIKOW.length + 60)
+        throw new Error(`zorvan-calc --decyzja printed ${linie.length} lines`);
+    return Object.fromEntries(linie.slice(NAZWY_WYNIKOW.length).map((l) => [l.slice(0, l.indexOf("\t")), l.slice(l.indexOf("\t") + 1)]));
 }

@@ -4,7 +4,9 @@
 // docs/screenshot-web-2026.png, the same officer with the tax rules of 2026 chosen; and the
 // "Oblicz plik CSV" control at 1280 pixels: docs/screenshot-web-csv.png once a generated unit
 // is computed and offered for download, docs/screenshot-web-csv-postep.png part-way through a
-// larger one, held there (wsad_wstrzymany.mjs).
+// larger one, held there (wsad_wstrzymany.mjs); "Odejść czy zostać?" opened for that officer
+// under 2026's tax rules, the section alone: docs/screenshot-web-decyzja.png at 1280 pixels and
+// docs/screenshot-web-decyzja-phone.png at 390.
 //
 //   node tests/web/zrzuty_ekranu.mjs build-web/zorvan.html docs
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -60,6 +62,29 @@ try {
         await karta.screenshot({ path: sciezka });
         const szerokoscStrony = await karta.evaluate(() => document.documentElement.scrollWidth);
         console.log(`${sciezka}: ${szerokosc} × ${wysokosc}, page ${szerokoscStrony} px wide`);
+        await karta.close();
+    }
+
+    // "Odejść czy zostać?" opened for the same officer under 2026's tax rules, the section alone,
+    // at a desktop's and at a phone's width.
+    const ZRZUTY_DECYZJI = [
+        { plik: "screenshot-web-decyzja.png", szerokosc: 1280, wysokosc: 800 },
+        { plik: "screenshot-web-decyzja-phone.png", szerokosc: 390, wysokosc: 844, telefon: true },
+    ];
+    for (const { plik, szerokosc, wysokosc, telefon } of ZRZUTY_DECYZJI) {
+        const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc, telefon });
+        await karta.evaluate((oficer) => {
+            document.getElementById("podatek").value = "2026";
+            for (const [pole, tekst] of Object.entries(oficer))
+                document.getElementById(pole).value = tekst;
+            document.getElementById("start").click();
+            document.querySelector("#decyzja summary").click();
+            document.activeElement.blur();
+        }, OFICER);
+        const sciezka = resolve(katalog, plik);
+        await (await karta.$("#decyzja")).screenshot({ path: sciezka });
+        const szerokoscStrony = await karta.evaluate(() => document.documentElement.scrollWidth);
+        console.log(`${sciezka}: the section at ${szerokosc} px, page ${szerokoscStrony} px wide`);
         await karta.close();
     }
 

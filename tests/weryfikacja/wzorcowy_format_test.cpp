@@ -1,3 +1,4 @@
+#include "../wspolne/formaty_liczb.h"
 #include "../wspolne/nazwy_wierszy.h"
 #include "porownanie_formatu.h"
 #include "wzorcowy_format.h"
@@ -15,8 +16,8 @@ std::uint32_t bity(float f) {
     return std::bit_cast<std::uint32_t>(f);
 }
 
-const TSeparatory PRZECINEK_SPACJA{",", " "};
-const TSeparatory KROPKA_PRZECINEK{".", ","};
+using testy::KROPKA_PRZECINEK;
+using testy::PRZECINEK_SPACJA;
 
 // The reference on its own, against texts worked out by hand.
 TEST(WzorcowyFormat, GivesTheHandWorkedTexts) {

@@ -1,3 +1,4 @@
+#include "../wspolne/formaty_liczb.h"
 #include "../wspolne/nazwy_wierszy.h"
 #include "akceptacja.h"
 #include "duza_liczba.h"
@@ -11,8 +12,8 @@
 namespace zorvan::weryfikacja {
 namespace {
 
-const TSeparatory PRZECINEK{",", " "};
-const TSeparatory KROPKA{".", ","};
+using testy::KROPKA_PRZECINEK;
+using testy::PRZECINEK_SPACJA;
 
 // The reference's big integers refuse, in the Release builds too, what they cannot do exactly:
 // a difference below zero, a quotient of more than 96 bits. Just inside, they compute.
@@ -136,7 +137,7 @@ TEST(WzorcowyOdczyt, RoundsExactlyTwiceAndKnowsTheRanges) {
         {"1.5", nie_liczba},
     };
     for (const auto& p : przypadki) {
-        const TOdczyt w = wzorcowy_odczyt(p.tekst, PRZECINEK);
+        const TOdczyt w = wzorcowy_odczyt(p.tekst, PRZECINEK_SPACJA);
         EXPECT_EQ(w.rodzaj, p.oczekiwany.rodzaj) << p.tekst;
         EXPECT_EQ(w.bity, p.oczekiwany.bity) << p.tekst;
     }
@@ -170,8 +171,8 @@ TEST_P(StrToFloatAgainstReference, OnASampleOfTheCorpus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, StrToFloatAgainstReference,
-                         ::testing::Values(TUstawienie{"comma_blank", PRZECINEK},
-                                           TUstawienie{"point_comma", KROPKA}),
+                         ::testing::Values(TUstawienie{"comma_blank", PRZECINEK_SPACJA},
+                                           TUstawienie{"point_comma", KROPKA_PRZECINEK}),
                          testy::NazwaWiersza{});
 
 } // namespace

@@ -269,6 +269,39 @@ std::string naglowek_csv(char rozdzielacz) {
     return wiersz + "\r\n";
 }
 
+TOficer do_wpisania(TLosowe& los, char d) {
+    const auto pole = [&los] {
+        return static_cast<std::size_t>(los.ponizej(LICZBA_POL_WEJSCIOWYCH));
+    };
+    switch (los.ponizej(6)) {
+    case 0:
+    case 1:
+        return realistyczny(los, d);
+    case 2: {
+        TOficer o = realistyczny(los, d);
+        const std::size_t p = pole();
+        pole_wejsciowe(o, p) = ponad_limit(los, p, d);
+        return o;
+    }
+    case 3: {
+        TOficer o = realistyczny(los, d);
+        std::string tekst;
+        do
+            tekst = nieczytelny(los, d);
+        while (tekst.find_first_of("\r\n") != std::string::npos);
+        pole_wejsciowe(o, pole()) = tekst;
+        return o;
+    }
+    case 4:
+        return skrajny(los, d);
+    default: { // one value at the edge among texts that pass: the formula's own errors
+        TOficer o = realistyczny(los, d);
+        pole_wejsciowe(o, pole()) = skrajna_wartosc(los, d);
+        return o;
+    }
+    }
+}
+
 std::string wiersz_csv(const TOficer& o, char rozdzielacz) {
     std::string wiersz;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i) {

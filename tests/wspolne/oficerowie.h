@@ -57,6 +57,13 @@ std::string nieczytelny(TLosowe& los, char dziesietny);
 // user would not expect it to ("1e+").
 std::string skrajna_wartosc(TLosowe& los, char dziesietny);
 
+// The mix of a front end where the texts are typed into boxes (the page's comparisons with
+// zorvan-calc): two in six realistic, one with an input past its limit (ponad_limit), one with
+// an input that cannot be read (nieczytelny), one extreme (skrajny), and one realistic but for
+// one value at the edge (skrajna_wartosc), which the checks let through to the formula's own
+// errors. A box holds no line break, so an unreadable text with one is drawn again.
+TOficer do_wpisania(TLosowe& los, char dziesietny);
+
 // One CSV line (ending in CR LF) of the officer's sixteen inputs, or of their names, with
 // `rozdzielacz` between the fields; a text is quoted when it holds the delimiter or starts or
 // ends with a blank.

@@ -1,10 +1,12 @@
 // The functions the page's script calls in the wasm module, and the ones the build calls when it
-// writes the page (zorvan_podpisy_lat, zorvan_nazwy_systemow).
+// writes the page (zorvan_podpisy_lat, zorvan_nazwy_systemow, zorvan_przepisy_podatkowe,
+// zorvan_podpisy_okna).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
 // is the order of NAZWY_POL_WEJSCIOWYCH and NAZWY_POL_WYNIKOWYCH, which the script learns from
 // `zorvan_nazwy_pol`, so the page keeps no list of its own that could drift from the calculation.
+#include "decyzja_strony.h"
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
 #include "zorvan/obliczenia.h"
@@ -46,8 +48,8 @@ zorvan::TPolaFormularza pola_z_pakietu(const std::vector<std::string_view>& teks
 }
 
 zorvan::TSeparatory separatory_z_pakietu(const std::vector<std::string_view>& teksty) {
-    return {std::string(teksty[LICZBA_POL_WEJSCIOWYCH]),
-            std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1])};
+    return zorvan::separatory_z_ustawien(std::string(teksty[LICZBA_POL_WEJSCIOWYCH]),
+                                         std::string(teksty[LICZBA_POL_WEJSCIOWYCH + 1]));
 }
 
 // The tax rules named by the packet's text after the separators ("2009" or "2026").
@@ -103,11 +105,34 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
 }
 
-// START: `wejscie` is a packet of the 16 input texts, the decimal separator, the thousands
-// separator (empty for none) and the tax rules ("2009" or "2026"). Returns a packet of the 47
-// result texts, then how the run ended: "wyniki" (results, which have a report), "ostrzezenie" (a
-// warning in the boxes) or "blad" followed by the error box's text; nullptr for a malformed packet.
-// The page learns from it whether there is a report to offer without building one.
+// The names of the tax rules in the table's order, after the default's name: "2009", "2009",
+// "2026". Only the build calls it, once, when it writes the page's choice of the rules.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_przepisy_podatkowe() {
+    std::vector<std::string_view> nazwy(
+        1, zorvan::nazwa_przepisow_podatkowych(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE));
+    for (const zorvan::TOpisPrzepisowPodatkowych& p : zorvan::PRZEPISY_PODATKOWE)
+        nazwy.push_back(p.nazwa);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+}
+
+// The captions the window shares with the page, each as its name (the element's id) followed by
+// its text. Only the build calls it, once, when it writes them into the page; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_podpisy_okna() {
+    std::vector<std::string_view> teksty;
+    for (const zorvan::TPodpis& p : zorvan::PODPISY_OKNA) {
+        teksty.push_back(p.nazwa);
+        teksty.push_back(p.tekst);
+    }
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
+}
+
+// START: `wejscie` is a packet of the 16 input texts, the decimal and the group character as the
+// browser's language writes them (empty for none), which become the separators by the
+// one-character rule of separatory_z_ustawien, and the tax rules ("2009" or "2026"). Returns a
+// packet of the 47 result texts, then how the run ended: "wyniki" (results, which have a report),
+// "ostrzezenie" (a warning in the boxes) or "blad" followed by the error box's text; nullptr for a
+// malformed packet. The page learns from it whether there is a report to offer without building
+// one.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_start(const std::uint8_t* wejscie, std::size_t rozmiar) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
     if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 3)
@@ -158,6 +183,23 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_raport(const std::uint8_t* wejscie, st
                                     {*rok, *miesiac, *dzien}, *przepisy);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
         std::vector<std::string_view>(raport.begin(), raport.end())));
+}
+
+// "Odejść czy zostać?": `wejscie` is START's packet. Returns the packet of decyzja_strony.h's
+// texts, with none when the run shows no results; nullptr for a malformed packet. It reads the
+// packet as zorvan_start does, on its own: one reader shared by both cost the module 2 KB.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_decyzja(const std::uint8_t* wejscie,
+                                                  std::size_t rozmiar) {
+    const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 3)
+        return nullptr;
+    const auto przepisy = przepisy_z_pakietu(*teksty);
+    if (!przepisy)
+        return nullptr;
+    const std::vector<std::string> decyzja = zorvan::web::teksty_decyzji_strony(
+        pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty), *przepisy);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(decyzja.begin(), decyzja.end())));
 }
 
 } // extern "C"

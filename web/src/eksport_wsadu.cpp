@@ -4,8 +4,9 @@
 //
 //   zorvan_csv_otworz(dane, rozmiar, ustawienia, rozmiar_ustawien)
 //       `dane` is the file's bytes, malloc'd by the script; the batch takes them over. The
-//       settings are a packet (pakiet_tekstow.h) of the decimal separator, "1" or "" for the
-//       55 breakdown columns and the tax rules ("2009" or "2026"). As the command line's batch: no
+//       settings are a packet (pakiet_tekstow.h) of the decimal character, "1" or "" for the
+//       55 breakdown columns, the tax rules ("2009" or "2026") and "1" or "" for the decision's
+//       60 columns ("Odejść czy zostać?", after the breakdown's). As the command line's batch: no
 //       thousands grouping, and the CSV delimiter follows the decimal separator. Returns the batch,
 //       or 0 for malformed settings.
 //   zorvan_csv_dalej(wsad, najwiecej)
@@ -75,11 +76,11 @@ private:
 
 struct TWsadStrony {
     TWsadStrony(std::uint8_t* dane, std::size_t rozmiar, const zorvan::TSeparatory& separatory,
-                bool szczegoly, zorvan::TPrzepisyPodatkowe przepisy)
+                bool szczegoly, zorvan::TPrzepisyPodatkowe przepisy, bool decyzja)
         : dane(dane), tekst(reinterpret_cast<const char*>(dane), rozmiar),
           separator(zorvan::csv::domyslny_separator_csv(separatory)), licznik(tekst, separator),
           czytnik(tekst, separator), pisarz(wyjscie, separator),
-          wsad(czytnik, pisarz, separatory, szczegoly, przepisy) {}
+          wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja) {}
 
     std::unique_ptr<std::uint8_t, TZwalnianie> dane;
     std::string_view tekst;
@@ -139,15 +140,18 @@ EMSCRIPTEN_KEEPALIVE TWsadStrony* zorvan_csv_otworz(std::uint8_t* dane, std::siz
                                                     const std::uint8_t* ustawienia,
                                                     std::size_t rozmiar_ustawien) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(ustawienia, rozmiar_ustawien);
-    const auto przepisy = teksty && teksty->size() == 3
+    const auto przepisy = teksty && teksty->size() == 4
                               ? zorvan::przepisy_podatkowe_z_nazwy((*teksty)[2])
                               : std::nullopt;
     if (!przepisy) {
         std::free(dane);
         return nullptr;
     }
-    const zorvan::TSeparatory separatory{std::string((*teksty)[0]), ""};
-    return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1", *przepisy);
+    // The decimal character as the browser's language writes it, under the one-character rule.
+    const zorvan::TSeparatory separatory =
+        zorvan::separatory_z_ustawien(std::string((*teksty)[0]), std::string());
+    return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1", *przepisy,
+                           (*teksty)[3] == "1");
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* zorvan_csv_dalej(TWsadStrony* w,

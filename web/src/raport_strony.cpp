@@ -16,7 +16,7 @@ std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSepa
     }
     if (!raport)
         return {};
-    std::vector<std::string> t = {raport->data, raport->przepisy, raport->zastrzezenie,
+    std::vector<std::string> t = {raport->data, raport->wersja, raport->zastrzezenie,
                                   raport->tytul_prognozy, std::to_string(SYSTEMY.size())};
     for (const TSystem system : SYSTEMY) {
         t.emplace_back(nazwa_systemu(system));

@@ -4,7 +4,8 @@
 // web form) sends the sixteen input texts and the browser's separators to the module's
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
-// report, "Jak to policzono?", built when the user opens it (raport_na_zadanie.js). The tax rules
+// report, "Jak to policzono?", and its decision, "Odejść czy zostać?", each built when the user
+// opens it (raport_na_zadanie.js, decyzja_na_zadanie.js). The tax rules
 // chosen in "podatek" travel with the press; choosing others reruns the last press that showed
 // results, so that the boxes never show one rule's figures under the other's name. Each press
 // puts the inputs and the tax rules into the address's fragment, and a link with them opens the
@@ -18,6 +19,7 @@
 import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
+import { zapamietajDecyzje, zapomnijDecyzje } from "./decyzja_na_zadanie.js";
 import { SZEROKI_UKLAD_OD } from "./stale.js";
 import { NAJDLUZSZY_FRAGMENT, adresZFragmentem, czytajFragment, fragmentLinku, parametryLinku, wpiszTeksty } from "./link.js";
 import { obslugujPlikCsv } from "./plik_csv.js";
@@ -28,10 +30,11 @@ const tekstBledu = document.getElementById("okno_bledu_tekst");
 const uwagaLinku = document.getElementById("uwaga_linku");
 const wyborPodatku = document.getElementById("podatek");
 
-// The separators of the browser's language: the decimal and group characters that Intl writes
-// in a large number. Each must be one character; a language that cannot be read gives "." and
-// ",", one whose group character is not a single character gives ",", and one that does not
-// group digits gives no thousands separator.
+// The separators of the browser's language as Intl writes them in a large number, the decimal
+// character and the group character, "" where it writes none (a language that does not group
+// digits). The module applies the desktop's one-character rule to them (separatory_z_ustawien):
+// a text longer than one character is not a separator. A language Intl cannot read at all gives
+// what a system's unreadable settings give, "." and ",".
 function separatoryJezyka(jezyk) {
     let czesci;
     try {
@@ -39,14 +42,8 @@ function separatoryJezyka(jezyk) {
     } catch {
         return { dziesietny: ".", tysiecy: "," };
     }
-    const czesc = (rodzaj) => czesci.find((c) => c.type === rodzaj)?.value;
-    const jedenZnak = (tekst) => tekst !== undefined && [...tekst].length === 1;
-    const dziesietny = czesc("decimal");
-    const grupa = czesc("group");
-    return {
-        dziesietny: jedenZnak(dziesietny) ? dziesietny : ".",
-        tysiecy: grupa === undefined || grupa === "" ? "" : jedenZnak(grupa) ? grupa : ",",
-    };
+    const czesc = (rodzaj) => czesci.find((c) => c.type === rodzaj)?.value ?? "";
+    return { dziesietny: czesc("decimal"), tysiecy: czesc("group") };
 }
 
 // The boxes bound to the field set, in the order of the module's packets.
@@ -132,10 +129,13 @@ function oblicz(modul, pola, wejscie) {
     // After the 47 texts, how the run ended: "wyniki", "ostrzezenie", or "blad" and its text.
     const [koniec, blad] = teksty.slice(pola.wyniki.length);
     ostatnieWyniki = koniec === "wyniki" ? wejscie : null;
-    if (koniec === "wyniki")
+    if (koniec === "wyniki") {
         zapamietajPrzebieg(modul, wejscie);
-    else
+        zapamietajDecyzje(modul, wejscie);
+    } else {
         zapomnijPrzebieg();
+        zapomnijDecyzje();
+    }
     if (koniec === "blad")
         pokazBlad(blad);
     else
@@ -194,20 +194,28 @@ formularz.addEventListener("submit", (zdarzenie) => {
 
 // A link with inputs (link.js): fills the boxes and presses START, or says under START why it
 // filled nothing. Also when only the fragment changes in an open page.
+function zastosujFragment(fragment, parametry) {
+    const odczyt = czytajFragment(fragment, parametry);
+    if (odczyt === null)
+        return;
+    if (odczyt.blad !== undefined) {
+        uwagaLinku.textContent = odczyt.blad;
+        return;
+    }
+    wpiszTeksty(parametry, odczyt.teksty);
+    formularz.requestSubmit();
+}
+
+// The form counts the fragments the page has acted on (data-fragmenty), whatever they held: the
+// mark that a link has had its effect, for whoever waits on one, as data-gotowy marks the module.
+let fragmenty = 0;
 function otworzLink() {
     const fragment = location.hash.slice(1);
     if (fragment === "")
         return;
     zaladujModul().then(({ parametry }) => {
-        const odczyt = czytajFragment(fragment, parametry);
-        if (odczyt === null)
-            return;
-        if (odczyt.blad !== undefined) {
-            uwagaLinku.textContent = odczyt.blad;
-            return;
-        }
-        wpiszTeksty(parametry, odczyt.teksty);
-        formularz.requestSubmit();
+        zastosujFragment(fragment, parametry);
+        formularz.dataset.fragmenty = String(++fragmenty);
     });
 }
 otworzLink();

@@ -22,8 +22,9 @@
 //
 // Example (2026's tax rules; pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school,
 // age 47): the old system shows 4 114,69 today, 4 259,30, 4 403,91 and 4 471,94 after 1 … 3
-// years and BRAK after. k0 = 0, A = 564; for k = 2: G = 289,22, F = 98 752,56, T = 366 months
-// (age 77 years 6 months); counted to 80 the best k is 2 with 1 638 254,52; counted to 75 it is 0.
+// years and 4 471,94 from then on. k0 = 0, A = 564; for k = 2: G = 289,22, F = 98 752,56, T = 366
+// months (age 77 years 6 months); counted to 80 the best k is 2 with 1 638 254,52; counted to 75 it
+// is 0.
 #pragma once
 
 #include "zorvan/obliczenia.h"
@@ -60,7 +61,7 @@ struct TRokDecyzji {
     std::optional<std::int64_t> zysk_do_k0;       // G_k, for k > k0 with an amount
     std::optional<std::int64_t> zysk_rok_do_roku; // P_k − P_(k−1), where both exist
     std::optional<std::int64_t> niepobrane;       // F_k, for k > k0 with an amount
-    std::optional<int> zwrot_miesiecy;            // T_k, unless NIGDY
+    std::optional<std::int64_t> zwrot_miesiecy;   // T_k, unless NIGDY
     bool zwrot_nigdy = false;                     // G_k ≤ 0
     std::string tekst_zwrotu; // what S_zwrot_k shows ("366", "NIGDY", "BRAK", "")
 };
@@ -121,6 +122,41 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
 std::array<std::string, LICZBA_POL_DECYZJI> teksty_decyzji(const std::optional<TDecyzja>& decyzja,
                                                            const TSeparatory& sep);
 
+// The sixty texts of one run as views into a buffer of their own, for a batch that writes them
+// for every row: kept from row to row, it allocates nothing. Not copied: the views point into it.
+class TTekstyDecyzjiWiersza {
+public:
+    // Room for the longest text: 19 digits, six thousands separators of up to 4 bytes, the
+    // decimal separator, a sign.
+    static constexpr std::size_t MIEJSCE_TEKSTU = 64;
+
+    TTekstyDecyzjiWiersza() = default;
+    TTekstyDecyzjiWiersza(const TTekstyDecyzjiWiersza&) = delete;
+    TTekstyDecyzjiWiersza& operator=(const TTekstyDecyzjiWiersza&) = delete;
+
+    // The text of NAZWY_POL_DECYZJI[i].
+    std::string_view operator[](std::size_t i) const { return teksty_[i]; }
+    const std::array<std::string_view, LICZBA_POL_DECYZJI>& teksty() const { return teksty_; }
+
+    // For the writing: text i, given or written into the buffer's slot i.
+    void ustaw(std::size_t i, std::string_view tekst) { teksty_[i] = tekst; }
+    char* miejsce(std::size_t i) { return bufor_.data() + i * MIEJSCE_TEKSTU; }
+
+private:
+    std::array<std::string_view, LICZBA_POL_DECYZJI> teksty_{};
+    std::array<char, LICZBA_POL_DECYZJI * MIEJSCE_TEKSTU> bufor_;
+};
+
+// Every byte the sixty texts may hold with the separators `sep`: digits, the minus sign, the
+// letters and the blank of the fixed words, the separators' bytes. No text begins or ends with a
+// blank. A batch writes them unquoted when none of these calls for quotes in its CSV.
+std::string znaki_tekstow_decyzji(const TSeparatory& sep);
+
+// The same sixty texts straight from a run's fields, into `teksty`: without the answer in words
+// and the chart. Without a decision, sixty empty texts.
+void wypisz_teksty_decyzji(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                           const TSeparatory& sep, TTekstyDecyzjiWiersza& teksty);
+
 // An amount in grosze as the results are written: the decimal separator, two decimals, the
 // thousands separator if `sep` has one. 163825452 → "1 638 254,52"; -5 → "-0,05".
 std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep);
@@ -128,5 +164,8 @@ std::string tekst_grosze(std::int64_t grosze, const TSeparatory& sep);
 // An age or a length of time in months, in words: 930 → "77 lat i 6 miesięcy", 564 → "47 lat",
 // 13 → "1 rok i 1 miesiąc".
 std::string miesiace_slownie(int miesiace);
+
+// The same after "do" or "w wieku": 304 → "25 lat i 4 miesięcy", 13 → "1 roku i 1 miesiąca".
+std::string miesiace_slownie_dopelniacz(int miesiace);
 
 } // namespace zorvan

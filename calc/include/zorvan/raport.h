@@ -81,9 +81,9 @@ extern const std::array<std::string_view, LICZBA_SZCZEGOLOW> NAZWY_SZCZEGOLOW;
 struct TRaport {
     std::string tytul; // "Zorvan – wyliczenie emerytury policyjnej"
     std::string data;  // "16 grudnia 2026 r."
-    // "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r."; under 2026's tax rules it names both
-    // the pension rules of 2009 and the tax rules of 2026.
-    std::string przepisy;
+    // The version and the rules it follows: "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.";
+    // under 2026's tax rules it names both the pension rules of 2009 and the tax rules of 2026.
+    std::string wersja;
     std::string zastrzezenie; // the closing note: an estimate, not the pension authority's decision
     TPrzepisyPodatkowe przepisy_podatkowe = DOMYSLNE_PRZEPISY_PODATKOWE;
     std::string tytul_prognozy; // the heading of the twenty-year table and its chart

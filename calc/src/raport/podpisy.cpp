@@ -16,10 +16,12 @@ std::string lata_slownie(int k) {
 
 namespace zorvan::detail {
 
-const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH = {
-    "Dochód brutto na dzień dzisiejszy",
-    "Na jaką liczysz podwyżkę brutto",
-    "Procenty za zdrowie",
+// Where the window's caption reads as a sentence, the report takes it as it is; the window's
+// captions in capitals or with their asterisks are written here as a sentence.
+constinit const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH = {
+    podpis("dochod_brutto"),
+    podpis("podwyzka_brutto"),
+    podpis("procenty_zdrowie"),
     "Ogółem w służbie – lat",
     "Ogółem w służbie – miesięcy",
     "Służba jako nurek lub AT – lat",
@@ -32,16 +34,16 @@ const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWY
     "Praca „w cywilu” – miesięcy",
     "Szkoła / studia oraz nieskładkowe lata pracy – lat",
     "Szkoła / studia oraz nieskładkowe lata pracy – miesięcy",
-    "Ile lat ukończyłeś",
+    podpis("lata_wiek"),
 };
 
 std::string podpis_pola_wynikowego(std::size_t i) {
     static constexpr std::array<std::string_view, 7> DZIS = {
-        "Podstawa (z 13-stką i ew. podwyżką)",
-        "Wysługa w procentach",
-        "Emerytura brutto",
-        "Kasa chorych",
-        "Podatek dochodowy",
+        podpis("podstawa"),
+        podpis("wysluga"),
+        podpis("emerytura_brutto"),
+        podpis("kasa_chorych"),
+        podpis("podatek_dochodowy"),
         "Emerytura na rękę – stary system",
         "Emerytura na rękę – nowy system",
     };

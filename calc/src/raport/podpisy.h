@@ -1,5 +1,6 @@
 // Captions of the fields as a reader of the report or of a spreadsheet sees them: the window's
-// own captions, with the unit of a years-and-months row added to each of its two boxes.
+// captions (zorvan/podpisy.h) where they read as a sentence, the others written as one, with
+// the unit of a years-and-months row added to each of its two boxes.
 #pragma once
 
 #include "zorvan/podpisy.h"

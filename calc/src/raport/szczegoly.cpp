@@ -1,6 +1,7 @@
 #include "raport/szczegoly.h"
 
 #include "zorvan/liczby.h"
+#include "zorvan/przepisy_podatkowe.h"
 
 #include <array>
 
@@ -24,39 +25,9 @@ std::string z_miesiecy(float miesiace, S sep) {
     return "z " + liczba_tekstem(miesiace, sep) + " mies.";
 }
 
-// The rules in words of the money steps that the tax rules decide. An empty rule: the rules
-// have no such step (the taxable base in whole złoty is 2026's alone).
-struct TSlowaPodatku {
-    std::string_view zasada_kasy_chorych;
-    std::string_view zasada_skladki_odliczanej;
-    std::string_view zasada_podstawy_opodatkowania;
-    std::string_view zasada_podatku_przed_zaokragleniem;
-    std::string_view zasada_podatku;
-};
-
-const TSlowaPodatku& slowa_podatku(TPrzepisyPodatkowe przepisy) {
-    static constexpr TSlowaPodatku ROK_2009{
-        "9 % emerytury brutto",
-        "7,75 % emerytury brutto",
-        "",
-        "18 % emerytury brutto − 46,34 − składka odliczana",
-        "zaokrąglony do pełnej kwoty, połowa do parzystej",
-    };
-    static constexpr TSlowaPodatku ROK_2026{
-        "9 % emerytury brutto",
-        "od 1 stycznia 2022 r. składki zdrowotnej nie odlicza się od podatku",
-        "emerytura brutto zaokrąglona do pełnych złotych, od 50 groszy w górę",
-        "12 % podstawy − 300 (1/12 kwoty zmniejszającej podatek); powyżej 10 000 miesięcznie "
-        "900 + 32 % nadwyżki, czyli średnio w roku (próg 120 000 rocznie)",
-        "zaliczka zaokrąglona do pełnych złotych, od 50 groszy w górę; nie mniej niż 0",
-    };
-    switch (przepisy) {
-    case TPrzepisyPodatkowe::rok_2009:
-        return ROK_2009;
-    case TPrzepisyPodatkowe::rok_2026:
-        return ROK_2026;
-    }
-    return ROK_2009;
+// The words of the money steps, from the tax rules' row.
+const TSlowaPrzepisow& slowa(R r) {
+    return opis_przepisow(r.przepisy).slowa;
 }
 
 // An item with its line; the builders below name the rest.
@@ -204,33 +175,27 @@ constexpr std::array POZYCJE = {
         .p,
     liczba("kasa_chorych", [](R r) { return r.wynik.kasa_chorych; })
         .wiersz("Kasa chorych", Z::kwota, "kasa_chorych")
-        .zasada_z_wartosci(
-            [](R r, S) { return std::string(slowa_podatku(r.przepisy).zasada_kasy_chorych); })
+        .zasada_z_wartosci([](R r, S) { return std::string(slowa(r).zasada_kasy_chorych); })
         .p,
     liczba("skladka_odliczana", [](R r) { return r.wynik.skladka_odliczana; })
         .wiersz("Składka odliczana od podatku", Z::kwota, "podatek_dochodowy")
-        .zasada_z_wartosci(
-            [](R r, S) { return std::string(slowa_podatku(r.przepisy).zasada_skladki_odliczanej); })
+        .zasada_z_wartosci([](R r, S) { return std::string(slowa(r).zasada_skladki_odliczanej); })
         .p,
-    liczba("podstawa_opodatkowania", [](R r) { return r.podstawa_opodatkowania; })
+    liczba("podstawa_opodatkowania", [](R r) { return *r.podstawa_opodatkowania; })
         .bez_nazwy()
         .wiersz("Podstawa opodatkowania", Z::kwota, "podatek_dochodowy")
-        .zasada_z_wartosci([](R r, S) {
-            return std::string(slowa_podatku(r.przepisy).zasada_podstawy_opodatkowania);
-        })
-        .w_raporcie(
-            [](R r) { return !slowa_podatku(r.przepisy).zasada_podstawy_opodatkowania.empty(); })
+        .zasada_z_wartosci(
+            [](R r, S) { return std::string(slowa(r).zasada_podstawy_opodatkowania); })
+        .w_raporcie([](R r) { return r.podstawa_opodatkowania.has_value(); })
         .p,
     liczba("podatek_przed_zaokragleniem", [](R r) { return r.podatek_przed_zaokragleniem; })
         .wiersz("Podatek przed zaokrągleniem", Z::kwota, "podatek_dochodowy")
-        .zasada_z_wartosci([](R r, S) {
-            return std::string(slowa_podatku(r.przepisy).zasada_podatku_przed_zaokragleniem);
-        })
+        .zasada_z_wartosci(
+            [](R r, S) { return std::string(slowa(r).zasada_podatku_przed_zaokragleniem); })
         .p,
     liczba("podatek_dochodowy", [](R r) { return r.wynik.podatek_dochodowy; })
         .wiersz("Podatek dochodowy", Z::kwota, "podatek_dochodowy")
-        .zasada_z_wartosci(
-            [](R r, S) { return std::string(slowa_podatku(r.przepisy).zasada_podatku); })
+        .zasada_z_wartosci([](R r, S) { return std::string(slowa(r).zasada_podatku); })
         .p,
     liczba("netto", [](R r) { return r.wynik.netto; })
         .wiersz("Emerytura na rękę", Z::kwota, {})

@@ -4,6 +4,7 @@
 #include "parametry_systemu.h"
 #include "raport/podpisy.h"
 #include "raport/szczegoly.h"
+#include "rozszerzona/precyzja_x87.h"
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/raport.h"
@@ -61,6 +62,10 @@ bool pokazuje_kwote(const std::string& tekst) {
 
 std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSeparatory& sep,
                                      const TDataObliczen& data, TPrzepisyPodatkowe przepisy) {
+    // The report evaluates the formula's steps again after the run (the breakdown, the chart's
+    // amounts) and writes their numbers: at the run's 64 bits too, wherever the x87 unit might
+    // have started at 53 (Windows).
+    const detail::TPrecyzja64 precyzja;
     TRaport raport;
     raport.pola = wejscie;
     raport.przepisy_podatkowe = przepisy;
@@ -74,22 +79,9 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
     raport.tytul = "Zorvan – wyliczenie emerytury policyjnej";
     raport.data = data_slownie(data);
     raport.tytul_prognozy = "Emerytura na rękę w okresie dalszej służby";
-    if (przepisy == TPrzepisyPodatkowe::rok_2026) {
-        raport.przepisy = "Wersja 2.0, przepisy emerytalne z 13 lutego 2009 r.; podatek i składka "
-                          "zdrowotna według przepisów z 2026 r.";
-        raport.zastrzezenie =
-            "Wyliczenie jest szacunkiem na podstawie wpisanych danych. Emerytura (podstawa, "
-            "wysługa, limity, oba systemy) jest liczona według przepisów z 13 lutego 2009 r., "
-            "podatek i składka zdrowotna według przepisów z 2026 r. Podatek to miesięczna "
-            "zaliczka; powyżej 120 000 zł rocznie jest to średnia z roku. Nie jest to decyzja "
-            "organu emerytalnego; wysokość emerytury ustala organ emerytalny w swojej decyzji.";
-    } else {
-        raport.przepisy = "Wersja 2.0, przepisy i stawki z 13 lutego 2009 r.";
-        raport.zastrzezenie =
-            "Wyliczenie jest szacunkiem na podstawie wpisanych danych oraz przepisów i stawek "
-            "z 13 lutego 2009 r. Nie jest decyzją organu emerytalnego; wysokość emerytury ustala "
-            "organ emerytalny w swojej decyzji.";
-    }
+    const TSlowaPrzepisow& slowa = opis_przepisow(przepisy).slowa;
+    raport.wersja = slowa.wersja;
+    raport.zastrzezenie = slowa.zastrzezenie;
 
     TSekcjaRaportu dane_sekcja{"dane", "Wpisane dane", {}};
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)

@@ -4,8 +4,14 @@
 //   okno_zrzut --ciemny-pulpit FILE.png
 //   okno_zrzut --raport FILE.pdf
 //   okno_zrzut --podatek-2026 FILE.png
+//   okno_zrzut --decyzja FILE.png
+//   okno_zrzut --raport-decyzja FILE.pdf
 // With --raport it writes the report the window saves with Ctrl+S for worked example (a), dated
-// today, as the window draws it; script/screenshot turns it into docs/raport.png.
+// today, as the window draws it, the decision on its second page; script/screenshot turns the
+// first page into docs/raport.png. With --raport-decyzja it writes the same for the officer of
+// the window's picture under 2026's tax rules, whose second page becomes
+// docs/raport-decyzja.png. With --decyzja the picture is the dialog "Odejść czy zostać?" the
+// context menu opens for that officer under 2026's rules.
 // With --ciemny-pulpit the desktop has a dark theme (Qt's Fusion style, light text on
 // near-black): the picture is the screen round the window, with a line of another program's
 // controls under it in that theme, to show the window keeping its own look.
@@ -13,9 +19,12 @@
 // the picture is the window with the title bar that names them: run it under a window manager,
 // which draws the title bar (script/screenshot starts one).
 #include "ciemny_motyw.h"
+#include "zorvan/decyzja.h"
+#include "zorvan/obliczenia.h"
 #include "zorvan/okno/Program1.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -26,6 +35,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -33,33 +43,87 @@
 
 namespace {
 
-// The 22 years and 4 months of service, 3 of them as a diver, 5 years of school, aged 47.
+// The officer of the window's picture: 22 years and 4 months of service, 3 of them as a
+// diver, 5 years of school, aged 47.
+zorvan::TPolaFormularza przyklad_okna() {
+    zorvan::TPolaFormularza pola;
+    for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i)
+        zorvan::pole_wejsciowe(pola, i) = "0";
+    pola.dochod_brutto = "6200";
+    pola.podwyzka_brutto = "300";
+    pola.lata_policja = "22";
+    pola.miesiace_policja = "4";
+    pola.lata_at = "3";
+    pola.lata_szkola = "5";
+    pola.lata_wiek = "47";
+    return pola;
+}
+
+// That officer typed into the window, START pressed.
 void wpisz_przyklad(TForm1& okno) {
-    const std::pair<QLineEdit*, const char*> dane[] = {
-        {okno.dochod_brutto, "6200"}, {okno.podwyzka_brutto, "300"}, {okno.lata_policja, "22"},
-        {okno.miesiace_policja, "4"}, {okno.lata_at, "3"},           {okno.lata_szkola, "5"},
-        {okno.lata_wiek, "47"}};
-    for (const auto& [pole, tekst] : dane)
-        pole->setText(QString::fromLatin1(tekst));
+    const zorvan::TPolaFormularza pola = przyklad_okna();
+    for (std::size_t i = 0; i < zorvan::LICZBA_POL_WEJSCIOWYCH; ++i) {
+        const std::string_view nazwa = zorvan::NAZWY_POL_WEJSCIOWYCH[i];
+        auto* pole = okno.findChild<QLineEdit*>(
+            QString::fromLatin1(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
+        pole->setText(QString::fromStdString(zorvan::pole_wejsciowe(pola, i)));
+    }
     QTest::mouseClick(okno.obliczenia, Qt::LeftButton);
     // Leave the keyboard focus where a user would next type, without a text cursor in a result.
     okno.dochod_brutto->setFocus(Qt::OtherFocusReason);
     okno.dochod_brutto->deselect();
 }
 
-// Worked example (a): pay 4000, 15 years of service, aged 40; the report as the window saves it.
-int zapisz_raport(const QString& plik) {
+// The report as the window saves it, with the decision of the same run on its second page.
+int zapisz_raport(const QString& plik, zorvan::TPolaFormularza pola,
+                  zorvan::TPrzepisyPodatkowe przepisy) {
+    const zorvan::TSeparatory separatory{",", " "};
+    const QDate dzis = QDate::currentDate();
+    const std::optional<zorvan::TRaport> raport =
+        zorvan::zbuduj_raport(pola, separatory, {dzis.year(), dzis.month(), dzis.day()}, przepisy);
+    zorvan::TPolaFormularza wyniki = pola;
+    const zorvan::TStanObliczen stan = zorvan::wykonaj_obliczenia(wyniki, separatory, przepisy);
+    const std::optional<zorvan::TDecyzja> decyzja = zorvan::zbuduj_decyzje(
+        wyniki,
+        stan == zorvan::TStanObliczen::wyniki ? zorvan::TKoniecPrzebiegu::wyniki
+                                              : zorvan::TKoniecPrzebiegu::ostrzezenie,
+        separatory);
+    QFile pdf(plik);
+    if (!raport || !decyzja || !pdf.open(QIODevice::WriteOnly) ||
+        !zorvan::zapisz_raport_pdf(*raport, separatory, pdf, &*decyzja)) {
+        std::fprintf(stderr, "okno_zrzut: cannot write %s\n", qPrintable(plik));
+        return 1;
+    }
+    return 0;
+}
+
+// Worked example (a): pay 4000, 15 years of service, aged 40, the other inputs left empty.
+zorvan::TPolaFormularza przyklad_a() {
     zorvan::TPolaFormularza pola;
     pola.dochod_brutto = "4000";
     pola.lata_policja = "15";
     pola.lata_wiek = "40";
-    const zorvan::TSeparatory separatory{",", " "};
-    const QDate dzis = QDate::currentDate();
-    const std::optional<zorvan::TRaport> raport =
-        zorvan::zbuduj_raport(pola, separatory, {dzis.year(), dzis.month(), dzis.day()});
-    QFile pdf(plik);
-    if (!raport || !pdf.open(QIODevice::WriteOnly) ||
-        !zorvan::zapisz_raport_pdf(*raport, separatory, pdf)) {
+    return pola;
+}
+
+// The dialog of the decision as the context menu's entry opens it over `okno`, saved once it is
+// drawn.
+int zapisz_decyzje(TForm1& okno, const QString& plik) {
+    auto* wpis = okno.findChild<QAction*>(QStringLiteral("decyzja"));
+    if (wpis == nullptr) {
+        std::fprintf(stderr, "okno_zrzut: the window has no entry \"decyzja\"\n");
+        return 1;
+    }
+    bool zapisany = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != nullptr) {
+            zapisany = dialog->grab().save(plik, "PNG");
+            dialog->close();
+        }
+    });
+    wpis->trigger();
+    if (!zapisany) {
         std::fprintf(stderr, "okno_zrzut: cannot write %s\n", qPrintable(plik));
         return 1;
     }
@@ -71,12 +135,18 @@ int zapisz_raport(const QString& plik) {
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--raport") == 0)
-        return zapisz_raport(QString::fromLocal8Bit(argv[2]));
+        return zapisz_raport(QString::fromLocal8Bit(argv[2]), przyklad_a(),
+                             zorvan::DOMYSLNE_PRZEPISY_PODATKOWE);
+    if (argc == 3 && std::strcmp(argv[1], "--raport-decyzja") == 0)
+        return zapisz_raport(QString::fromLocal8Bit(argv[2]), przyklad_okna(),
+                             zorvan::TPrzepisyPodatkowe::rok_2026);
     const bool ciemny = argc == 3 && std::strcmp(argv[1], "--ciemny-pulpit") == 0;
     const bool podatek_2026 = argc == 3 && std::strcmp(argv[1], "--podatek-2026") == 0;
-    if (argc != 2 && !ciemny && !podatek_2026) {
-        std::fprintf(stderr, "usage: okno_zrzut [--ciemny-pulpit | --podatek-2026] FILE.png\n"
-                             "       okno_zrzut --raport FILE.pdf\n");
+    const bool decyzja = argc == 3 && std::strcmp(argv[1], "--decyzja") == 0;
+    if (argc != 2 && !ciemny && !podatek_2026 && !decyzja) {
+        std::fprintf(stderr,
+                     "usage: okno_zrzut [--ciemny-pulpit | --podatek-2026 | --decyzja] FILE.png\n"
+                     "       okno_zrzut --raport FILE.pdf | --raport-decyzja FILE.pdf\n");
         return 2;
     }
     const QString plik = QString::fromLocal8Bit(argv[argc - 1]);
@@ -110,9 +180,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "okno_zrzut: the window was not shown\n");
         return 1;
     }
-    if (podatek_2026)
+    if (podatek_2026 || decyzja)
         okno.ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe::rok_2026);
     wpisz_przyklad(okno);
+    if (decyzja)
+        return zapisz_decyzje(okno, plik);
     // The window manager's title bar is drawn by another program: give it time.
     QTest::qWait(podatek_2026 ? 1000 : 100);
 

@@ -31,12 +31,16 @@ QString napis(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The title bar names 2026's tax rules while they are on, so that the figures in the boxes are
-// never read as 2009's; under 2009's the caption is the program's and the maker's alone.
+// The title bar names the tax rules while others than the default's are on ("(podatek 2026)"), so
+// that the figures in the boxes are never read as 2009's; under the default's the caption is the
+// program's and the maker's alone.
 QString tytul_okna(zorvan::TPrzepisyPodatkowe przepisy) {
     QString tytul = napis("Zorvan - ") + napis(PODPIS_OKNA);
-    if (przepisy == zorvan::TPrzepisyPodatkowe::rok_2026)
-        tytul += napis(" (podatek 2026)");
+    if (przepisy != zorvan::DOMYSLNE_PRZEPISY_PODATKOWE) {
+        const std::string_view nazwa = zorvan::nazwa_przepisow_podatkowych(przepisy);
+        tytul += QStringLiteral(" (podatek %1)")
+                     .arg(QString::fromUtf8(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
+    }
     return tytul;
 }
 
@@ -77,16 +81,18 @@ TForm1::TForm1(QWidget* parent)
     powiaz_pola();
     ustaw_kolejnosc_klawisza_tab();
     dzialania_raportu_ = new zorvan::TDzialaniaRaportu(*this);
-    // The menu's entry, checked or unchecked by the user; a run again that fails is shown here,
+    // The menu's entries, checked or unchecked by the user; a run again that fails is shown here,
     // as START's is.
-    connect(dzialania_raportu_->podatek_2026(), &QAction::triggered, this, [this](bool wlaczone) {
-        try {
-            ustaw_przepisy_podatkowe(wlaczone ? zorvan::TPrzepisyPodatkowe::rok_2026
-                                              : zorvan::TPrzepisyPodatkowe::rok_2009);
-        } catch (...) {
-            zorvan::ShowException(std::current_exception());
-        }
-    });
+    for (const auto& wpis : dzialania_raportu_->wpisy_podatku())
+        connect(wpis.akcja, &QAction::triggered, this,
+                [this, przepisy = wpis.przepisy](bool wlaczone) {
+                    try {
+                        ustaw_przepisy_podatkowe(wlaczone ? przepisy
+                                                          : zorvan::DOMYSLNE_PRZEPISY_PODATKOWE);
+                    } catch (...) {
+                        zorvan::ShowException(std::current_exception());
+                    }
+                });
 
     // A widget's style is its own, not passed on to its children: each control, and each part
     // of one (a box's viewport, its scroll bars), is given the classic style.
@@ -140,8 +146,7 @@ void TForm1::przelicz(zorvan::TPolaFormularza pola, const zorvan::TSeparatory& s
 }
 
 void TForm1::ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe przepisy) {
-    dzialania_raportu_->podatek_2026()->setChecked(przepisy ==
-                                                   zorvan::TPrzepisyPodatkowe::rok_2026);
+    dzialania_raportu_->zaznacz_przepisy(przepisy);
     if (przepisy == przepisy_)
         return;
     przepisy_ = przepisy;

@@ -1,11 +1,14 @@
 #include "dzialania_raportu.h"
 
+#include "okno_decyzji.h"
+
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 #include "zorvan/pokaz_bledu/powrot_fokusu.h"
 #include "zorvan/raport_qt/zapisz_raport.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -75,13 +78,33 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     kopiuj_ = nowa_akcja(okno, this, "kopiuj_tabele",
                          QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    podatek_2026_ = new QAction(QStringLiteral("Podatek według przepisów z 2026 r."), this);
-    podatek_2026_->setObjectName(QStringLiteral("podatek_2026"));
-    podatek_2026_->setCheckable(true);
-    podatek_2026_->setChecked(DOMYSLNE_PRZEPISY_PODATKOWE == TPrzepisyPodatkowe::rok_2026);
+    decyzja_ = new QAction(QStringLiteral("Odejść czy zostać?"), this);
+    decyzja_->setObjectName(QStringLiteral("decyzja"));
+    // One checkable entry holds two states; more sets of rules take a group of entries.
+    QActionGroup* grupa = nullptr;
+    if (LICZBA_PRZEPISOW_PODATKOWYCH > 2) {
+        grupa = new QActionGroup(this);
+        grupa->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
+        if (grupa == nullptr && p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            continue;
+        const QString nazwa =
+            QString::fromUtf8(p.nazwa.data(), static_cast<qsizetype>(p.nazwa.size()));
+        auto* akcja =
+            new QAction(QStringLiteral("Podatek według przepisów z %1 r.").arg(nazwa), this);
+        akcja->setObjectName(QStringLiteral("podatek_") + nazwa);
+        akcja->setCheckable(true);
+        if (grupa != nullptr)
+            grupa->addAction(akcja);
+        wpisy_podatku_.push_back({akcja, p.przepisy});
+    }
+    zaznacz_przepisy(DOMYSLNE_PRZEPISY_PODATKOWE);
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
+    connect(decyzja_, &QAction::triggered, this,
+            [this] { chronione([this] { pokaz_decyzje(); }); });
 }
 
 TDzialaniaRaportu::~TDzialaniaRaportu() {
@@ -97,6 +120,11 @@ void TDzialaniaRaportu::po_wynikach(const TPolaFormularza& pola, const TSeparato
         uaktualnij_objasnienia();
     else
         ustaw_objasnienia(pola_, nullptr); // nothing of an earlier run stays
+}
+
+void TDzialaniaRaportu::zaznacz_przepisy(TPrzepisyPodatkowe przepisy) {
+    for (const TWpisPodatku& wpis : wpisy_podatku_)
+        wpis.akcja->setChecked(wpis.przepisy == przepisy);
 }
 
 void TDzialaniaRaportu::po_ostrzezeniu() {
@@ -148,7 +176,10 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
     menu.addSeparator();
     menu.addAction(kopiuj_);
     menu.addSeparator();
-    menu.addAction(podatek_2026_);
+    for (const TWpisPodatku& wpis : wpisy_podatku_)
+        menu.addAction(wpis.akcja);
+    menu.addSeparator();
+    menu.addAction(decyzja_);
     menu.exec(gdzie);
 }
 
@@ -163,6 +194,9 @@ void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
         break;
     case TCzynnosc::kopiowanie:
         co = QStringLiteral("skopiowania");
+        break;
+    case TCzynnosc::porownanie:
+        co = QStringLiteral("porównania");
         break;
     }
     QString tekst;
@@ -209,13 +243,13 @@ void TDzialaniaRaportu::drukuj() {
     przygotuj_drukarke(drukarka, *raport);
     QPrintDialog dialog(&drukarka, &okno_);
     dialog.setWindowTitle(QStringLiteral("Drukuj wyliczenie"));
-    // One page: no range to choose.
+    // The report and the decision, printed together: no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka))
+    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka, przebieg_.decyzja()))
         ostrzez(QStringLiteral("Nie udało się wydrukować wyliczenia: drukarka nie przyjęła "
                                "wydruku."));
 }
@@ -238,7 +272,8 @@ void TDzialaniaRaportu::zapisz() {
     // file of the same name whole.
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) ||
-        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik) || !plik.commit()) {
+        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik, przebieg_.decyzja()) ||
+        !plik.commit()) {
         ostrzez(QStringLiteral("Nie udało się zapisać pliku %1: %2.")
                     .arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
     }
@@ -250,6 +285,15 @@ void TDzialaniaRaportu::kopiuj() {
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(przebieg_.tabela()));
+}
+
+void TDzialaniaRaportu::pokaz_decyzje() {
+    const TDecyzja* decyzja = przebieg_.decyzja();
+    if (decyzja == nullptr) {
+        odmow(TCzynnosc::porownanie);
+        return;
+    }
+    zorvan::pokaz_decyzje(okno_, *decyzja, przebieg_.separatory());
 }
 
 QString podpowiedz_startu() {

@@ -2,7 +2,9 @@
 // save it as a PDF (Ctrl+S) and copy the spreadsheet table (Ctrl+Shift+C). The three actions
 // belong to the window, so their shortcuts work whichever box has the focus, and its context menu
 // offers them. Without results of the last run each of them says why in a box and does nothing.
-// The same menu holds the choice of the tax rules, a checkable entry that the window acts on.
+// The same menu holds the choice of the tax rules, checkable entries that the window acts on, and
+// "Odejść czy zostać?", the dialog of the decision over the last results, which refuses without
+// them as the three do.
 #pragma once
 
 #include "objasnienia_pol.h"
@@ -12,6 +14,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -38,12 +42,22 @@ public:
     // The last run as the window remembers it: its inputs after results, for a run again.
     const TOstatniPrzebieg& przebieg() const { return przebieg_; }
 
-    // The menu's entry "Podatek według przepisów z 2026 r.": checked while 2026's tax rules are
-    // on. It only shows the choice and announces the user's; the window makes it.
-    QAction* podatek_2026() const { return podatek_2026_; }
+    // The menu's entries of the tax rules, "Podatek według przepisów z 2026 r.", each checked
+    // while its rules are on. With two sets of rules there is one entry, for the rules that are
+    // not the default: unchecked, the default's apply. With more, every set has an entry, and
+    // the entries exclude each other. They only show the choice and announce the user's: a
+    // triggered entry asks for `przepisy` when checked, for the default's when unchecked. The
+    // window makes the choice.
+    struct TWpisPodatku {
+        QAction* akcja;
+        TPrzepisyPodatkowe przepisy;
+    };
+    const std::vector<TWpisPodatku>& wpisy_podatku() const { return wpisy_podatku_; }
+    // Checks the entry of `przepisy` alone.
+    void zaznacz_przepisy(TPrzepisyPodatkowe przepisy);
 
-    // The window's context menu with the three actions and the choice of the tax rules, at
-    // `gdzie` on the screen.
+    // The window's context menu with the three actions, the choice of the tax rules and the
+    // decision, at `gdzie` on the screen.
     void pokaz_menu(QPoint gdzie);
 
 protected:
@@ -54,11 +68,12 @@ private:
     // Gives today's boxes the breakdown of the last run unless they have it.
     void uaktualnij_objasnienia();
 
-    enum class TCzynnosc { drukowanie, zapis, kopiowanie };
+    enum class TCzynnosc { drukowanie, zapis, kopiowanie, porownanie };
 
     void drukuj();
     void zapisz();
     void kopiuj();
+    void pokaz_decyzje();
     // The report for a printout or a file; null, after telling the user why, without one.
     const TRaport* raport_do(TCzynnosc czynnosc);
     void odmow(TCzynnosc czynnosc);
@@ -74,7 +89,8 @@ private:
     QAction* drukuj_;
     QAction* zapisz_;
     QAction* kopiuj_;
-    QAction* podatek_2026_;
+    QAction* decyzja_;
+    std::vector<TWpisPodatku> wpisy_podatku_;
 };
 
 // What the button START says of itself: the calculation and the three shortcuts after it.

@@ -25,6 +25,7 @@ bool TOstatniPrzebieg::wyniki(const TPolaFormularza& pola, const TSeparatory& se
     // The inputs alone: the report and the table run the calculation again over them.
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)
         pole_wejsciowe(wejscie_, i) = pole_wejsciowe(pola, i);
+    wyniki_ = pola;
     separatory_ = separatory;
     przepisy_ = przepisy;
     return false;
@@ -42,7 +43,9 @@ void TOstatniPrzebieg::blad() {
 
 void TOstatniPrzebieg::zapomnij() {
     wejscie_ = {};
+    wyniki_ = {};
     raport_.reset();
+    decyzja_.reset();
 }
 
 const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
@@ -53,6 +56,14 @@ const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
         dzien_raportu_ = dzien;
     }
     return raport_ ? &*raport_ : nullptr;
+}
+
+const TDecyzja* TOstatniPrzebieg::decyzja() {
+    if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
+        return nullptr;
+    if (!decyzja_)
+        decyzja_ = zbuduj_decyzje(wyniki_, TKoniecPrzebiegu::wyniki, separatory_);
+    return decyzja_ ? &*decyzja_ : nullptr;
 }
 
 std::string TOstatniPrzebieg::tabela() const {

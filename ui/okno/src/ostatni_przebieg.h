@@ -1,9 +1,11 @@
 // What the window remembers of its last press of START: how the run ended and, after results,
 // the sixteen input texts, the number format it read them with and the tax rules it applied. The
 // report, the printout and the copied table show that run, even after the user has typed new
-// numbers into the boxes; a change of the tax rules runs those inputs again.
+// numbers into the boxes; a change of the tax rules runs those inputs again. The decision
+// "Odejść czy zostać?" is made from the texts that run showed.
 #pragma once
 
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
@@ -33,6 +35,10 @@ public:
     // run's errors, as zbuduj_raport does.
     const TRaport* raport(const TDataObliczen& dzien);
 
+    // The decision over the texts the run with results showed: built on first need, kept while
+    // that run stays the last. Nullptr when the last run showed no results.
+    const TDecyzja* decyzja();
+
     // The spreadsheet table of the run with results. Empty when it showed none.
     std::string tabela() const;
 
@@ -48,9 +54,12 @@ private:
 
     TStanOstatniegoPrzebiegu koniec_ = TStanOstatniegoPrzebiegu::zaden;
     TPolaFormularza wejscie_;
+    // The same run with its results, which the decision reads.
+    TPolaFormularza wyniki_;
     TSeparatory separatory_;
     TPrzepisyPodatkowe przepisy_ = DOMYSLNE_PRZEPISY_PODATKOWE;
     std::optional<TRaport> raport_;
+    std::optional<TDecyzja> decyzja_;
     TDataObliczen dzien_raportu_;
 };
 

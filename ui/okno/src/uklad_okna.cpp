@@ -30,17 +30,20 @@ QString napis(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// The caption or accessible name the window shares with the page (zorvan/podpisy.h).
+QString podpis(std::string_view nazwa) {
+    const std::string_view tekst = zorvan::podpis(nazwa);
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
 // A length of service: its caption, then the years box followed by "lat" and the months box
 // followed by "miesięcy", the two words level with the text in the boxes. The caption and the
 // two words are named opis_<opis>, opis1_<opis> and opis2_<opis>, the boxes lata_<pole> and
 // miesiace_<pole>: the boxes after the field they are bound to, the labels after the window they
-// were first drawn in.
+// were first drawn in. Their texts are the shared captions under those names.
 struct TWierszStazu {
     const char* opis;
     const char* pole;
-    const char* podpis;
-    // What a screen reader calls the row; ", lat" and ", miesięcy" follow for the two boxes.
-    const char* nazwa_dostepna;
     QRect projekt_podpisu;
     // The top left corners of the years box, "lat", the months box and "miesięcy".
     QPoint lata, slowo_lat, miesiace, slowo_miesiecy;
@@ -51,12 +54,12 @@ struct TWierszStazu {
 // the whole) and the periods outside the police. In the row of harmful conditions "miesięcy"
 // stands two pixels higher than in the others, as it was drawn.
 // clang-format off
-constexpr TWierszStazu SLUZBA    = {"lata_policja", "policja", "OGÓŁEM W SŁUŻBIE", "OGÓŁEM W SŁUŻBIE", {10, 208, 127, 13}, {10, 225}, {66, 233}, {98, 225}, {151, 233}, TKolor::tekst_okna};
-constexpr TWierszStazu NUREK_AT  = {"lata_at", "at", "służba jako nurek lub AT *", "w tym służba jako nurek lub AT", {59, 269, 153, 13}, {57, 285}, {112, 293}, {136, 285}, {189, 293}, TKolor::niebieski};
-constexpr TWierszStazu LOTNIK    = {"lotnik", "lotnik", "personel latający / pływający *", "w tym personel latający / pływający", {56, 318, 177, 13}, {57, 336}, {112, 344}, {136, 336}, {189, 344}, TKolor::niebieski};
-constexpr TWierszStazu SZKODLIWE = {"szkodliwe", "szkodliwe", "w warunkach szkodliwych *", "w tym w warunkach szkodliwych", {60, 369, 157, 13}, {57, 386}, {112, 394}, {136, 386}, {189, 392}, TKolor::niebieski};
-constexpr TWierszStazu CYWIL     = {"cywil", "cywil", "Praca  \" W CYWILU \"", "Praca w cywilu", {10, 420, 126, 13}, {10, 437}, {66, 445}, {98, 437}, {151, 445}, TKolor::tekst_okna};
-constexpr TWierszStazu SZKOLA    = {"szkola", "szkola", "Szkoła / studia oraz nieskładkowe lata pracy", "Szkoła / studia oraz nieskładkowe lata pracy", {10, 470, 260, 13}, {10, 488}, {66, 496}, {98, 488}, {151, 496}, TKolor::tekst_okna};
+constexpr TWierszStazu SLUZBA    = {"lata_policja", "policja", {10, 208, 127, 13}, {10, 225}, {66, 233}, {98, 225}, {151, 233}, TKolor::tekst_okna};
+constexpr TWierszStazu NUREK_AT  = {"lata_at", "at", {59, 269, 153, 13}, {57, 285}, {112, 293}, {136, 285}, {189, 293}, TKolor::niebieski};
+constexpr TWierszStazu LOTNIK    = {"lotnik", "lotnik", {56, 318, 177, 13}, {57, 336}, {112, 344}, {136, 336}, {189, 344}, TKolor::niebieski};
+constexpr TWierszStazu SZKODLIWE = {"szkodliwe", "szkodliwe", {60, 369, 157, 13}, {57, 386}, {112, 394}, {136, 386}, {189, 392}, TKolor::niebieski};
+constexpr TWierszStazu CYWIL     = {"cywil", "cywil", {10, 420, 126, 13}, {10, 437}, {66, 445}, {98, 437}, {151, 445}, TKolor::tekst_okna};
+constexpr TWierszStazu SZKOLA    = {"szkola", "szkola", {10, 470, 260, 13}, {10, 488}, {66, 496}, {98, 488}, {151, 496}, TKolor::tekst_okna};
 // clang-format on
 
 // The row's five controls in the order they are made: caption, years, "lat", months, "miesięcy".
@@ -64,23 +67,22 @@ using TKontrolkiStazu = std::tuple<QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLa
 
 TKontrolkiStazu zbuduj_wiersz_stazu(QWidget* okno, const TWierszStazu& w) {
     const QFont opis = czcionka(11, true);
-    const auto nazwa = [](const char* przedrostek, const char* rdzen) {
-        return QByteArray(przedrostek) + rdzen;
+    const auto etykieta = [&](const char* przedrostek, QRect projekt) {
+        const QByteArray nazwa = QByteArray(przedrostek) + w.opis;
+        return nowa_etykieta(okno, nazwa.constData(), podpis(nazwa.toStdString()), projekt, opis,
+                             w.kolor);
     };
-    const QString dostepna = napis(w.nazwa_dostepna);
-    QLabel* podpis = nowa_etykieta(okno, nazwa("opis_", w.opis).constData(), napis(w.podpis),
-                                   w.projekt_podpisu, opis, w.kolor);
-    QLineEdit* lata = nowe_pole_edycji(okno, nazwa("lata_", w.pole).constData(),
-                                       {w.lata, QSize(49, 21)}, w.kolor, dostepna + napis(", lat"));
-    QLabel* slowo_lat = nowa_etykieta(okno, nazwa("opis1_", w.opis).constData(), napis("lat"),
-                                      {w.slowo_lat, QSize(15, 13)}, opis, w.kolor);
-    QLineEdit* miesiace =
-        nowe_pole_edycji(okno, nazwa("miesiace_", w.pole).constData(), {w.miesiace, QSize(49, 21)},
-                         w.kolor, dostepna + napis(", miesięcy"));
-    QLabel* slowo_miesiecy =
-        nowa_etykieta(okno, nazwa("opis2_", w.opis).constData(), napis("miesięcy"),
-                      {w.slowo_miesiecy, QSize(49, 13)}, opis, w.kolor);
-    return {podpis, lata, slowo_lat, miesiace, slowo_miesiecy};
+    const auto pole = [&](const char* przedrostek, QPoint polozenie) {
+        const QByteArray nazwa = QByteArray(przedrostek) + w.pole;
+        return nowe_pole_edycji(okno, nazwa.constData(), {polozenie, QSize(49, 21)}, w.kolor,
+                                podpis(nazwa.toStdString()));
+    };
+    QLabel* podpis_wiersza = etykieta("opis_", w.projekt_podpisu);
+    QLineEdit* lata = pole("lata_", w.lata);
+    QLabel* slowo_lat = etykieta("opis1_", {w.slowo_lat, QSize(15, 13)});
+    QLineEdit* miesiace = pole("miesiace_", w.miesiace);
+    QLabel* slowo_miesiecy = etykieta("opis2_", {w.slowo_miesiecy, QSize(49, 13)});
+    return {podpis_wiersza, lata, slowo_lat, miesiace, slowo_miesiecy};
 }
 
 } // namespace
@@ -107,34 +109,27 @@ void TForm1::zbuduj_kontrolki() {
 void TForm1::zbuduj_kolumne_danych() {
     using enum TKolor;
     const QFont opis = czcionka(11, true);
-    const auto etykieta = [&](const char* nazwa, const char* tekst, QRect projekt,
-                              TKolor kolor = tekst_okna) {
-        return nowa_etykieta(this, nazwa, napis(tekst), projekt, opis, kolor);
+    const auto etykieta = [&](const char* nazwa, QRect projekt, TKolor kolor = tekst_okna) {
+        return nowa_etykieta(this, nazwa, podpis(nazwa), projekt, opis, kolor);
     };
-    const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor, const char* dostepna) {
-        return nowe_pole_edycji(this, nazwa, polozenie, kolor, napis(dostepna));
+    const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor) {
+        return nowe_pole_edycji(this, nazwa, polozenie, kolor, podpis(nazwa));
     };
 
-    opis_dochod_brutto =
-        etykieta("opis_dochod_brutto", "Dochód brutto na dzień dzisiejszy", {10, 73, 191, 13});
-    dochod_brutto =
-        pole("dochod_brutto", {10, 90, 114, 21}, czarny, "Dochód brutto na dzień dzisiejszy");
-    opis_podwyzka_brutto =
-        etykieta("opis_podwyzka_brutto", "Na jaką liczysz podwyżkę brutto", {10, 115, 183, 13});
-    podwyzka_brutto =
-        pole("podwyzka_brutto", {10, 132, 114, 21}, tekst_okna, "Na jaką liczysz podwyżkę brutto");
-    opis_procenty_zdrowie =
-        etykieta("opis_procenty_zdrowie", "Procenty za zdrowie", {10, 158, 115, 13});
-    procenty_zdrowie =
-        pole("procenty_zdrowie", {10, 175, 114, 21}, tekst_okna, "Procenty za zdrowie");
-    opis_wiek0 = nowa_etykieta(this, "opis_wiek0", napis("Ile lat ukończyłeś"), {189, 142, 120, 16},
+    opis_dochod_brutto = etykieta("opis_dochod_brutto", {10, 73, 191, 13});
+    dochod_brutto = pole("dochod_brutto", {10, 90, 114, 21}, czarny);
+    opis_podwyzka_brutto = etykieta("opis_podwyzka_brutto", {10, 115, 183, 13});
+    podwyzka_brutto = pole("podwyzka_brutto", {10, 132, 114, 21}, tekst_okna);
+    opis_procenty_zdrowie = etykieta("opis_procenty_zdrowie", {10, 158, 115, 13});
+    procenty_zdrowie = pole("procenty_zdrowie", {10, 175, 114, 21}, tekst_okna);
+    opis_wiek0 = nowa_etykieta(this, "opis_wiek0", podpis("opis_wiek0"), {189, 142, 120, 16},
                                czcionka(13, true), czarny);
-    lata_wiek = pole("lata_wiek", {215, 159, 58, 21}, tekst_okna, "Ile lat ukończyłeś");
+    lata_wiek = pole("lata_wiek", {215, 159, 58, 21}, tekst_okna);
 
     std::tie(opis_lata_policja, lata_policja, opis1_lata_policja, miesiace_policja,
              opis2_lata_policja) = zbuduj_wiersz_stazu(this, SLUZBA);
     // "w tym": the parts of the service above that count extra, indented and in blue.
-    opis_w_tym = etykieta("opis_w_tym", "w tym", {10, 269, 33, 13}, niebieski);
+    opis_w_tym = etykieta("opis_w_tym", {10, 269, 33, 13}, niebieski);
     std::tie(opis_lata_at, lata_at, opis1_lata_at, miesiace_at, opis2_lata_at) =
         zbuduj_wiersz_stazu(this, NUREK_AT);
     std::tie(opis_lotnik, lata_lotnik, opis1_lotnik, miesiace_lotnik, opis2_lotnik) =
@@ -147,14 +142,12 @@ void TForm1::zbuduj_kolumne_danych() {
         zbuduj_wiersz_stazu(this, SZKOLA);
 
     // The note the asterisks of the three special-service captions refer to.
-    opis_gwiazdka = nowa_etykieta(this, "opis_gwiazdka", napis("*"), {2, 522, 8, 20},
+    opis_gwiazdka = nowa_etykieta(this, "opis_gwiazdka", podpis("opis_gwiazdka"), {2, 522, 8, 20},
                                   czcionka(16, true), niebieski);
     const QFont przypis = czcionka(11, false);
-    opis_gwiazdka_1 = nowa_etykieta(this, "opis_gwiazdka_1",
-                                    napis("jeżeli lata zwiększenia dotyczą tych samych okresów"),
+    opis_gwiazdka_1 = nowa_etykieta(this, "opis_gwiazdka_1", podpis("opis_gwiazdka_1"),
                                     {10, 522, 248, 13}, przypis, niebieski);
-    opis_gwiazdka_2 = nowa_etykieta(this, "opis_gwiazdka_2",
-                                    napis("służby możesz je wpisać tylko raz w jednej pozycji"),
+    opis_gwiazdka_2 = nowa_etykieta(this, "opis_gwiazdka_2", podpis("opis_gwiazdka_2"),
                                     {10, 534, 235, 13}, przypis, niebieski);
 }
 
@@ -172,53 +165,43 @@ void TForm1::zbuduj_wyniki() {
     const QFont opis = czcionka(11, true);
     const QFont wynik = czcionka(13, true);
     // The group's captions stand centred over their boxes.
-    const auto etykieta = [&](const char* nazwa, const char* tekst, QRect projekt, TKolor kolor) {
-        return nowa_etykieta(g, nazwa, napis(tekst), projekt, opis, kolor, TKotwica::srodek);
+    const auto etykieta = [&](const char* nazwa, QRect projekt, TKolor kolor) {
+        return nowa_etykieta(g, nazwa, podpis(nazwa), projekt, opis, kolor, TKotwica::srodek);
     };
-    const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor, const char* dostepna) {
-        return nowe_pole_wynikowe(g, nazwa, polozenie, wynik, kolor, napis(dostepna));
+    const auto pole = [&](const char* nazwa, QRect polozenie, TKolor kolor) {
+        return nowe_pole_wynikowe(g, nazwa, polozenie, wynik, kolor, podpis(nazwa));
     };
 
-    zastrzezenie1 =
-        nowa_etykieta(g, "zastrzezenie1", napis("Wersja 2.0   z dnia 13 lutego 2009 r."),
-                      {60, 8, 171, 13}, czcionka(11, false), zielony, TKotwica::srodek);
-    zastrzezenie2 = nowa_etykieta(g, "zastrzezenie2", napis("Kalkulator Zorvan"), {62, 24, 161, 16},
+    zastrzezenie1 = nowa_etykieta(g, "zastrzezenie1", podpis("zastrzezenie1"), {60, 8, 171, 13},
+                                  czcionka(11, false), zielony, TKotwica::srodek);
+    zastrzezenie2 = nowa_etykieta(g, "zastrzezenie2", podpis("zastrzezenie2"), {62, 24, 161, 16},
                                   czcionka(14, true), zielony, TKotwica::srodek);
-    opis_emerytura =
-        etykieta("opis_emerytura", "OBLICZENIA NA DZIEŃ DZISIEJSZY", {32, 52, 212, 13}, czerwony);
+    opis_emerytura = etykieta("opis_emerytura", {32, 52, 212, 13}, czerwony);
 
     // Five rows spanning the group, 50 pixels apart, each box 15 pixels below its caption.
-    opis_podstawa = etykieta("opis_podstawa", "Podstawa (z 13-stką i ew. podwyżką)",
-                             {35, 72, 211, 13}, tekst_okna);
-    podstawa =
-        pole("podstawa", {2, 87, 277, 26}, tekst_okna, "Podstawa (z 13-stką i ew. podwyżką)");
-    opis_wysluga = etykieta("opis_wysluga", "Wysługa w procentach", {74, 122, 132, 13}, tekst_okna);
-    wysluga = pole("wysluga", {2, 137, 277, 26}, tekst_okna, "Wysługa w procentach");
-    opis_emerytura_brutto =
-        etykieta("opis_emerytura_brutto", "Emerytura brutto", {93, 172, 94, 13}, tekst_okna);
-    emerytura_brutto = pole("emerytura_brutto", {2, 187, 277, 26}, tekst_okna, "Emerytura brutto");
-    opis_kasa_chorych =
-        etykieta("opis_kasa_chorych", "Kasa chorych", {101, 222, 78, 13}, tekst_okna);
-    kasa_chorych = pole("kasa_chorych", {2, 237, 277, 26}, tekst_okna, "Kasa chorych");
-    opis_podatek_dochodowy =
-        etykieta("opis_podatek_dochodowy", "Podatek dochodowy", {82, 272, 116, 13}, tekst_okna);
-    podatek_dochodowy =
-        pole("podatek_dochodowy", {2, 287, 277, 26}, tekst_okna, "Podatek dochodowy");
+    opis_podstawa = etykieta("opis_podstawa", {35, 72, 211, 13}, tekst_okna);
+    podstawa = pole("podstawa", {2, 87, 277, 26}, tekst_okna);
+    opis_wysluga = etykieta("opis_wysluga", {74, 122, 132, 13}, tekst_okna);
+    wysluga = pole("wysluga", {2, 137, 277, 26}, tekst_okna);
+    opis_emerytura_brutto = etykieta("opis_emerytura_brutto", {93, 172, 94, 13}, tekst_okna);
+    emerytura_brutto = pole("emerytura_brutto", {2, 187, 277, 26}, tekst_okna);
+    opis_kasa_chorych = etykieta("opis_kasa_chorych", {101, 222, 78, 13}, tekst_okna);
+    kasa_chorych = pole("kasa_chorych", {2, 237, 277, 26}, tekst_okna);
+    opis_podatek_dochodowy = etykieta("opis_podatek_dochodowy", {82, 272, 116, 13}, tekst_okna);
+    podatek_dochodowy = pole("podatek_dochodowy", {2, 287, 277, 26}, tekst_okna);
 
     // Today's take-home pension under both systems, side by side.
-    Label25 = etykieta("Label25", "EMERYTURA NA RĘKĘ", {72, 324, 136, 13}, czerwony);
-    Label26 = etykieta("Label26", "STARY SYSTEM", {16, 340, 96, 13}, czerwony);
-    Label27 = etykieta("Label27", "NOWY SYSTEM", {168, 340, 93, 13}, czerwony);
-    emerytura_netto =
-        pole("emerytura_netto", {2, 355, 127, 26}, czerwony, "EMERYTURA NA RĘKĘ, STARY SYSTEM");
-    emerytura_netto_nowa = pole("emerytura_netto_nowa", {152, 355, 127, 26}, czerwony,
-                                "EMERYTURA NA RĘKĘ, NOWY SYSTEM");
+    Label25 = etykieta("Label25", {72, 324, 136, 13}, czerwony);
+    Label26 = etykieta("Label26", {16, 340, 96, 13}, czerwony);
+    Label27 = etykieta("Label27", {168, 340, 93, 13}, czerwony);
+    emerytura_netto = pole("emerytura_netto", {2, 355, 127, 26}, czerwony);
+    emerytura_netto_nowa = pole("emerytura_netto_nowa", {152, 355, 127, 26}, czerwony);
 
-    const QFont podpis = czcionka(11, false);
-    zastrzezenie3 = nowa_etykieta(g, "zastrzezenie3", napis("Opracowanie: zespół Zorvan"),
-                                  {33, 384, 134, 13}, podpis, zielony);
+    const QFont stopka = czcionka(11, false);
+    zastrzezenie3 = nowa_etykieta(g, "zastrzezenie3", podpis("zastrzezenie3"), {33, 384, 134, 13},
+                                  stopka, zielony);
     Label28 =
-        nowa_etykieta(g, "Label28", napis("wydanie dla Qt 6"), {49, 400, 99, 13}, podpis, zielony);
+        nowa_etykieta(g, "Label28", napis("wydanie dla Qt 6"), {49, 400, 99, 13}, stopka, zielony);
     logo = new zorvan::TPoleObrazu(g);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(192, 384, 81, 33);
@@ -227,14 +210,14 @@ void TForm1::zbuduj_wyniki() {
 
 void TForm1::zbuduj_siatke() {
     const QFont opis = czcionka(11, true);
-    const auto naglowek = [&](const char* nazwa, const char* tekst, QRect projekt) {
-        return nowa_etykieta(this, nazwa, napis(tekst), projekt, opis, TKolor::tekst_okna,
+    const auto naglowek = [&](const char* nazwa, QRect projekt) {
+        return nowa_etykieta(this, nazwa, podpis(nazwa), projekt, opis, TKolor::tekst_okna,
                              TKotwica::srodek);
     };
-    Label1 = naglowek("Label1", "Zmiana emerytury  \"na rękę\"", {730, 91, 163, 13});
-    Label24 = naglowek("Label24", "w  okresie dalszej służby", {738, 107, 143, 13});
-    Label2 = naglowek("Label2", "STARY SYSTEM", {690, 131, 96, 13});
-    Label3 = naglowek("Label3", "NOWY SYSTEM", {834, 131, 93, 13});
+    Label1 = naglowek("Label1", {730, 91, 163, 13});
+    Label24 = naglowek("Label24", {738, 107, 143, 13});
+    Label2 = naglowek("Label2", {690, 131, 96, 13});
+    Label3 = naglowek("Label3", {834, 131, 93, 13});
 
     QPlainTextEdit** const stare[] = {&stary1,  &stary2,  &stary3,  &stary4,  &stary5,
                                       &stary6,  &stary7,  &stary8,  &stary9,  &stary10,
@@ -259,12 +242,12 @@ void TForm1::zbuduj_siatke() {
         const QByteArray nazwa_nowego = "nowy" + QByteArray::number(k);
         *stare[k - 1] =
             nowe_pole_wynikowe(this, nazwa_starego.constData(), {696, 152 + przesuniecie, 81, 17},
-                               pole, TKolor::tekst_okna, "STARY SYSTEM, " + wiersz);
+                               pole, TKolor::tekst_okna, Label2->text() + ", " + wiersz);
         *podpisy[k - 1] = nowa_etykieta(this, nazwa_podpisu.constData(), wiersz,
                                         {794, 155 + przesuniecie, 0, 13}, opis, TKolor::tekst_okna);
         *nowe[k - 1] =
             nowe_pole_wynikowe(this, nazwa_nowego.constData(), {840, 152 + przesuniecie, 81, 17},
-                               pole, TKolor::tekst_okna, "NOWY SYSTEM, " + wiersz);
+                               pole, TKolor::tekst_okna, Label3->text() + ", " + wiersz);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "zorvan/raport_qt/rysuj_raport.h"
 
 #include "pisak.h"
+#include "uklad_strony.h"
 #include "wykres_prognozy.h"
 
 #include <QPainter>
@@ -15,13 +16,9 @@ namespace zorvan {
 namespace {
 
 // The designed sizes, in points at scale 1.
-constexpr double TYTUL = 15;
-constexpr double DATA = 9;
 constexpr double PRZEPISY = 8.5;
-constexpr double NAGLOWEK = 9.5;
 constexpr double TEKST = 7.5;
 constexpr double ZASADA = 6.5;
-constexpr double ZASTRZEZENIE = 7;
 constexpr double ODSTEP_BLOKOW = 10;
 constexpr double ODSTEP_KOLUMN = 18;
 // The chart across the page, and the most it grows into room left over; in a column, its height
@@ -29,10 +26,6 @@ constexpr double ODSTEP_KOLUMN = 18;
 constexpr double WYKRES = 165;
 constexpr double WYKRES_NAJWYZSZY = 240;
 constexpr double WYKRES_W_KOLUMNIE = 0.62;
-
-const QColor SZARY_TEKST(0x50, 0x50, 0x50);
-const QColor KRESKA(0xc8, 0xc8, 0xc8);
-const QColor PASEK(0xf0, 0xf0, 0xf0);
 
 // The table's heading over the years; the systems' columns are headed by their names, as the
 // chart's legend names them.
@@ -43,13 +36,6 @@ const QString KOLUMNA_LAT = QStringLiteral("dalsza służba");
 // right under the table, whose heading it then shares.
 using TBlok =
     std::function<double(const TPisak&, double x, double y, double szerokosc, bool pod_tabela)>;
-
-double naglowek_bloku(const TPisak& p, const QString& tytul, double x, double y, double w) {
-    const double h = p.pisz(tytul, p.czcionka(NAGLOWEK, TKroj::pogrubiony), {x, y}, w);
-    const double linia = y + h + p.pt(1.5);
-    p.linia({x, linia}, {x + w, linia}, 0.6, Qt::black);
-    return h + p.pt(3.5);
-}
 
 // One labelled line: the caption on the left and the text in bold on the right (under the
 // caption when it is too long to share the line); the rule in words in grey italics between
@@ -199,8 +185,8 @@ public:
 
 private:
     double naglowek(const TPisak& p, double x, double y, double w) const {
-        const QFont f_tytulu = p.czcionka(TYTUL, TKroj::pogrubiony);
-        const QFont f_daty = p.czcionka(DATA);
+        const QFont f_tytulu = p.czcionka(TYTUL_STRONY, TKroj::pogrubiony);
+        const QFont f_daty = p.czcionka(DATA_STRONY);
         const QString data = napis(raport_.data);
         const double szerokosc_daty = p.szerokosc(data, f_daty) + 1;
         const double h_tytulu =
@@ -209,7 +195,7 @@ private:
         const double baza = p.wydluzenie_gorne(f_tytulu) - p.wydluzenie_gorne(f_daty);
         p.pisz(data, f_daty, {x + w - szerokosc_daty, y + baza}, szerokosc_daty, Qt::AlignRight);
         double h = h_tytulu + p.pt(2);
-        h += p.pisz(napis(raport_.przepisy), p.czcionka(PRZEPISY), {x, y + h}, w, Qt::AlignLeft,
+        h += p.pisz(napis(raport_.wersja), p.czcionka(PRZEPISY), {x, y + h}, w, Qt::AlignLeft,
                     SZARY_TEKST);
         h += p.pt(3);
         p.linia({x, y + h}, {x + w, y + h}, 0.8, Qt::black);
@@ -262,8 +248,8 @@ private:
     double zastrzezenie(const TPisak& p, double x, double y, double w) const {
         p.linia({x, y}, {x + w, y}, 0.4, KRESKA);
         return p.pt(3) + p.pisz(napis(raport_.zastrzezenie),
-                                p.czcionka(ZASTRZEZENIE, TKroj::pochylony), {x, y + p.pt(3)}, w,
-                                Qt::AlignLeft, SZARY_TEKST);
+                                p.czcionka(ZASTRZEZENIE_STRONY, TKroj::pochylony), {x, y + p.pt(3)},
+                                w, Qt::AlignLeft, SZARY_TEKST);
     }
 
     const TRaport& raport_;

@@ -2,6 +2,8 @@
 
 #include "pisak.h"
 
+#include "zorvan/raport_qt/rysuj_decyzje.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,14 +18,20 @@ namespace {
 // Margins every printer manages; the page is drawn inside them.
 const QMarginsF MARGINESY_MM(15, 15, 15, 15);
 
-// The whole area inside the margins, in the device's pixels, drawn from its top left corner.
-std::optional<TUkladRaportu> rysuj_na(QPaintDevice& urzadzenie, const TRaport& raport,
-                                      const TSeparatory& separatory) {
+// The whole area inside the margins, in the device's pixels, drawn from its top left corner; the
+// decision, if given, on the next page.
+std::optional<TUkladRaportu> rysuj_na(QPagedPaintDevice& urzadzenie, const TRaport& raport,
+                                      const TSeparatory& separatory, const TDecyzja* decyzja) {
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
         return std::nullopt;
     const QRectF strona(0, 0, urzadzenie.width(), urzadzenie.height());
     const TUkladRaportu uklad = rysuj_raport(malarz, strona, raport, separatory);
+    if (decyzja != nullptr) {
+        if (!urzadzenie.newPage())
+            return std::nullopt;
+        rysuj_decyzje(malarz, strona, *decyzja, separatory, raport.data);
+    }
     if (!malarz.end())
         return std::nullopt;
     return uklad;
@@ -32,14 +40,14 @@ std::optional<TUkladRaportu> rysuj_na(QPaintDevice& urzadzenie, const TRaport& r
 } // namespace
 
 std::optional<TUkladRaportu> zapisz_raport_pdf(const TRaport& raport, const TSeparatory& separatory,
-                                               QIODevice& plik) {
+                                               QIODevice& plik, const TDecyzja* decyzja) {
     QPdfWriter pdf(&plik);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(MARGINESY_MM, QPageLayout::Millimeter);
     pdf.setTitle(napis(raport.tytul));
     pdf.setCreator(QStringLiteral("Zorvan"));
-    return rysuj_na(pdf, raport, separatory);
+    return rysuj_na(pdf, raport, separatory, decyzja);
 }
 
 void przygotuj_drukarke(QPrinter& drukarka, const TRaport& raport) {
@@ -51,8 +59,8 @@ void przygotuj_drukarke(QPrinter& drukarka, const TRaport& raport) {
 }
 
 std::optional<TUkladRaportu> drukuj_raport(const TRaport& raport, const TSeparatory& separatory,
-                                           QPrinter& drukarka) {
-    return rysuj_na(drukarka, raport, separatory);
+                                           QPrinter& drukarka, const TDecyzja* decyzja) {
+    return rysuj_na(drukarka, raport, separatory, decyzja);
 }
 
 } // namespace zorvan

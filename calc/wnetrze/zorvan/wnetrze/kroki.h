@@ -102,10 +102,12 @@ struct TRozbicieWariantu {
     float suma_procentow = 0; // the rate before the cap of 75
     bool limit_75 = false;    // the cap cut it to 75
     float procenty_zdrowie = 0;
-    float wysluga_ze_zdrowiem = 0;    // the capped rate plus the health percentage, before 80
-    bool limit_80 = false;            // the cap cut it to 80
-    bool regula_wieku = false;        // the new system's age rule set 80
-    float podstawa_opodatkowania = 0; // gross in whole złoty; 2026's rules only, 0 under 2009's
+    float wysluga_ze_zdrowiem = 0; // the capped rate plus the health percentage, before 80
+    bool limit_80 = false;         // the cap cut it to 80
+    bool regula_wieku = false;     // the new system's age rule set 80
+    // Gross in whole złoty, under rules that round the taxable base (2026's); none under
+    // rules that tax the gross itself (2009's).
+    std::optional<float> podstawa_opodatkowania;
     float podatek_przed_zaokragleniem = 0;
     TWynikWariantu wynik;
 };

@@ -22,8 +22,9 @@ struct TPolecenie {
     std::optional<std::string> separator_dziesietny; // --decimal=C
     std::optional<std::string> separator_tysiecy;    // --thousands=C, "" for none
     std::optional<std::string> separator_csv;        // --delimiter=C
-    std::optional<std::string> plik_csv;             // --csv FILE; stdin when absent
+    std::optional<std::string> plik_csv;             // --csv's FILE; stdin when absent
     bool szczegoly = false;                          // --szczegoly
+    bool decyzja = false;                            // --decyzja
     std::optional<TPrzepisyPodatkowe> przepisy;      // --podatek=2009 or 2026
     // FIELD=TEXT in the order given: the input field's position and its text.
     std::vector<std::pair<std::size_t, std::string>> teksty;

@@ -14,7 +14,8 @@ namespace zorvan::cli {
 
 struct TWynikJednegoOficera {
     // "FIELD\tTEXT\n" for each result field, in clearing order, then with `szczegoly`
-    // "NAME\tTEXT\n" for each name of NAZWY_SZCZEGOLOW (empty texts after a warning or an error)
+    // "NAME\tTEXT\n" for each name of NAZWY_SZCZEGOLOW, then with `decyzja` for each name of
+    // NAZWY_POL_DECYZJI (empty texts after a warning or an error)
     std::string wiersze;
     std::optional<std::string> blad; // the error text, when the run ended with an error
 };
@@ -25,6 +26,7 @@ struct TWynikJednegoOficera {
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
                        const TSeparatory& separatory, bool szczegoly = false,
-                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
+                       bool decyzja = false);
 
 } // namespace zorvan::cli

@@ -9,6 +9,10 @@ namespace zorvan::cli {
 // The one-line usage, for --help and after a usage error.
 std::string_view linia_uzycia();
 
+// The names of the tax rules --podatek takes, in the table's order: "2009 or 2026";
+// `po_domyslnych` follows the default's name (" (default)" gives "2009 (default) or 2026").
+std::string lista_przepisow_podatkowych(std::string_view po_domyslnych = "");
+
 // The whole --help text.
 std::string tekst_pomocy();
 

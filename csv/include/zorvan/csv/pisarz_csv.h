@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ public:
 
     void pole(std::string_view tekst);
     void koniec_wiersza();
+
+    // Whether a text made of the bytes `bajty` alone may call for quotes: whether the separator, a
+    // double quote, CR or LF is among them.
+    bool moze_wymagac_cudzyslowu(std::string_view bajty) const;
+    // Fields that need no quotes, one after another, copied as they are: each made of bytes that
+    // moze_wymagac_cudzyslowu says need none, and neither beginning nor ending with a blank or a
+    // tab. For a batch's columns whose texts are known to be such (digits, fixed words).
+    void pola_bez_cudzyslowu(std::span<const std::string_view> teksty);
 
     // Writes out what the buffer holds (or appends it to the text); false when the stream failed
     // now or before.

@@ -5,12 +5,14 @@
 
 #include "zorvan/csv/czytnik_csv.h"
 #include "zorvan/csv/pisarz_csv.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,13 +37,15 @@ std::string domyslny_separator_csv(const TSeparatory& separatory);
 
 // Reads a header naming input fields, then one row per officer, and writes a header of the 47
 // result fields and `blad`, then one row per input row. With `szczegoly` the names of
-// NAZWY_SZCZEGOLOW follow `blad`, so that no column a script already reads moves; their texts
-// are empty in a row with a warning or an error. Every row's tax follows `przepisy`.
+// NAZWY_SZCZEGOLOW follow `blad`, so that no column a script already reads moves, and with
+// `decyzja` the names of NAZWY_POL_DECYZJI after those; their texts are empty in a row with a
+// warning or an error. Every row's tax follows `przepisy`.
 class TWsadCsv {
 public:
     // The reader and the writer stay the caller's and outlive the batch.
     TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
-             bool szczegoly, TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+             bool szczegoly, TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
+             bool decyzja = false);
     TWsadCsv(const TWsadCsv&) = delete; // the field set's addresses are kept
     TWsadCsv& operator=(const TWsadCsv&) = delete;
 
@@ -63,6 +67,7 @@ private:
     TSeparatory separatory_;
     bool szczegoly_;
     TPrzepisyPodatkowe przepisy_;
+    bool decyzja_;
     TWierszCsv wiersz_;
     std::vector<std::size_t> kolumny_; // the input field of each header column
     // One field set serves every row. A run never writes an input, so the fields the header
@@ -71,11 +76,17 @@ private:
     std::array<const std::string*, LICZBA_POL_WYNIKOWYCH> wyniki_{};
     std::vector<std::string*> wejscia_;
     TWynikWsadu wynik_;
+    // The decision's texts of the row, their buffer kept from row to row (with `decyzja` only).
+    std::unique_ptr<TTekstyDecyzjiWiersza> decyzja_teksty_;
+    // Whether no text of the decision can call for quotes in this CSV (with a delimiter that is
+    // neither a digit, a letter of its words nor a separator of the run's, it never does).
+    bool decyzja_bez_cudzyslowow_;
 };
 
 // The whole batch from `wejscie` to `wyjscie`, which the caller keeps open.
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
                             const std::string& separator_csv, bool szczegoly = false,
-                            TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+                            TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
+                            bool decyzja = false);
 
 } // namespace zorvan::csv
