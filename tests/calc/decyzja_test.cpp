@@ -105,6 +105,30 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     EXPECT_EQ(k2.niepobrane, 9875256);
     EXPECT_EQ(k2.zwrot_miesiecy, 366);
     EXPECT_EQ(miesiace_slownie(d.wiek_miesiecy + 366), "77 lat i 6 miesięcy");
+    EXPECT_EQ(k2.sluzba_odejscia_miesiecy, 292);
+    EXPECT_EQ(k2.wiek_zwrotu_miesiecy, 930);
+
+    // The break-even as the views show it: the age, or past 200 years of age the months from
+    // today; "NIGDY", "BRAK" and nothing at k0 as the command line prints them.
+    struct TZwrot {
+        std::size_t system;
+        std::size_t k;
+        const char* wiek_zwrotu;
+        const char* w_zdaniu;
+    };
+    const TZwrot zwroty[] = {
+        {0, 0, "", ""},
+        {0, 2, "77 lat i 6 miesięcy", "w wieku 77 lat i 6 miesięcy"},
+        {0, 12, "197 lat i 3 miesiące", "w wieku 197 lat i 3 miesięcy"},
+        {0, 13, "po 1953 mies.", "po 1953 miesiącach"},
+        {1, 1, "BRAK", ""},
+        {1, 4, "NIGDY", "nigdy"},
+    };
+    for (const TZwrot& z : zwroty) {
+        const TRokDecyzji& rok = d.systemy[z.system].lata[z.k];
+        EXPECT_EQ(rok.wiek_zwrotu, z.wiek_zwrotu) << z.system << " " << z.k;
+        EXPECT_EQ(rok.zwrot_w_zdaniu, z.w_zdaniu) << z.system << " " << z.k;
+    }
     EXPECT_EQ(stary.horyzonty[1].sumy[0], 162941724);
     EXPECT_EQ(stary.horyzonty[1].sumy[3], 160989840);
     EXPECT_FALSE(stary.lata[0].zysk_do_k0);
@@ -113,6 +137,7 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     // The chart: leaving now, the best to 80 (k = 2), the highest pension's first year (k = 3).
     ASSERT_EQ(stary.wykres.size(), 3u);
     EXPECT_EQ(stary.wykres[0].lata_dalsze, 0);
+    EXPECT_EQ(stary.wykres[0].opis, "odejście teraz");
     EXPECT_EQ(stary.wykres[1].lata_dalsze, 2);
     EXPECT_EQ(stary.wykres[1].od_wieku_miesiecy, 588);
     EXPECT_EQ(stary.wykres[1].emerytura, 440391);
@@ -120,6 +145,8 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     // The new system's best to 80 is its first year, so two lines only.
     ASSERT_EQ(d.systemy[1].wykres.size(), 2u);
     EXPECT_EQ(d.systemy[1].wykres[0].lata_dalsze, 3);
+    // Its earliest leaving is three years away, not now.
+    EXPECT_EQ(d.systemy[1].wykres[0].opis, "najwcześniejsze odejście");
     EXPECT_EQ(d.systemy[1].wykres[1].lata_dalsze, 8);
 
     EXPECT_EQ(stary.odpowiedz,

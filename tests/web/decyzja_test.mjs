@@ -11,8 +11,8 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { decyzjaJednego, decyzjeWsadem } from "./zorvan_calc.mjs";
 
-const POLSKI = { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0" };
-const JEZYKI = [POLSKI, { jezyk: "en-US", dziesietny: ".", tysiecy: "," }];
+const PL_PL = { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0" };
+const JEZYKI = [PL_PL, { jezyk: "en-US", dziesietny: ".", tysiecy: "," }];
 
 // 22 years 4 months of service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
 const PRZYKLAD = {
@@ -67,10 +67,10 @@ const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
 test("the officer worked by hand, 2026's tax rules: the section's texts are zorvan-calc --decyzja's", async () => {
-    const karta = await otworzStrone(przegladarka, { jezyk: POLSKI.jezyk });
+    const karta = await otworzStrone(przegladarka, { jezyk: PL_PL.jezyk });
     const [strona] = await naStronie(karta, [zZerami(PRZYKLAD)], "2026");
     await karta.close();
-    const calc = decyzjaJednego(PRZYKLAD, POLSKI, "2026");
+    const calc = decyzjaJednego(PRZYKLAD, PL_PL, "2026");
     assert.equal(strona.widoczna, true);
     assert.equal(strona.nazwanych, 60, "each of the sixty texts once");
     assert.deepEqual(strona.teksty, calc);
@@ -94,7 +94,7 @@ test("the officer worked by hand, 2026's tax rules: the section's texts are zorv
 // Each tax rule's officers: warnings, errors, withheld results and overflowing amounts among them.
 for (const [i, { jezyk, dziesietny, tysiecy }] of JEZYKI.entries()) {
     for (const podatek of ["2009", "2026"]) {
-        const pominiete = jezyk !== POLSKI.jezyk && SILNIK !== "chromium" && `not run in ${SILNIK}: its browser holds one language, Polish`;
+        const pominiete = jezyk !== PL_PL.jezyk && SILNIK !== "chromium" && `not run in ${SILNIK}: its browser holds one language, Polish`;
         test(`${jezyk}, ${podatek}: 150 generated officers, the sixty data-tekst equal zorvan-calc --decyzja`, { skip: pominiete }, async () => {
             const sep = { dziesietny, tysiecy };
             const oficerowie = generujOficerow(2800 + 2 * i + (podatek === "2026" ? 1 : 0), 150, sep);

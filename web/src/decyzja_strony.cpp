@@ -29,8 +29,9 @@ std::string kwota(const std::optional<std::int64_t>& grosze, const TSeparatory& 
 }
 
 // Leaving after k further years, as the page says it: "teraz (47 lat)", "za 2 lata (49 lat)".
-std::string odejscie_slownie(const TDecyzja& decyzja, int lata_dalsze) {
-    const std::string wiek = miesiace_slownie(decyzja.wiek_miesiecy + 12 * lata_dalsze);
+std::string odejscie_slownie(const TDecyzjaSystemu& s, int lata_dalsze) {
+    const std::string wiek =
+        miesiace_slownie(s.lata[static_cast<std::size_t>(lata_dalsze)].wiek_odejscia_miesiecy);
     return (lata_dalsze == 0 ? std::string("teraz") : "za " + lata_slownie(lata_dalsze)) + " (" +
            wiek + ")";
 }
@@ -38,43 +39,32 @@ std::string odejscie_slownie(const TDecyzja& decyzja, int lata_dalsze) {
 // A named text of the model's k (the earliest leaving, the highest pension, a horizon's best):
 // its name, zorvan-calc's text, and the leaving in words, or the text itself without a k.
 void dodaj_lata(std::vector<std::string>& t, std::string_view nazwa, const std::string& tekst,
-                const TDecyzja& decyzja, const std::optional<int>& lata_dalsze) {
+                const TDecyzjaSystemu& s, const std::optional<int>& lata_dalsze) {
     t.emplace_back(nazwa);
     t.push_back(tekst);
-    t.push_back(lata_dalsze ? odejscie_slownie(decyzja, *lata_dalsze) : tekst);
+    t.push_back(lata_dalsze ? odejscie_slownie(s, *lata_dalsze) : tekst);
 }
 
-// The break-even is counted in months from today; the page shows the age it comes at, within a
-// life's span, else the months themselves. Without one, zorvan-calc's text ("NIGDY", "BRAK", "").
-std::string zwrot_slownie(const TDecyzja& decyzja, const TRokDecyzji& rok) {
-    if (!rok.zwrot_miesiecy)
-        return rok.tekst_zwrotu;
-    const std::int64_t wiek = decyzja.wiek_miesiecy + *rok.zwrot_miesiecy;
-    if (wiek > 0 && wiek < 12 * 200)
-        return miesiace_slownie(static_cast<int>(wiek));
-    return "po " + rok.tekst_zwrotu + " mies.";
-}
-
-void dodaj_system(std::vector<std::string>& t, const TDecyzja& decyzja, const TDecyzjaSystemu& s,
-                  std::size_t pierwszy, const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
+void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::size_t pierwszy,
+                  const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
                   const TPolaFormularza& pola, const TSeparatory& sep) {
     const auto nazwa = [&](std::size_t i) { return NAZWY_POL_DECYZJI[pierwszy + i]; };
     const auto tekst = [&](std::size_t i) { return teksty[pierwszy + i]; };
     t.emplace_back(nazwa_systemu(s.system));
     t.push_back(tytul_systemu(s.system));
     t.push_back(s.odpowiedz);
-    dodaj_lata(t, nazwa(0), tekst(0), decyzja, s.od);
-    dodaj_lata(t, nazwa(1), tekst(1), decyzja, s.najwyzsza_od);
+    dodaj_lata(t, nazwa(0), tekst(0), s, s.od);
+    dodaj_lata(t, nazwa(1), tekst(1), s, s.najwyzsza_od);
     t.push_back(std::to_string(s.lata.size()));
     for (const TRokDecyzji& rok : s.lata) {
         const int k = rok.lata_dalsze;
         t.push_back(k == 0 ? std::string("dziś") : lata_slownie(k));
         t.push_back(miesiace_slownie(rok.wiek_odejscia_miesiecy));
-        t.push_back(miesiace_slownie(decyzja.sluzba_dzis_miesiecy + 12 * k));
+        t.push_back(miesiace_slownie(rok.sluzba_odejscia_miesiecy));
         t.push_back(pole_netto(pola, s.system, k));
         t.push_back(kwota(rok.zysk_rok_do_roku, sep));
         t.push_back(kwota(rok.zysk_do_k0, sep));
-        t.push_back(zwrot_slownie(decyzja, rok));
+        t.push_back(rok.wiek_zwrotu);
         if (k == 0) {
             t.insert(t.end(), {"", ""});
         } else {
@@ -87,7 +77,7 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzja& decyzja, const TD
         const THoryzontDecyzji& horyzont = s.horyzonty[h];
         const std::size_t i = 2 + LATA_PROGNOZY + 2 * h;
         t.push_back("do " + lata_slownie(horyzont.wiek_lat));
-        dodaj_lata(t, nazwa(i), tekst(i), decyzja, horyzont.najlepsze_lata);
+        dodaj_lata(t, nazwa(i), tekst(i), s, horyzont.najlepsze_lata);
         t.emplace_back(nazwa(i + 1));
         t.push_back(tekst(i + 1));
         t.push_back(horyzont.najlepsze_lata ? std::to_string(*horyzont.najlepsze_lata) : "");
@@ -123,7 +113,7 @@ std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSepa
     std::vector<std::string> t = {decyzja->zastrzezenie, miesiace_slownie(decyzja->wiek_miesiecy),
                                   std::to_string(decyzja->wiek_miesiecy)};
     for (std::size_t s = 0; s < decyzja->systemy.size(); ++s)
-        dodaj_system(t, *decyzja, decyzja->systemy[s], s * LICZBA_POL_DECYZJI_SYSTEMU, teksty, pola,
+        dodaj_system(t, decyzja->systemy[s], s * LICZBA_POL_DECYZJI_SYSTEMU, teksty, pola,
                      separatory);
     return t;
 }

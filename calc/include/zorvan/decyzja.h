@@ -57,6 +57,7 @@ enum class TStanDecyzji { kwoty, brak, poza_zakresem };
 struct TRokDecyzji {
     int lata_dalsze = 0;                          // k
     int wiek_odejscia_miesiecy = 0;               // A + 12·k
+    int sluzba_odejscia_miesiecy = 0;             // the police service at leaving: today's + 12·k
     std::optional<std::int64_t> emerytura;        // P_k; none where the field shows "BRAK"
     std::optional<std::int64_t> zysk_do_k0;       // G_k, for k > k0 with an amount
     std::optional<std::int64_t> zysk_rok_do_roku; // P_k − P_(k−1), where both exist
@@ -64,6 +65,13 @@ struct TRokDecyzji {
     std::optional<std::int64_t> zwrot_miesiecy;   // T_k, unless NIGDY
     bool zwrot_nigdy = false;                     // G_k ≤ 0
     std::string tekst_zwrotu; // what S_zwrot_k shows ("366", "NIGDY", "BRAK", "")
+    std::optional<std::int64_t> wiek_zwrotu_miesiecy; // A + T_k: the age at which it pays back
+    // The break-even as every view shows it: the age in words ("77 lat i 6 miesięcy") within
+    // 200 years of age, beyond them the months from today ("po 1953 mies."); without a break-even
+    // the text of S_zwrot_k. `zwrot_w_zdaniu` is the same for a sentence: "w wieku 77 lat
+    // i 6 miesięcy", "po 1953 miesiącach", "nigdy", empty without a break-even.
+    std::string wiek_zwrotu;
+    std::string zwrot_w_zdaniu;
 };
 
 // One horizon of one system.

@@ -14,6 +14,10 @@ inline constexpr std::string_view ZASTRZEZENIE_DECYZJI =
     "dalszej służby, innych dochodów, waloryzacji, trzynastej i czternastej emerytury ani limitów "
     "zarobkowania przy emeryturze policyjnej.";
 
+// The break-even's two texts of TRokDecyzji (`wiek_zwrotu`, `zwrot_w_zdaniu`), from its months
+// and the age at it.
+void opisz_zwrot(TRokDecyzji& rok);
+
 // The short answer for one system whose decision is otherwise complete. `sluzba_dzis` is the
 // police service today in whole months.
 std::string odpowiedz_systemu(const TDecyzjaSystemu& d, int sluzba_dzis, const TSeparatory& sep);

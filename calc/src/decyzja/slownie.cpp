@@ -169,18 +169,35 @@ std::string o_zwrocie(const TDecyzjaSystemu& d, const TSeparatory& sep) {
     const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(*do_80.najlepsze_lata)];
     if (!rok.zwrot_miesiecy || !rok.niepobrane || *rok.niepobrane <= 0)
         return {};
-    const std::int64_t wiek_zwrotu = d.lata[0].wiek_odejscia_miesiecy + *rok.zwrot_miesiecy;
-    std::string t = "Odejście " + po_latach(rok.lata_dalsze) + " daje " +
-                    tekst_grosze(*rok.zysk_do_k0, sep) +
-                    " zł więcej co miesiąc; niepobrane w tym czasie " +
-                    tekst_grosze(*rok.niepobrane, sep) + " zł ";
-    if (wiek_zwrotu > 0 && wiek_zwrotu < 12 * 200)
-        return t + "wraca w wieku " + miesiace_slownie_dopelniacz(static_cast<int>(wiek_zwrotu)) +
-               ".";
-    return t + "wraca po " + std::to_string(*rok.zwrot_miesiecy) + " miesiącach.";
+    return "Odejście " + po_latach(rok.lata_dalsze) + " daje " +
+           tekst_grosze(*rok.zysk_do_k0, sep) + " zł więcej co miesiąc; niepobrane w tym czasie " +
+           tekst_grosze(*rok.niepobrane, sep) + " zł wraca " + rok.zwrot_w_zdaniu + ".";
 }
 
 } // namespace
+
+void opisz_zwrot(TRokDecyzji& rok) {
+    if (rok.zwrot_nigdy) {
+        rok.wiek_zwrotu = rok.tekst_zwrotu;
+        rok.zwrot_w_zdaniu = "nigdy";
+        return;
+    }
+    if (!rok.zwrot_miesiecy || !rok.wiek_zwrotu_miesiecy) {
+        rok.wiek_zwrotu = rok.tekst_zwrotu;
+        rok.zwrot_w_zdaniu.clear();
+        return;
+    }
+    // An age in words means something within a life's span, taken generously; an absurd amount
+    // can put the break-even thousands of years away, and then it is said in months from today.
+    const std::int64_t wiek = *rok.wiek_zwrotu_miesiecy;
+    if (wiek > 0 && wiek < 12 * 200) {
+        rok.wiek_zwrotu = miesiace_slownie(static_cast<int>(wiek));
+        rok.zwrot_w_zdaniu = "w wieku " + miesiace_slownie_dopelniacz(static_cast<int>(wiek));
+    } else {
+        rok.wiek_zwrotu = "po " + rok.tekst_zwrotu + " mies.";
+        rok.zwrot_w_zdaniu = "po " + rok.tekst_zwrotu + " miesiącach";
+    }
+}
 
 std::string odpowiedz_systemu(const TDecyzjaSystemu& d, int sluzba_dzis, const TSeparatory& sep) {
     switch (d.stan) {

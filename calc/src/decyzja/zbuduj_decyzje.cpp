@@ -34,7 +34,11 @@ void wypelnij_lata(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
         if (!s.nigdy[i])
             rok.zwrot_miesiecy = s.zwrot[i];
         rok.tekst_zwrotu = s.nigdy[i] ? std::string(TEKST_NIGDY) : std::to_string(s.zwrot[i]);
+        if (rok.zwrot_miesiecy)
+            rok.wiek_zwrotu_miesiecy = d.lata[0].wiek_odejscia_miesiecy + *rok.zwrot_miesiecy;
     }
+    for (TRokDecyzji& rok : d.lata)
+        detail::opisz_zwrot(rok);
 }
 
 void wypelnij_horyzonty(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
@@ -65,29 +69,33 @@ std::optional<int> najlepsze_do(const TDecyzjaSystemu& d, int wiek_lat) {
     return std::nullopt;
 }
 
-TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wiek) {
+TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wiek,
+                                int sluzba_dzis) {
     TDecyzjaSystemu d;
     d.system = system;
     d.stan = s.stan;
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         d.lata[i].lata_dalsze = static_cast<int>(i);
         d.lata[i].wiek_odejscia_miesiecy = wiek + 12 * static_cast<int>(i);
+        d.lata[i].sluzba_odejscia_miesiecy = sluzba_dzis + 12 * static_cast<int>(i);
     }
     for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j)
         d.horyzonty[j].wiek_lat = HORYZONTY_DECYZJI[j];
     if (s.stan != TStanDecyzji::kwoty) {
         const std::string_view tekst =
             s.stan == TStanDecyzji::brak ? TEKST_BRAK : TEKST_POZA_ZAKRESEM;
-        for (TRokDecyzji& rok : d.lata)
+        for (TRokDecyzji& rok : d.lata) {
             rok.tekst_zwrotu = tekst;
+            detail::opisz_zwrot(rok);
+        }
         return d;
     }
     d.od = s.od;
     d.najwyzsza_od = s.najwyzsza_od;
     wypelnij_lata(d, s);
     wypelnij_horyzonty(d, s);
-    // The chart: leaving now, the best leaving counted to 80, the highest pension's first year.
-    dodaj_linie(d, d.od, "odejście teraz");
+    // The chart: the earliest leaving, the best counted to 80, the highest pension's first year.
+    dodaj_linie(d, d.od, *d.od == 0 ? "odejście teraz" : "najwcześniejsze odejście");
     dodaj_linie(d, najlepsze_do(d, 80), "najlepiej licząc do 80 lat");
     dodaj_linie(d, d.najwyzsza_od, "najwyższa emerytura");
     return d;
@@ -106,7 +114,8 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
     const long double miesiace_sluzby = odczytaj_liczbe(pola.miesiace_policja, sep);
     d.sluzba_dzis_miesiecy = detail::cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
     for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
-        d.systemy.push_back(decyzja_systemu(SYSTEMY[i], liczby.systemy[i], d.wiek_miesiecy));
+        d.systemy.push_back(decyzja_systemu(SYSTEMY[i], liczby.systemy[i], d.wiek_miesiecy,
+                                            d.sluzba_dzis_miesiecy));
         d.systemy.back().odpowiedz =
             detail::odpowiedz_systemu(d.systemy.back(), d.sluzba_dzis_miesiecy, sep);
     }

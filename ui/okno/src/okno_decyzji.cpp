@@ -137,7 +137,7 @@ QWidget* karta_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
     wykres->setAccessibleName(QStringLiteral("Wykres: emerytura pobrana w sumie według wieku"));
     QStringList linie;
     for (const TLiniaWykresuDecyzji& linia : system.wykres)
-        linie << opis_linii_decyzji(decyzja, system, linia);
+        linie << opis_linii_decyzji(system, linia);
     wykres->setAccessibleDescription(linie.join(QStringLiteral("; ")));
     dol->addWidget(wykres, 1);
     uklad->addLayout(dol);

@@ -104,7 +104,7 @@ double system_na_stronie(const TPisak& p, const TDecyzja& decyzja, const TDecyzj
                             liczby_horyzontow_decyzji(), zaden, x, y + h, lewa);
     h_lewej += p.pt(ODSTEP);
     h_lewej += rysuj_legende_decyzji(p.malarz(), {x, y + h + h_lewej}, lewa, p.skala(), p.rysuje(),
-                                     decyzja, system);
+                                     system);
     if (p.rysuje())
         rysuj_wykres_decyzji(p.malarz(),
                              QRectF(x + lewa + odstep, y + h, s - lewa - odstep, p.pt(WYKRES)),

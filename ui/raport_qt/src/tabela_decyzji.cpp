@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 namespace zorvan {
@@ -31,27 +30,7 @@ QString wiek_lat(int lata) {
     return napis_utf8(miesiace_slownie(12 * lata));
 }
 
-// The break-even as the age at which it comes, in words, the model counting it in months from
-// today; after "w wieku" with `dopelniacz`. An absurd amount can put it beyond any age in words:
-// then it stays in the model's months from today.
-QString wiek_zwrotu(const TDecyzja& decyzja, std::int64_t zwrot_miesiecy, bool dopelniacz) {
-    const std::int64_t wiek = decyzja.wiek_miesiecy + zwrot_miesiecy;
-    if (wiek > std::numeric_limits<int>::max())
-        return QStringLiteral("%1 mies. od dziś").arg(zwrot_miesiecy);
-    const int miesiace = static_cast<int>(wiek);
-    return napis_utf8(dopelniacz ? miesiace_slownie_dopelniacz(miesiace)
-                                 : miesiace_slownie(miesiace));
-}
-
-QString tekst_zwrotu(const TDecyzja& decyzja, const TRokDecyzji& rok) {
-    if (rok.zwrot_nigdy)
-        return napis_utf8(std::string(TEKST_NIGDY));
-    if (rok.zwrot_miesiecy)
-        return wiek_zwrotu(decyzja, *rok.zwrot_miesiecy, false);
-    return napis_utf8(rok.tekst_zwrotu);
-}
-
-TTabelaDecyzji tabela_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
+TTabelaDecyzji tabela_systemu(const TDecyzjaSystemu& system,
                               const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
                               const TSeparatory& sep) {
     TTabelaDecyzji t;
@@ -84,10 +63,10 @@ TTabelaDecyzji tabela_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& sy
         QStringList w;
         w << QString::number(rok.lata_dalsze)
           << napis_utf8(miesiace_slownie(rok.wiek_odejscia_miesiecy))
-          << napis_utf8(miesiace_slownie(decyzja.sluzba_dzis_miesiecy + 12 * rok.lata_dalsze))
+          << napis_utf8(miesiace_slownie(rok.sluzba_odejscia_miesiecy))
           << napis_utf8(rok.emerytura ? tekst_grosze(*rok.emerytura, sep) : std::string(TEKST_BRAK))
           << kwota_lub_pusto(rok.zysk_rok_do_roku, sep) << kwota_lub_pusto(rok.zysk_do_k0, sep)
-          << tekst_zwrotu(decyzja, rok)
+          << napis_utf8(rok.wiek_zwrotu)
           << (najlepszy_do.isEmpty()
                   ? QString()
                   : najlepszy_do.join(QStringLiteral(", ")) + QStringLiteral(" lat"));
@@ -137,21 +116,17 @@ std::vector<TTabelaDecyzji> tabele_decyzji(const TDecyzja& decyzja, const TSepar
         teksty_decyzji(std::optional<TDecyzja>(decyzja), separatory);
     std::vector<TTabelaDecyzji> tabele;
     for (const TDecyzjaSystemu& system : decyzja.systemy)
-        tabele.push_back(tabela_systemu(decyzja, system, teksty, separatory));
+        tabele.push_back(tabela_systemu(system, teksty, separatory));
     return tabele;
 }
 
-QString opis_linii_decyzji(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
-                           const TLiniaWykresuDecyzji& linia) {
+QString opis_linii_decyzji(const TDecyzjaSystemu& system, const TLiniaWykresuDecyzji& linia) {
     QString opis = napis_utf8(linia.opis) + QStringLiteral(" (odejście w wieku ") +
                    napis_utf8(miesiace_slownie_dopelniacz(linia.od_wieku_miesiecy));
     if (system.od && linia.lata_dalsze > *system.od && linia.lata_dalsze <= LATA_PROGNOZY) {
         const TRokDecyzji& rok = system.lata[static_cast<std::size_t>(linia.lata_dalsze)];
-        if (rok.zwrot_nigdy || rok.zwrot_miesiecy)
-            opis += QStringLiteral(", zwrot ") +
-                    (rok.zwrot_nigdy ? QStringLiteral("nigdy")
-                                     : QStringLiteral("w wieku ") +
-                                           wiek_zwrotu(decyzja, *rok.zwrot_miesiecy, true));
+        if (!rok.zwrot_w_zdaniu.empty())
+            opis += QStringLiteral(", zwrot ") + napis_utf8(rok.zwrot_w_zdaniu);
     }
     return opis + QStringLiteral(")");
 }

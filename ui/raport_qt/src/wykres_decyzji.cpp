@@ -55,7 +55,7 @@ QString opis_kwoty(double zl, const TSeparatory& separatory) {
 } // namespace
 
 double rysuj_legende_decyzji(QPainter& malarz, QPointF lewy_gorny, double szerokosc, double skala,
-                             bool rysuje, const TDecyzja& decyzja, const TDecyzjaSystemu& system) {
+                             bool rysuje, const TDecyzjaSystemu& system) {
     const TPisak pisak(malarz, skala, rysuje);
     const QFont f = pisak.czcionka(7.5);
     const double wiersz = pisak.wysokosc_wiersza(f);
@@ -70,8 +70,8 @@ double rysuj_legende_decyzji(QPainter& malarz, QPointF lewy_gorny, double szerok
             malarz.drawLine(QPointF(lewy_gorny.x(), gora + wiersz / 2),
                             QPointF(lewy_gorny.x() + probka, gora + wiersz / 2));
         }
-        h += pisak.pisz(opis_linii_decyzji(decyzja, system, system.wykres[i]), f,
-                        {lewy_opisu, gora}, szerokosc_opisu, Qt::AlignLeft, OPISY);
+        h += pisak.pisz(opis_linii_decyzji(system, system.wykres[i]), f, {lewy_opisu, gora},
+                        szerokosc_opisu, Qt::AlignLeft, OPISY);
     }
     return h;
 }
@@ -106,10 +106,10 @@ void rysuj_wykres_decyzji(QPainter& malarz, const QRectF& obszar, double skala,
     QRectF pole(obszar.left() + opisy_lewe + pisak.pt(5), obszar.top(), 0, 0);
     pole.setRight(obszar.right() - pisak.pt(8));
     if (z_legenda)
-        pole.setTop(obszar.top() +
-                    rysuj_legende_decyzji(malarz, pole.topLeft(), pole.width(), skala, true,
-                                          decyzja, system) +
-                    pisak.pt(4));
+        pole.setTop(
+            obszar.top() +
+            rysuj_legende_decyzji(malarz, pole.topLeft(), pole.width(), skala, true, system) +
+            pisak.pt(4));
     else
         pole.setTop(obszar.top() + wiersz / 2);
     pole.setBottom(obszar.bottom() - 2 * wiersz - pisak.pt(3));
@@ -170,10 +170,9 @@ void rysuj_wykres_decyzji(QPainter& malarz, const QRectF& obszar, double skala,
             if (k < 0 || k > LATA_PROGNOZY)
                 continue;
             const TRokDecyzji& rok = system.lata[static_cast<std::size_t>(k)];
-            if (!rok.zwrot_miesiecy)
+            if (!rok.wiek_zwrotu_miesiecy)
                 continue;
-            const double wiek = static_cast<double>(decyzja.wiek_miesiecy) +
-                                static_cast<double>(*rok.zwrot_miesiecy);
+            const double wiek = static_cast<double>(*rok.wiek_zwrotu_miesiecy);
             if (wiek > do_)
                 continue;
             const QPointF punkt(x(wiek), y(suma_zl(pierwsza, wiek)));

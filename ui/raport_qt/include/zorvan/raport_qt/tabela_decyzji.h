@@ -69,7 +69,6 @@ std::vector<TTabelaDecyzji> tabele_decyzji(const TDecyzja& decyzja, const TSepar
 // A line of the chart of `system` as its legend names it: the model's description, the age at
 // leaving and, for a later leaving, the age at which it pays back ("zwrot"), where the line
 // crosses that of leaving first.
-QString opis_linii_decyzji(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
-                           const TLiniaWykresuDecyzji& linia);
+QString opis_linii_decyzji(const TDecyzjaSystemu& system, const TLiniaWykresuDecyzji& linia);
 
 } // namespace zorvan

@@ -29,6 +29,6 @@ void rysuj_wykres_decyzji(QPainter& malarz, const QRectF& obszar, double skala,
 // description (tabela_decyzji.h), which may take two lines. Returns its height; draws it only
 // when `rysuje`.
 double rysuj_legende_decyzji(QPainter& malarz, QPointF lewy_gorny, double szerokosc, double skala,
-                             bool rysuje, const TDecyzja& decyzja, const TDecyzjaSystemu& system);
+                             bool rysuje, const TDecyzjaSystemu& system);
 
 } // namespace zorvan
