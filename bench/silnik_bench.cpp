@@ -63,10 +63,11 @@ void podloga(benchmark::State& stan) {
     TPolaFormularza pola = pelne_wyniki();
     const TLiczbyFormularza dane = *sprawdz_dane(pola, PRZECINEK_WASKA_NBSP);
     const TWynikWariantu dzis = oblicz_wariant(dane, TSystem::stary, 0, dane.lata_wiek);
-    std::vector<float> wartosci = {dzis.podstawa,     dzis.wysluga,           dzis.emerytura_brutto,
-                                   dzis.kasa_chorych, dzis.podatek_dochodowy, dzis.netto};
-    for (TSystem system : {TSystem::nowy, TSystem::stary})
-        for (int k = system == TSystem::nowy ? 0 : 1; k <= 20; ++k)
+    // Today's five amounts besides the net pension, then every system's 21 net pensions.
+    std::vector<float> wartosci = {dzis.podstawa, dzis.wysluga, dzis.emerytura_brutto,
+                                   dzis.kasa_chorych, dzis.podatek_dochodowy};
+    for (const TSystem system : SYSTEMY)
+        for (int k = 0; k <= LATA_PROGNOZY; ++k)
             wartosci.push_back(oblicz_wariant(dane, system, k, dane.lata_wiek).netto);
     std::vector<std::string*> wejscia, wyniki;
     for (std::size_t i = 0; i < LICZBA_POL_WEJSCIOWYCH; ++i)

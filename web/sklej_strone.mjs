@@ -167,8 +167,8 @@ const opcjePodatku = nazwyPrzepisow.map(
 );
 
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
-// page's script fills both after a run with results.
-const tabeleSystemow = ["stary", "nowy"].map(
+// page's script fills them after a run with results, finding each by the system's name.
+const tabeleSystemow = odbierzPakiet(modulWasm, modulWasm._zorvan_nazwy_systemow()).map(
     (system) =>
         `<div class="raport_system">\n<h3 id="raport_${system}_tytul"></h3>\n` +
         `<table id="raport_${system}" aria-labelledby="raport_${system}_tytul">\n` +

@@ -3,6 +3,7 @@
 // stored as a float; later steps see only the stored float. The constants keep their own
 // widths: 1/12 is the x87 unit's value of a twelfth, the decimal fractions are doubles, the rest
 // are exact.
+#include "parametry_systemu.h"
 #include "rozszerzona/bity.h"
 #include "rozszerzona/do_pojedynczej.h"
 #include "rozszerzona/rozszerzona.h"
@@ -22,13 +23,13 @@ namespace {
 using ext = detail::TRozszerzona;
 using detail::do_pojedynczej;
 using detail::JEDNA_DWUNASTA;
+using detail::TParametrySystemu;
 
 // Decimal constants enter the arithmetic as the doubles nearest to them (0.09 is really
 // 0.0899999999999999966693...), exactly as a double operand would.
 constexpr ext jako_double(double d) {
     return ext(d);
 }
-constexpr ext STAWKA_STARA = jako_double(2.6);
 // Percent per year of each period of service besides the police years.
 constexpr ext STAWKA_AT = ext(2);                          // divers and anti-terrorist units
 constexpr ext STAWKA_LOTNIK = ext(1);                      // flying and sea-going personnel
@@ -38,16 +39,6 @@ constexpr ext STAWKA_CYWIL_PO_3_LATACH = jako_double(1.3); // each further year 
 constexpr ext CYWIL_3_LATA = jako_double(7.8);             // three years at STAWKA_CYWIL
 constexpr ext STAWKA_SZKOLA = jako_double(0.7);            // school and non-contributory years
 constexpr ext PROCENT = jako_double(0.01);
-// What differs between the two systems.
-struct TParametrySystemu {
-    ext prog_miesiecy;  // months of service at which the base rate applies
-    ext procent_bazowy; // rate at the threshold
-    ext procent_za_rok; // rate per year of service beyond (or below) the threshold
-    bool regula_wieku;  // the new system's age rule
-};
-
-constexpr TParametrySystemu STARY{ext(180), ext(40), STAWKA_STARA, false};
-constexpr TParametrySystemu NOWY{ext(300), ext(65), ext(3), true};
 
 constexpr float LIMIT_WYSLUGI = 75.0f;
 constexpr float LIMIT_Z_ZDROWIEM = 80.0f;
@@ -160,10 +151,10 @@ float dodaj_procenty_zdrowie(float wysluga, float procenty_zdrowie) {
     return do_pojedynczej(e(wysluga) + e(procenty_zdrowie));
 }
 
-// 12. New system: past the age threshold, lowered by one for every further year, the full 80
-// applies whatever the service gave.
+// 12. Where the system has the age rule: past its age, lowered by one for every further year,
+// the full 80 applies whatever the service gave.
 bool regula_wieku_dziala(const TParametrySystemu& s, int lata_dalsze, float wiek) {
-    return s.regula_wieku && wiek > static_cast<float>(54 - lata_dalsze);
+    return s.wiek_reguly && wiek > static_cast<float>(*s.wiek_reguly - lata_dalsze);
 }
 
 // The tax's values before the one the boxes show, for the breakdown.
@@ -249,7 +240,7 @@ TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int
 }
 
 TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
-    const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
+    const TParametrySystemu& s = detail::parametry_systemu(system);
     const TLiczbyFormularza& d = dane_;
 
     if (!stale_) {
@@ -265,7 +256,7 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     // service only grow with the years, every rounding keeps the order, and the rates per year
     // are positive. Nor can those steps overflow there: every input that could make them grow
     // has an upper limit in the checks.
-    int& limit_od_lat = limit_od_lat_[system == TSystem::stary ? 0 : 1];
+    int& limit_od_lat = limit_od_lat_[indeks_systemu(system)];
     float wysluga = LIMIT_WYSLUGI;
     if (lata_dalsze < limit_od_lat) {
         const float ponad_prog =
@@ -298,7 +289,7 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
 
 TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int lata_dalsze,
                                  float wiek, TPrzepisyPodatkowe przepisy) {
-    const TParametrySystemu& s = system == TSystem::stary ? STARY : NOWY;
+    const TParametrySystemu& s = detail::parametry_systemu(system);
     TRozbicieWariantu r;
     r.system = system;
     r.lata_dalsze = lata_dalsze;

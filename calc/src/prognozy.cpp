@@ -1,5 +1,6 @@
 // Which scenarios the result fields show. Each test compares the whole-year police service as
 // held in single precision (fraction included) with a bound; the months never enter a test.
+#include "parametry_systemu.h"
 #include "zorvan/wnetrze/kroki.h"
 
 namespace zorvan {
@@ -17,9 +18,13 @@ void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem
 
 } // namespace
 
+// The group `wyniki` shows the old system's today; the field set has its six boxes for no other.
+static_assert(detail::parametry_systemu(TSystem::stary).dzis_w_grupie_wynikow);
+
 void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
     const TLiczbyFormularza& dane = warianty.dane();
-    if (dane.lata_policja >= 15.0f) {
+    const detail::TParametrySystemu& s = detail::parametry_systemu(TSystem::stary);
+    if (dane.lata_policja >= static_cast<float>(detail::lata_wymagane(s, 0))) {
         const TWynikWariantu w = warianty.oblicz(TSystem::stary, 0, dane.lata_wiek);
         wpisz_liczbe(pola.podstawa, w.podstawa, sep);
         wpisz_liczbe(pola.wysluga, w.wysluga, sep);
@@ -29,38 +34,21 @@ void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparat
         wpisz_liczbe(pola.emerytura_netto, w.netto, sep);
     } else {
         wpisz_tekst(pola.podstawa, TEKST_UWAGA);
-        wpisz_tekst(pola.wysluga, "NIE MASZ 15-STU LAT SŁUŻBY");
+        wpisz_tekst(pola.wysluga, s.ostrzezenie_bez_wyniku);
         wpisz_tekst(pola.emerytura_netto, TEKST_BRAK);
     }
 }
 
-void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
+void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const TSeparatory& sep) {
+    const detail::TParametrySystemu& s = detail::parametry_systemu(system);
     const float lata = warianty.dane().lata_policja;
     const float wiek = warianty.dane().lata_wiek;
-
-    // Rows 1 to 5: each needs 15 - k years today.
-    for (int k = 1; k <= 5; ++k)
-        netto_lub_brak(pola.stary[k - 1], lata >= static_cast<float>(15 - k), warianty,
-                       TSystem::stary, k, wiek, sep);
-
-    // Rows 6 to 20 share one test of 9 years; below it the closing rule writes them.
-    if (lata >= 9.0f)
-        for (int k = 6; k <= LATA_PROGNOZY; ++k)
-            netto_lub_brak(pola.stary[k - 1], true, warianty, TSystem::stary, k, wiek, sep);
-
-    // Below 9 years of service the old system projects nothing at all.
-    if (!(lata >= 9.0f))
-        for (std::string& pole : pola.stary)
-            wpisz_tekst(pole, TEKST_BRAK);
-}
-
-void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep) {
-    const float lata = warianty.dane().lata_policja;
-    // The field of k needs 25 - k years of service today; k = 0 is today's result.
-    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-        netto_lub_brak(pole_netto(pola, TSystem::nowy, k), lata >= static_cast<float>(25 - k),
-                       warianty, TSystem::nowy, k, wiek, sep);
-    }
+    // A today shown in the group `wyniki` is wynik_stary_dzis's; every other field of k needs
+    // the years the system asks for it.
+    for (int k = s.dzis_w_grupie_wynikow ? 1 : 0; k <= LATA_PROGNOZY; ++k)
+        netto_lub_brak(pole_netto(pola, system, k),
+                       lata >= static_cast<float>(detail::lata_wymagane(s, k)), warianty, system, k,
+                       wiek, sep);
 }
 
 } // namespace zorvan

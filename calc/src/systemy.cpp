@@ -1,41 +1,21 @@
 #include "zorvan/systemy.h"
 
+#include "parametry_systemu.h"
+
 #include <stdexcept>
 
 namespace zorvan {
 
+void detail::nieznany_system() {
+    throw std::out_of_range("pension system");
+}
+
 std::string_view nazwa_systemu(TSystem system) {
-    switch (system) {
-    case TSystem::stary:
-        return "stary";
-    case TSystem::nowy:
-        return "nowy";
-    }
-    throw std::out_of_range("pension system");
+    return detail::parametry_systemu(system).nazwa;
 }
 
-namespace {
-
-template <class Pola> auto& netto(Pola& pola, TSystem system, int k) {
-    if (k < 0 || k > LATA_PROGNOZY)
-        throw std::out_of_range("further years of service");
-    switch (system) {
-    case TSystem::stary:
-        return k == 0 ? pola.emerytura_netto : pola.stary[static_cast<std::size_t>(k - 1)];
-    case TSystem::nowy:
-        return k == 0 ? pola.emerytura_netto_nowa : pola.nowy[static_cast<std::size_t>(k - 1)];
-    }
-    throw std::out_of_range("pension system");
-}
-
-} // namespace
-
-std::string& pole_netto(TPolaFormularza& pola, TSystem system, int lata_dalsze) {
-    return netto(pola, system, lata_dalsze);
-}
-
-const std::string& pole_netto(const TPolaFormularza& pola, TSystem system, int lata_dalsze) {
-    return netto(pola, system, lata_dalsze);
+std::string_view podpis_systemu(TSystem system) {
+    return detail::parametry_systemu(system).podpis;
 }
 
 std::string_view nazwa_pola_netto(TSystem system, int lata_dalsze) {

@@ -28,8 +28,8 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
         return TStanObliczen::ostrzezenie;
     TWarianty warianty(*dane, przepisy);
     wynik_stary_dzis(pola, warianty, sep);
-    prognozy_stary(pola, warianty, sep);
-    prognozy_nowy(pola, warianty, dane->lata_wiek, sep);
+    for (const TSystem system : SYSTEMY)
+        prognozy(pola, warianty, system, sep);
     return TStanObliczen::wyniki;
 }
 

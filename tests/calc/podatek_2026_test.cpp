@@ -196,12 +196,9 @@ TEST(Przepisy2026, GeneratedOfficersAgreeWithTheReference) {
         const TPolaFormularza& pola_2026 = oficer.pola;
         const TLiczbyFormularza& d = oficer.dane;
         const int oficerowie = oficer.numer;
-        for (const TSystem system : {TSystem::stary, TSystem::nowy})
+        for (const TSystem system : SYSTEMY)
             for (int k = 0; k <= 20; ++k) {
-                const std::string& pole =
-                    system == TSystem::stary
-                        ? (k == 0 ? pola_2026.emerytura_netto : pola_2026.stary[k - 1])
-                        : (k == 0 ? pola_2026.emerytura_netto_nowa : pola_2026.nowy[k - 1]);
+                const std::string& pole = pole_netto(pola_2026, system, k);
                 if (pole == TEKST_BRAK)
                     continue;
                 const TWynikWariantu w2009 = oblicz_wariant(d, system, k, d.lata_wiek);

@@ -62,8 +62,8 @@ std::vector<std::string> bez_straznika(TPolaFormularza pola) {
     if (const auto dane = sprawdz_dane(pola, PRZECINEK_SPACJA)) {
         TWarianty warianty(*dane);
         wynik_stary_dzis(pola, warianty, PRZECINEK_SPACJA);
-        prognozy_stary(pola, warianty, PRZECINEK_SPACJA);
-        prognozy_nowy(pola, warianty, dane->lata_wiek, PRZECINEK_SPACJA);
+        for (const TSystem system : SYSTEMY)
+            prognozy(pola, warianty, system, PRZECINEK_SPACJA);
     }
     return wyniki(pola);
 }
@@ -106,8 +106,12 @@ std::vector<std::string> teksty_raportu(const TRaport& raport) {
     const auto kwota = [](std::optional<float> k) {
         return k ? std::to_string(detail::przepisz_bity<std::uint32_t>(*k)) : "-";
     };
-    for (const TWierszPrognozy& w : raport.prognoza)
-        t.push_back(kwota(w.stary_netto) + " " + kwota(w.nowy_netto));
+    for (const TWierszPrognozy& w : raport.prognoza) {
+        std::string kwoty;
+        for (const std::optional<float>& netto : w.netto)
+            kwoty += kwota(netto) + " ";
+        t.push_back(std::move(kwoty));
+    }
     return t;
 }
 
@@ -118,8 +122,10 @@ std::vector<TRozbicieWariantu> rozbicia_bez_straznika(const TPolaFormularza& ofi
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, PRZECINEK_SPACJA);
     if (!dane)
         return {};
-    return {rozbij_wariant(*dane, TSystem::stary, 0, dane->lata_wiek, przepisy),
-            rozbij_wariant(*dane, TSystem::nowy, 0, dane->lata_wiek, przepisy)};
+    std::vector<TRozbicieWariantu> rozbicia;
+    for (const TSystem system : SYSTEMY)
+        rozbicia.push_back(rozbij_wariant(*dane, system, 0, dane->lata_wiek, przepisy));
+    return rozbicia;
 }
 
 bool rowne(const std::vector<TRozbicieWariantu>& a, const std::vector<TRozbicieWariantu>& b) {

@@ -35,7 +35,8 @@ TEST(PrognozyStary, FieldOfKShowsTheServiceOfLPlusK) {
         for (int k = 1; k <= 20; ++k) {
             const std::string oczekiwane =
                 lata >= std::max(15 - k, 9) ? stary_netto_po_latach(lata + k) : "BRAK";
-            EXPECT_EQ(pola.stary[k - 1], oczekiwane) << lata << " years, stary" << k;
+            EXPECT_EQ(pole_netto(pola, TSystem::stary, k), oczekiwane)
+                << lata << " years, stary" << k;
         }
     }
 }
@@ -51,7 +52,7 @@ TEST(PrognozyStary, BelowNineYearsEveryFieldReadsBrak) {
     for (const char* lata : {"8", "0", "-5", "8,9999"}) {
         const TPolaFormularza pola = wspolne(lata, "60", "11");
         for (int k = 1; k <= 20; ++k)
-            EXPECT_EQ(pola.stary[k - 1], "BRAK") << lata << " years, stary" << k;
+            EXPECT_EQ(pole_netto(pola, TSystem::stary, k), "BRAK") << lata << " years, stary" << k;
     }
 }
 
@@ -59,7 +60,7 @@ TEST(PrognozyStary, FractionalServiceCountsInTheTests) {
     const TPolaFormularza pola = wspolne("13,5", "60");
     EXPECT_EQ(pola.stary[0], "BRAK");
     for (int k = 2; k <= 20; ++k)
-        EXPECT_NE(pola.stary[k - 1], "BRAK") << k;
+        EXPECT_NE(pole_netto(pola, TSystem::stary, k), "BRAK") << k;
     // Within half a single-precision step below 14 the service is held as 14.
     EXPECT_EQ(wspolne("13,9999999", "60").stary[0], "1 305,60");
 }
@@ -99,7 +100,7 @@ TEST_P(PrognozyNowy, ShowsTheTwentyOneFields) {
     const TPolaFormularza pola = wspolne(p.lata, p.wiek, p.miesiace);
     ASSERT_EQ(p.pola.size(), 21u);
     for (int k = 0; k <= 20; ++k) {
-        const std::string& pole = k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
+        const std::string& pole = pole_netto(pola, TSystem::nowy, k);
         if (p.pola[k] == KWOTA)
             EXPECT_TRUE(pole != "" && pole != "BRAK") << "k = " << k << ": " << pole;
         else
@@ -134,7 +135,7 @@ TEST(PrognozyNowyTesty, FieldOfKNeedsTwentyFiveMinusKYears) {
     for (const auto& [lata, l] : przypadki) {
         const TPolaFormularza pola = wspolne(lata, "98");
         for (int k = 0; k <= 20; ++k) {
-            const std::string& pole = k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
+            const std::string& pole = pole_netto(pola, TSystem::nowy, k);
             EXPECT_EQ(pole == "BRAK", l < 25 - k) << lata << " years, k = " << k;
         }
     }
@@ -167,8 +168,8 @@ TEST(PrognozyNowyTesty, AgeRuleHidesServiceAndHealth) {
     EXPECT_EQ(a.emerytura_netto_nowa, WIEK_80);
     EXPECT_EQ(b.emerytura_netto_nowa, WIEK_80);
     for (int k = 1; k <= 20; ++k) {
-        EXPECT_EQ(a.nowy[k - 1], WIEK_80);
-        EXPECT_EQ(b.nowy[k - 1], WIEK_80);
+        EXPECT_EQ(pole_netto(a, TSystem::nowy, k), WIEK_80);
+        EXPECT_EQ(pole_netto(b, TSystem::nowy, k), WIEK_80);
     }
 }
 

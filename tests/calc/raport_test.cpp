@@ -215,10 +215,10 @@ TEST(Raport, ForecastRowsCarryTheTextsAndTheirAmounts) {
     for (const TWierszPrognozy& w : r.prognoza) {
         SCOPED_TRACE(w.etykieta);
         const int k = w.lata_dalsze;
-        EXPECT_EQ(w.stary, k == 0 ? r.pola.emerytura_netto : r.pola.stary[k - 1]);
-        EXPECT_EQ(w.nowy, k == 0 ? r.pola.emerytura_netto_nowa : r.pola.nowy[k - 1]);
-        for (const auto& [t, liczba] :
-             {std::pair(w.stary, w.stary_netto), std::pair(w.nowy, w.nowy_netto)}) {
+        for (const TSystem system : SYSTEMY) {
+            const std::string& t = w.teksty[indeks_systemu(system)];
+            const std::optional<float>& liczba = w.netto[indeks_systemu(system)];
+            EXPECT_EQ(t, pole_netto(r.pola, system, k)) << nazwa_systemu(system);
             EXPECT_EQ(liczba.has_value(), t != "BRAK");
             if (liczba) {
                 std::string sformatowany;
@@ -226,7 +226,7 @@ TEST(Raport, ForecastRowsCarryTheTextsAndTheirAmounts) {
                 EXPECT_EQ(sformatowany, t);
             }
         }
-        braki_nowego += !w.nowy_netto;
+        braki_nowego += !w.netto[indeks_systemu(TSystem::nowy)];
     }
     // 20 years: the new system shows nothing before 5 further years.
     EXPECT_EQ(braki_nowego, 5);

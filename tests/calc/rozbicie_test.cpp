@@ -128,8 +128,7 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
         SCOPED_TRACE("officer " + pola.dochod_brutto + ", " + pola.lata_policja + " years, age " +
                      pola.lata_wiek);
 
-        for (const TSystem system : {TSystem::stary, TSystem::nowy}) {
-            const bool nowy = system == TSystem::nowy;
+        for (const TSystem system : SYSTEMY) {
             for (int k = 0; k <= 20; ++k) {
                 // A scenario the run did not show may end in an error: the breakdown ends in
                 // the same one.
@@ -153,9 +152,7 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
                 }
                 ASSERT_EQ(std::memcmp(&r.wynik, &w, sizeof w), 0) << "k = " << k;
 
-                const std::string& pole =
-                    k == 0 ? (nowy ? pola.emerytura_netto_nowa : pola.emerytura_netto)
-                           : (nowy ? pola.nowy : pola.stary)[k - 1];
+                const std::string& pole = pole_netto(pola, system, k);
                 if (pole != TEKST_BRAK) {
 
                     EXPECT_EQ(tekst(r.wynik.netto), pole) << "k = " << k;
@@ -176,7 +173,7 @@ TEST(RozbijWariant, AgreesWithTheRunForGeneratedOfficers) {
                 EXPECT_EQ(r.limit_80, r.wysluga_ze_zdrowiem > 80.0f);
                 EXPECT_EQ(r.wynik.wysluga,
                           r.regula_wieku ? 80.0f : std::min(r.wysluga_ze_zdrowiem, 80.0f));
-                EXPECT_EQ(r.regula_wieku, nowy && d.lata_wiek > float(54 - k));
+                EXPECT_EQ(r.regula_wieku, system == TSystem::nowy && d.lata_wiek > float(54 - k));
 
                 // The money.
                 const TWynikWariantu& m = r.wynik;

@@ -216,15 +216,17 @@ private slots:
     // paying year, breaks around a withheld year and never falls to the bottom of the scale;
     // a paying year between two gaps still shows.
     void chartBreaksAtWithheldYears() {
+        constexpr std::size_t STARY = zorvan::indeks_systemu(zorvan::TSystem::stary);
+        constexpr std::size_t NOWY = zorvan::indeks_systemu(zorvan::TSystem::nowy);
         std::vector<zorvan::TWierszPrognozy> prognoza;
         const auto nowy_placi = [](int k) { return (k >= 10 && k != 15 && k != 17) || k == 3; };
         for (int k = 0; k <= 20; ++k) {
             zorvan::TWierszPrognozy w;
             w.lata_dalsze = k;
             w.etykieta = std::to_string(k) + " lat";
-            w.stary_netto = 1000.0f + 50.0f * static_cast<float>(k);
+            w.netto[STARY] = 1000.0f + 50.0f * static_cast<float>(k);
             if (nowy_placi(k))
-                w.nowy_netto = 1800.0f + 60.0f * static_cast<float>(k);
+                w.netto[NOWY] = 1800.0f + 60.0f * static_cast<float>(k);
             prognoza.push_back(w);
         }
         QImage obraz(900, 500, QImage::Format_RGB32);
@@ -242,10 +244,10 @@ private slots:
         const QRgb nowy = zorvan::KOLOR_NOWEGO_SYSTEMU | 0xff000000;
         for (int k = 0; k <= 20; ++k) {
             const zorvan::TWierszPrognozy& w = prognoza[static_cast<std::size_t>(k)];
-            QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.stary_netto), stary, 2),
+            QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.netto[STARY]), stary, 2),
                      qPrintable(QString::number(k)));
-            if (w.nowy_netto) {
-                QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.nowy_netto), nowy, 2),
+            if (w.netto[NOWY]) {
+                QVERIFY2(jest_kolor(obraz, osie.x(k), osie.y(*w.netto[NOWY]), nowy, 2),
                          qPrintable(QString::number(k)));
                 continue;
             }
@@ -256,8 +258,9 @@ private slots:
         }
         // Between two paying years the line is whole.
         const double x = (osie.x(11) + osie.x(12)) / 2;
-        QVERIFY(jest_kolor(
-            obraz, x, osie.y((*prognoza[11].nowy_netto + *prognoza[12].nowy_netto) / 2), nowy, 3));
+        QVERIFY(jest_kolor(obraz, x,
+                           osie.y((*prognoza[11].netto[NOWY] + *prognoza[12].netto[NOWY]) / 2),
+                           nowy, 3));
     }
 
     // The amounts' scale: round steps from zero past the largest amount.

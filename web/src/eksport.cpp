@@ -1,5 +1,6 @@
 // The functions the page's script calls in the wasm module, and the ones the build calls when it
-// writes the page (zorvan_podpisy_lat, zorvan_przepisy_podatkowe, zorvan_podpisy_okna).
+// writes the page (zorvan_podpisy_lat, zorvan_nazwy_systemow, zorvan_przepisy_podatkowe,
+// zorvan_podpisy_okna).
 //
 // Texts travel as packets (pakiet_tekstow.h) in memory that the module allocates with malloc;
 // the script copies a returned packet out and gives it back with free. The order of the texts
@@ -11,6 +12,7 @@
 #include "zorvan/obliczenia.h"
 
 #include "zorvan/podpisy.h"
+#include "zorvan/systemy.h"
 
 #include <emscripten/emscripten.h>
 
@@ -92,6 +94,15 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     for (int k = 1; k <= lata; ++k)
         teksty.push_back(podpisy[k - 1] = zorvan::lata_slownie(k));
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
+}
+
+// The systems' names in the order of SYSTEMY ("stary", "nowy"): the build writes a table of the
+// report for each. Only the build calls it; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_systemow() {
+    std::vector<std::string_view> nazwy;
+    for (const zorvan::TSystem system : zorvan::SYSTEMY)
+        nazwy.push_back(zorvan::nazwa_systemu(system));
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
 }
 
 // The names of the tax rules in the table's order, after the default's name: "2009", "2009",

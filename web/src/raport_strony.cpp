@@ -17,9 +17,10 @@ std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSepa
     if (!raport)
         return {};
     std::vector<std::string> t = {raport->data, raport->wersja, raport->zastrzezenie,
-                                  raport->tytul_prognozy};
-    for (const char* nazwa : {"stary", "nowy"}) {
-        const TSekcjaRaportu* sekcja = raport->sekcja(nazwa);
+                                  raport->tytul_prognozy, std::to_string(SYSTEMY.size())};
+    for (const TSystem system : SYSTEMY) {
+        t.emplace_back(nazwa_systemu(system));
+        const TSekcjaRaportu* sekcja = raport->sekcja(nazwa_systemu(system));
         if (sekcja == nullptr) {
             t.insert(t.end(), {"", "0"});
             continue;
@@ -29,8 +30,10 @@ std::vector<std::string> teksty_raportu(const TPolaFormularza& pola, const TSepa
         for (const TWierszRaportu& w : sekcja->wiersze)
             t.insert(t.end(), {w.nazwa, w.etykieta, w.tekst, w.zasada});
     }
-    for (const TWierszPrognozy& w : raport->prognoza)
-        t.insert(t.end(), {w.etykieta, w.stary, w.nowy});
+    for (const TWierszPrognozy& w : raport->prognoza) {
+        t.push_back(w.etykieta);
+        t.insert(t.end(), w.teksty.begin(), w.teksty.end());
+    }
     return t;
 }
 

@@ -5,10 +5,16 @@
 // business.
 
 const raport = document.getElementById("raport");
-const tabeleSystemow = {
-    stary: { tytul: document.getElementById("raport_stary_tytul"), tabela: document.getElementById("raport_stary") },
-    nowy: { tytul: document.getElementById("raport_nowy_tytul"), tabela: document.getElementById("raport_nowy") },
-};
+// Each system's title and table, by the system's name in the report's texts.
+const tabeleSystemow = new Map();
+function tabelaSystemu(nazwa) {
+    if (!tabeleSystemow.has(nazwa))
+        tabeleSystemow.set(nazwa, {
+            tytul: document.getElementById(`raport_${nazwa}_tytul`),
+            tabela: document.getElementById(`raport_${nazwa}`),
+        });
+    return tabeleSystemow.get(nazwa);
+}
 const tekstyRaportu = ["raport_data", "raport_przepisy", "raport_zastrzezenie", "raport_tytul_prognozy"].map((id) =>
     document.getElementById(id)
 );
@@ -44,7 +50,7 @@ export function ukryjRaport() {
     raport.hidden = true;
     for (const element of tekstyRaportu)
         element.textContent = "";
-    for (const { tytul, tabela } of Object.values(tabeleSystemow)) {
+    for (const { tytul, tabela } of tabeleSystemow.values()) {
         tytul.textContent = "";
         tabela.tBodies[0].replaceChildren();
     }
@@ -65,8 +71,9 @@ export function wpiszRaport(teksty) {
     let i = 0;
     for (const element of tekstyRaportu)
         element.textContent = teksty[i++];
-    for (const nazwa of ["stary", "nowy"]) {
-        const { tytul, tabela } = tabeleSystemow[nazwa];
+    const systemy = Number(teksty[i++]);
+    for (let s = 0; s < systemy; ++s) {
+        const { tytul, tabela } = tabelaSystemu(teksty[i++]);
         tytul.textContent = teksty[i++];
         const nazwy = [];
         const wiersze = [];
@@ -87,6 +94,6 @@ export function wpiszRaport(teksty) {
     }
     const prognoza = [];
     while (i < teksty.length)
-        prognoza.push(teksty.slice(i, (i += 3)));
+        prognoza.push(teksty.slice(i, (i += 1 + systemy)));
     wypelnijTabele(tabelaPrognozy, prognoza);
 }

@@ -20,6 +20,7 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
+#include "zorvan/systemy.h"
 
 #include <array>
 #include <cstddef>
@@ -60,22 +61,20 @@ struct TSekcjaRaportu {
     std::vector<TWierszRaportu> wiersze;
 };
 
-// One row of the twenty-year table: k further years (0 is today). The texts are those of the
-// result fields (an amount or "BRAK"); the numbers are the same amounts for a chart, empty where
-// the text is "BRAK".
+// One row of the twenty-year table: k further years (0 is today). Per system, in the order of
+// SYSTEMY (`indeks_systemu`): the text of its result field (an amount or "BRAK") and the same
+// amount for a chart, empty where the text is "BRAK".
 struct TWierszPrognozy {
     int lata_dalsze = 0;
     std::string etykieta; // "dziś", "1 rok", "2 lata", ... "20 lat"
-    std::string stary;
-    std::string nowy;
-    std::optional<float> stary_netto;
-    std::optional<float> nowy_netto;
+    std::array<std::string, SYSTEMY.size()> teksty;
+    std::array<std::optional<float>, SYSTEMY.size()> netto;
 };
 
-// The breakdown of today's scenario under both systems as named texts, in this fixed order: the
-// old system's names with the prefix "stary_", then the new system's with "nowy_". A scenario
-// whose result the rules withhold gives "BRAK" in all its texts. The new system alone has
-// "regula_wieku". Caps and rules give "TAK" or "NIE".
+// The breakdown of today's scenario under both systems as named texts, in this fixed order: each
+// system's names in the order of SYSTEMY, prefixed with its name and "_" ("stary_", then
+// "nowy_"). A scenario whose result the rules withhold gives "BRAK" in all its texts. Only a
+// system with the age rule (the new one) has "regula_wieku". Caps and rules give "TAK" or "NIE".
 inline constexpr std::size_t LICZBA_SZCZEGOLOW = 2 * 27 + 1;
 extern const std::array<std::string_view, LICZBA_SZCZEGOLOW> NAZWY_SZCZEGOLOW;
 

@@ -14,6 +14,8 @@
 #include "zorvan/pola_formularza.h"
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,16 +26,46 @@ enum class TSystem { stary, nowy };
 // Every system, in the order the front ends show them.
 inline constexpr std::array<TSystem, 2> SYSTEMY = {TSystem::stary, TSystem::nowy};
 
+// The system's place in SYSTEMY, the index of its entry in every per-system array.
+constexpr std::size_t indeks_systemu(TSystem system) {
+    return static_cast<std::size_t>(system);
+}
+
 // The further years of service each system projects: k = 1 … LATA_PROGNOZY.
 inline constexpr int LATA_PROGNOZY = 20;
 
 // The system's machine name, the prefix of its fields and of its named texts: "stary", "nowy".
 std::string_view nazwa_systemu(TSystem system);
 
+// The system's name for a reader, as a chart's legend and a table's heading show it:
+// "stary system", "nowy system".
+std::string_view podpis_systemu(TSystem system);
+
+namespace detail {
+
+template <class Pola> auto& pole_netto(Pola& pola, TSystem system, int lata_dalsze) {
+    if (lata_dalsze < 0 || lata_dalsze > LATA_PROGNOZY)
+        throw std::out_of_range("further years of service");
+    const std::size_t k = static_cast<std::size_t>(lata_dalsze);
+    switch (system) {
+    case TSystem::stary:
+        return k == 0 ? pola.emerytura_netto : pola.stary[k - 1];
+    case TSystem::nowy:
+        return k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
+    }
+    throw std::out_of_range("pension system");
+}
+
+} // namespace detail
+
 // The field of the system's net pension after `lata_dalsze` (0 … 20) further years. Throws
-// std::out_of_range for another k.
-std::string& pole_netto(TPolaFormularza& pola, TSystem system, int lata_dalsze);
-const std::string& pole_netto(const TPolaFormularza& pola, TSystem system, int lata_dalsze);
+// std::out_of_range for another k. Inline, as a run writes its 41 net pensions through it.
+inline std::string& pole_netto(TPolaFormularza& pola, TSystem system, int lata_dalsze) {
+    return detail::pole_netto(pola, system, lata_dalsze);
+}
+inline const std::string& pole_netto(const TPolaFormularza& pola, TSystem system, int lata_dalsze) {
+    return detail::pole_netto(pola, system, lata_dalsze);
+}
 
 // That field's name, as `TPolaFormularza::pole` knows it.
 std::string_view nazwa_pola_netto(TSystem system, int lata_dalsze);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -26,10 +27,9 @@ constexpr double WYKRES = 165;
 constexpr double WYKRES_NAJWYZSZY = 240;
 constexpr double WYKRES_W_KOLUMNIE = 0.62;
 
-// The table's own column headings; the chart's legend names the systems the same way.
+// The table's heading over the years; the systems' columns are headed by their names, as the
+// chart's legend names them.
 const QString KOLUMNA_LAT = QStringLiteral("dalsza służba");
-const QString KOLUMNA_STAREGO = QStringLiteral("stary system");
-const QString KOLUMNA_NOWEGO = QStringLiteral("nowy system");
 
 // A block of the page laid out in a column of a given width: returns its height, drawing it
 // with its top left at (x, y) when the pen draws. `pod_tabela` tells the chart that it stands
@@ -101,24 +101,32 @@ TBlok blok_tabeli(const TRaport& raport) {
             kolumna_lat = std::max(kolumna_lat, p.szerokosc(napis(w.etykieta), zwykla));
         const double margines = p.pt(4);
         kolumna_lat += 2 * margines;
-        const double kolumna_kwot = (s - kolumna_lat) / 2;
-        const auto wiersz = [&](const QString& lata, const QString& stary, const QString& nowy,
-                                const QFont& f_lat, const QFont& f_kwot, bool pasek) {
+        const double kolumna_kwot = (s - kolumna_lat) / static_cast<double>(SYSTEMY.size());
+        using TKolumny = std::array<QString, SYSTEMY.size()>;
+        const auto wiersz = [&](const QString& lata, const TKolumny& kwoty, const QFont& f_lat,
+                                const QFont& f_kwot, bool pasek) {
             const double wysokosc = p.wysokosc_wiersza(f_kwot) + p.pt(1.4);
             if (pasek)
                 p.wypelnij(QRectF(x, y + h, s, wysokosc), PASEK);
             const double gora = y + h + p.pt(0.7);
             p.pisz(lata, f_lat, {x + margines, gora}, kolumna_lat - margines);
-            p.pisz(stary, f_kwot, {x + kolumna_lat, gora}, kolumna_kwot - margines, Qt::AlignRight);
-            p.pisz(nowy, f_kwot, {x + kolumna_lat + kolumna_kwot, gora}, kolumna_kwot - margines,
-                   Qt::AlignRight);
+            for (std::size_t i = 0; i < kwoty.size(); ++i)
+                p.pisz(kwoty[i], f_kwot,
+                       {x + kolumna_lat + static_cast<double>(i) * kolumna_kwot, gora},
+                       kolumna_kwot - margines, Qt::AlignRight);
             h += wysokosc;
         };
-        wiersz(KOLUMNA_LAT, KOLUMNA_STAREGO, KOLUMNA_NOWEGO, gruba, gruba, false);
+        TKolumny naglowki;
+        for (const TSystem system : SYSTEMY)
+            naglowki[indeks_systemu(system)] = napis(std::string(podpis_systemu(system)));
+        wiersz(KOLUMNA_LAT, naglowki, gruba, gruba, false);
         p.linia({x, y + h}, {x + s, y + h}, 0.4, Qt::black);
         bool pasek = false;
         for (const TWierszPrognozy& w : raport.prognoza) {
-            wiersz(napis(w.etykieta), napis(w.stary), napis(w.nowy), zwykla, zwykla, pasek);
+            TKolumny kwoty;
+            for (std::size_t i = 0; i < kwoty.size(); ++i)
+                kwoty[i] = napis(w.teksty[i]);
+            wiersz(napis(w.etykieta), kwoty, zwykla, zwykla, pasek);
             pasek = !pasek;
         }
         return h;

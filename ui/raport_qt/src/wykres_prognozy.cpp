@@ -18,12 +18,6 @@ const QColor SIATKA(0xd8, 0xd8, 0xd8);
 const QColor OSIE(0x40, 0x40, 0x40);
 const QColor OPISY(0x30, 0x30, 0x30);
 
-// The chart's own captions: the legend names the lines as the window's column headings do.
-const QString STARY_SYSTEM = QStringLiteral("stary system");
-const QString NOWY_SYSTEM = QStringLiteral("nowy system");
-
-using TKwota = std::optional<float> TWierszPrognozy::*;
-
 // The pen of each line: the old system solid, the new one dashed.
 QPen pioro_linii(const TPisak& pisak, QRgb kolor, bool przerywana) {
     QPen pioro(QColor(kolor), pisak.pt(1.3));
@@ -51,13 +45,13 @@ void znacznik(const TPisak& pisak, QPointF srodek, QRgb kolor, bool kwadrat) {
 // One system's line: a polyline through each run of years that have an amount, broken at every
 // year without one, and a marker on every point.
 void linia_systemu(const TPisak& pisak, const TOsieWykresu& osie,
-                   const std::vector<TWierszPrognozy>& prognoza, TKwota kwota, QRgb kolor,
-                   bool nowy) {
+                   const std::vector<TWierszPrognozy>& prognoza, std::size_t system,
+                   const TStylLinii& styl) {
     QPainter& m = pisak.malarz();
     QPainterPath sciezka;
     std::optional<int> poprzedni;
     for (const TWierszPrognozy& w : prognoza) {
-        const std::optional<float>& wartosc = w.*kwota;
+        const std::optional<float>& wartosc = w.netto[system];
         if (!wartosc || w.lata_dalsze < 0 || w.lata_dalsze > LATA_WYKRESU) {
             poprzedni.reset();
             continue;
@@ -69,24 +63,25 @@ void linia_systemu(const TPisak& pisak, const TOsieWykresu& osie,
             sciezka.moveTo(punkt);
         poprzedni = w.lata_dalsze;
     }
-    m.setPen(pioro_linii(pisak, kolor, nowy));
+    m.setPen(pioro_linii(pisak, styl.kolor, styl.przerywana));
     m.drawPath(sciezka);
     for (const TWierszPrognozy& w : prognoza)
-        if ((w.*kwota) && w.lata_dalsze >= 0 && w.lata_dalsze <= LATA_WYKRESU)
-            znacznik(pisak, QPointF(osie.x(w.lata_dalsze), osie.y(*(w.*kwota))), kolor, nowy);
+        if (w.netto[system] && w.lata_dalsze >= 0 && w.lata_dalsze <= LATA_WYKRESU)
+            znacznik(pisak, QPointF(osie.x(w.lata_dalsze), osie.y(*w.netto[system])), styl.kolor,
+                     styl.przerywana);
 }
 
 // The legend's entry: a short piece of the line with its marker, then the name. Returns its
 // width.
 double wpis_legendy(const TPisak& pisak, QPointF lewy_gorny, double wysokosc, const QFont& f,
-                    const QString& nazwa, QRgb kolor, bool nowy) {
+                    const QString& nazwa, const TStylLinii& styl) {
     const double probka = pisak.pt(20);
     if (pisak.rysuje()) {
         const double y = lewy_gorny.y() + wysokosc / 2;
         QPainter& m = pisak.malarz();
-        m.setPen(pioro_linii(pisak, kolor, nowy));
+        m.setPen(pioro_linii(pisak, styl.kolor, styl.przerywana));
         m.drawLine(QPointF(lewy_gorny.x(), y), QPointF(lewy_gorny.x() + probka, y));
-        znacznik(pisak, QPointF(lewy_gorny.x() + probka / 2, y), kolor, nowy);
+        znacznik(pisak, QPointF(lewy_gorny.x() + probka / 2, y), styl.kolor, styl.przerywana);
     }
     const double odstep = pisak.pt(4);
     const double szerokosc = pisak.szerokosc(nazwa, f);
@@ -135,7 +130,7 @@ TOsieWykresu rysuj_wykres_prognozy(const TPisak& pisak, const QRectF& obszar,
     // like one, not like a leap.
     double najmniejsza = 0, najwieksza = 0;
     for (const TWierszPrognozy& w : prognoza)
-        for (const std::optional<float>& kwota : {w.stary_netto, w.nowy_netto})
+        for (const std::optional<float>& kwota : w.netto)
             if (kwota) {
                 najmniejsza = std::min<double>(najmniejsza, *kwota);
                 najwieksza = std::max<double>(najwieksza, *kwota);
@@ -163,19 +158,27 @@ TOsieWykresu rysuj_wykres_prognozy(const TPisak& pisak, const QRectF& obszar,
     osie.pole.setRight(obszar.right() - std::max(pisak.pt(6), ostatni_opis / 2 + pisak.pt(1)));
     osie.pole.setBottom(obszar.bottom() - opisy_dolne);
 
-    // The legend, right-aligned over the plotting area.
+    // The legend, right-aligned over the plotting area: each system's line under its name, as
+    // the table's column headings name the systems.
     {
         const double przerwa = pisak.pt(14);
         TPisak mierzacy(pisak.malarz(), pisak.skala(), false);
-        const double s1 =
-            wpis_legendy(mierzacy, {}, wiersz, f, STARY_SYSTEM, KOLOR_STAREGO_SYSTEMU, false);
-        const double s2 =
-            wpis_legendy(mierzacy, {}, wiersz, f, NOWY_SYSTEM, KOLOR_NOWEGO_SYSTEMU, true);
-        double x = osie.pole.right() - (s1 + przerwa + s2);
-        x += wpis_legendy(pisak, {x, obszar.top()}, wiersz, f, STARY_SYSTEM, KOLOR_STAREGO_SYSTEMU,
-                          false) +
-             przerwa;
-        wpis_legendy(pisak, {x, obszar.top()}, wiersz, f, NOWY_SYSTEM, KOLOR_NOWEGO_SYSTEMU, true);
+        double szerokosc = 0;
+        for (const TSystem system : SYSTEMY) {
+            if (system != SYSTEMY.front())
+                szerokosc += przerwa;
+            szerokosc +=
+                wpis_legendy(mierzacy, {}, wiersz, f, napis(std::string(podpis_systemu(system))),
+                             STYLE_LINII[indeks_systemu(system)]);
+        }
+        double x = osie.pole.right() - szerokosc;
+        for (const TSystem system : SYSTEMY) {
+            const double wpis = wpis_legendy(pisak, {x, obszar.top()}, wiersz, f,
+                                             napis(std::string(podpis_systemu(system))),
+                                             STYLE_LINII[indeks_systemu(system)]);
+            if (system != SYSTEMY.back())
+                x += wpis + przerwa;
+        }
     }
 
     // The scale: a grid line and an amount at each step.
@@ -213,10 +216,9 @@ TOsieWykresu rysuj_wykres_prognozy(const TPisak& pisak, const QRectF& obszar,
         QPainter& m = pisak.malarz();
         m.save();
         m.setRenderHint(QPainter::Antialiasing);
-        linia_systemu(pisak, osie, prognoza, &TWierszPrognozy::stary_netto, KOLOR_STAREGO_SYSTEMU,
-                      false);
-        linia_systemu(pisak, osie, prognoza, &TWierszPrognozy::nowy_netto, KOLOR_NOWEGO_SYSTEMU,
-                      true);
+        for (const TSystem system : SYSTEMY)
+            linia_systemu(pisak, osie, prognoza, indeks_systemu(system),
+                          STYLE_LINII[indeks_systemu(system)]);
         m.restore();
     }
     return osie;

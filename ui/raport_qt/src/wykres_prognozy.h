@@ -8,10 +8,12 @@
 
 #include "zorvan/raport.h"
 #include "zorvan/separatory.h"
+#include "zorvan/systemy.h"
 
 #include <QColor>
 #include <QRectF>
 
+#include <array>
 #include <vector>
 
 namespace zorvan {
@@ -20,6 +22,16 @@ namespace zorvan {
 // two tell apart on a black-and-white printout.
 inline constexpr QRgb KOLOR_STAREGO_SYSTEMU = 0x1f4e9c;
 inline constexpr QRgb KOLOR_NOWEGO_SYSTEMU = 0xc0392b;
+
+// How each system's line is drawn, in the order of SYSTEMY.
+struct TStylLinii {
+    QRgb kolor;
+    bool przerywana; // dashed, with square markers; otherwise solid with round ones
+};
+inline constexpr std::array<TStylLinii, SYSTEMY.size()> STYLE_LINII = {{
+    {KOLOR_STAREGO_SYSTEMU, false},
+    {KOLOR_NOWEGO_SYSTEMU, true},
+}};
 
 // The largest number of further years the chart's axis runs to.
 inline constexpr int LATA_WYKRESU = 20;

@@ -10,9 +10,9 @@
 // checks pass, the sixteen floats (TLiczbyFormularza) go to `oblicz_wariant`, which evaluates the
 // pension formula for one system and a number of further years: every step is one expression in
 // the extended format (TRozszerzona: the x87 unit, or integer arithmetic giving its bits), stored
-// back as a float, so the cents come out exactly as the numeric model gives them. The three
-// stages `wynik_stary_dzis`, `prognozy_stary` and `prognozy_nowy` decide which scenarios a field
-// shows and write the floats with `wpisz_liczbe` (FloatToStrF, ffNumber, 7, 2) or a fixed text
+// back as a float, so the cents come out exactly as the numeric model gives them. The stages
+// `wynik_stary_dzis` and `prognozy` (once per system) decide which scenarios a field shows and
+// write the floats with `wpisz_liczbe` (FloatToStrF, ffNumber, 7, 2) or a fixed text
 // ("BRAK") with `wpisz_tekst`.
 #pragma once
 
@@ -148,7 +148,11 @@ private:
     std::optional<TOstatni> ostatni_; // the last scenario's rate and result
     // Per system, the fewest further years known to push the rate over the cap of 75. The rate
     // before the cap never falls as the years grow, so every later scenario is capped as well.
-    std::array<int, 2> limit_od_lat_{INT_MAX, INT_MAX};
+    std::array<int, SYSTEMY.size()> limit_od_lat_ = [] {
+        std::array<int, SYSTEMY.size()> a;
+        a.fill(INT_MAX);
+        return a;
+    }();
 };
 
 // Stage 1: empties the forty-seven result fields in clearing order.
@@ -162,10 +166,10 @@ std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSepa
 // Stage 3: today's old-system result in six fields, or the warning below 15 years of service.
 void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
-// Stage 4: stary1 ... stary20, including the closing rule below 9 years of service.
-void prognozy_stary(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
-
-// Stage 5: emerytura_netto_nowa and nowy1 ... nowy20; `wiek` is the age number of the checks.
-void prognozy_nowy(TPolaFormularza& pola, TWarianty& warianty, float wiek, const TSeparatory& sep);
+// Stages 4 and 5, once per system in the order of SYSTEMY: the system's net pensions after
+// k = 0 … 20 further years (from k = 1 where today's is stage 3's), each an amount or "BRAK" where
+// the police service today falls short of what the scenario needs (below 9 years the old system
+// shows none of its twenty). The age rule reads the age number of the checks.
+void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const TSeparatory& sep);
 
 } // namespace zorvan
