@@ -45,8 +45,13 @@ void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const 
     const float wiek = warianty.dane().lata_wiek;
     // A today shown in the group `wyniki` is wynik_stary_dzis's; every other field of k needs
     // the years the system asks for it.
-    for (int k = s.dzis_w_grupie_wynikow ? 1 : 0; k <= LATA_PROGNOZY; ++k)
-        netto_lub_brak(pole_netto(pola, system, k),
+    if (!s.dzis_w_grupie_wynikow)
+        netto_lub_brak(pole_netto(pola, system, 0),
+                       lata >= static_cast<float>(detail::lata_wymagane(s, 0)), warianty, system, 0,
+                       wiek, sep);
+    std::array<std::string, LATA_PROGNOZY>& dalsze = pola_dalszej_sluzby(pola, system);
+    for (int k = 1; k <= LATA_PROGNOZY; ++k)
+        netto_lub_brak(dalsze[static_cast<std::size_t>(k - 1)],
                        lata >= static_cast<float>(detail::lata_wymagane(s, k)), warianty, system, k,
                        wiek, sep);
 }

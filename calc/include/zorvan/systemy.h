@@ -43,20 +43,39 @@ std::string_view podpis_systemu(TSystem system);
 
 namespace detail {
 
+template <class Pola> auto& pola_dalszej_sluzby(Pola& pola, TSystem system) {
+    switch (system) {
+    case TSystem::stary:
+        return pola.stary;
+    case TSystem::nowy:
+        return pola.nowy;
+    }
+    throw std::out_of_range("pension system");
+}
+
 template <class Pola> auto& pole_netto(Pola& pola, TSystem system, int lata_dalsze) {
     if (lata_dalsze < 0 || lata_dalsze > LATA_PROGNOZY)
         throw std::out_of_range("further years of service");
-    const std::size_t k = static_cast<std::size_t>(lata_dalsze);
+    if (lata_dalsze > 0)
+        return pola_dalszej_sluzby(pola, system)[static_cast<std::size_t>(lata_dalsze - 1)];
     switch (system) {
     case TSystem::stary:
-        return k == 0 ? pola.emerytura_netto : pola.stary[k - 1];
+        return pola.emerytura_netto;
     case TSystem::nowy:
-        return k == 0 ? pola.emerytura_netto_nowa : pola.nowy[k - 1];
+        return pola.emerytura_netto_nowa;
     }
     throw std::out_of_range("pension system");
 }
 
 } // namespace detail
+
+// The fields of the system's net pension after 1 … 20 further years: element k − 1 is the field
+// of k ("stary1" … "stary20" or "nowy1" … "nowy20"). For a loop over the years that picks the
+// system once.
+inline std::array<std::string, LATA_PROGNOZY>& pola_dalszej_sluzby(TPolaFormularza& pola,
+                                                                   TSystem system) {
+    return detail::pola_dalszej_sluzby(pola, system);
+}
 
 // The field of the system's net pension after `lata_dalsze` (0 … 20) further years. Throws
 // std::out_of_range for another k. Inline, as a run writes its 41 net pensions through it.
