@@ -10,9 +10,10 @@ import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { decyzjaJednego, decyzjeWsadem } from "./zorvan_calc.mjs";
+import { KROPKA_PRZECINEK, PRZECINEK_NBSP } from "./formaty_liczb.mjs";
 
-const PL_PL = { jezyk: "pl-PL", dziesietny: ",", tysiecy: "\u00a0" };
-const JEZYKI = [PL_PL, { jezyk: "en-US", dziesietny: ".", tysiecy: "," }];
+const PL_PL = { jezyk: "pl-PL", ...PRZECINEK_NBSP };
+const JEZYKI = [PL_PL, { jezyk: "en-US", ...KROPKA_PRZECINEK }];
 
 // 22 years 4 months of service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
 const PRZYKLAD = {

@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { after } from "node:test";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
+import { PRZECINEK_NBSP } from "./formaty_liczb.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
@@ -60,7 +61,7 @@ testNaStronie("Tab visits the 16 inputs in the window's order, then START; Shift
 testNaStronie("Enter in an input, Enter on START and Space on START each run the calculation", async () => {
     const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
     Object.assign(oficer, { dochod_brutto: "4000", lata_policja: "15", lata_wiek: "40" });
-    const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+    const [oczekiwane] = obliczWsadem([oficer], PRZECINEK_NBSP);
     await karta.evaluate(() => (window.zanimNacisnieto = true));
 
     await wpisz("dochod_brutto", "4000");
@@ -89,7 +90,7 @@ testNaStronie("Enter pressed while the module is still loading is answered once 
     });
     const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
     Object.assign(oficer, { dochod_brutto: "5000", lata_policja: "20", lata_wiek: "45" });
-    const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+    const [oczekiwane] = obliczWsadem([oficer], PRZECINEK_NBSP);
     assert.equal(await karta.$("#formularz[data-gotowy]"), null, "the module was made without a press");
     await wpisz("dochod_brutto", "5000");
     await wpisz("lata_policja", "20");
@@ -120,7 +121,7 @@ for (const { jak, skad } of [
         // The page stays usable: a corrected input computes.
         const oficer = Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"]));
         Object.assign(oficer, { dochod_brutto: "4000", lata_wiek: "40" });
-        const [oczekiwane] = obliczWsadem([oficer], { dziesietny: ",", tysiecy: "\u00a0" });
+        const [oczekiwane] = obliczWsadem([oficer], PRZECINEK_NBSP);
         await wpisz("lata_wiek", "40");
         await wpisz("dochod_brutto", "4000");
         await nacisnij("Enter");

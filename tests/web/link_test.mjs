@@ -10,11 +10,11 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { adresStrony, NAZWY_WEJSC, NAZWY_WYNIKOW, obliczNaStronie, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajKarty, sluchajWStronie } from "./zdarzenia_strony.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
+import { PRZECINEK_NBSP as PL } from "./formaty_liczb.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 const ADRES = adresStrony();
-const PL = { dziesietny: ",", tysiecy: "\u00a0" };
 
 // No engine's headless browser has a clipboard to read back: in each the page's
 // navigator.clipboard.writeText is replaced by one that keeps what the page writes, in

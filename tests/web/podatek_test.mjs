@@ -8,11 +8,11 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { OFICEROWIE_PODATKU } from "./oficerowie_podatku.mjs";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, liczWywolaniaModulu, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
+import { PRZECINEK_NBSP } from "./formaty_liczb.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
-const PRZECINEK_NBSP = { dziesietny: ",", tysiecy: "\u00a0" };
 const pelny = (pola) => Object.fromEntries(NAZWY_WEJSC.map((n) => [n, pola[n] ?? "0"]));
 
 // What the page shows: the 47 texts, the choice, and the report's rules line once opened.

@@ -18,6 +18,7 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { plikJednostki } from "./plik_jednostki.mjs";
 import { NAZWY_WEJSC, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { zorvanCalcCsv } from "./zorvan_calc.mjs";
+import { PRZECINEK_BEZ_GRUP } from "./formaty_liczb.mjs";
 
 const [strona, wierszeArg] = process.argv.slice(2);
 if (strona === undefined) {
@@ -29,7 +30,7 @@ const WIERSZE = Number(wierszeArg ?? 100000);
 const porownaj = process.env.ZORVAN_CALC !== undefined;
 
 const katalog = mkdtempSync(join(tmpdir(), "zorvan-pomiar-csv-"));
-const oficerowie = generujOficerow(100, WIERSZE, { dziesietny: ",", tysiecy: "" });
+const oficerowie = generujOficerow(100, WIERSZE, PRZECINEK_BEZ_GRUP);
 const pole = (t) => `"${t.replaceAll('"', '""')}"`;
 const PLIKI = [
     ["mix", [NAZWY_WEJSC.join(";"), ...oficerowie.map((o) => NAZWY_WEJSC.map((n) => pole(o[n])).join(";"))].join("\r\n")],

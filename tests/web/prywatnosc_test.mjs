@@ -9,6 +9,7 @@ import { after } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
 import { obliczNaStronie, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajWStronie } from "./zdarzenia_strony.mjs";
+import { PRZECINEK_NBSP } from "./formaty_liczb.mjs";
 
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
@@ -50,7 +51,7 @@ test(`${SILNIK}: loading and using the page requests nothing besides the page, a
         SILNIK === "webkit" ? { poZaladowaniu: sluchajWStronie } : { przedZaladowaniem: (k) => (zdarzenia = sluchaj(k)) }
     );
     // Results, warnings and errors, the error box opened and closed.
-    const oficerowie = generujOficerow(77, 40, { dziesietny: ",", tysiecy: "\u00a0" });
+    const oficerowie = generujOficerow(77, 40, PRZECINEK_NBSP);
     await obliczNaStronie(karta, oficerowie);
     if (SILNIK === "webkit") {
         zdarzenia.bledy = await karta.evaluate(() => window.bledyStrony);
