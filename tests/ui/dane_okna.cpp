@@ -18,6 +18,16 @@ void start(TForm1& okno) {
     QTest::mouseClick(okno.obliczenia, Qt::LeftButton);
 }
 
+void zostaw_bez_wynikow(TForm1& okno, const Wejscia& wejscia, TBezWynikow stan) {
+    if (stan == TBezWynikow::nic)
+        return;
+    wpisz(okno, wejscia);
+    start(okno);
+    okno.dochod_brutto->setText(stan == TBezWynikow::blad ? okno.dochod_brutto->text() + 'x'
+                                                          : QStringLiteral("0"));
+    start(okno);
+}
+
 TCzytnikEkranu::TCzytnikEkranu() {
     QAccessible::setActive(true);
 }

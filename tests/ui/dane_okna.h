@@ -24,6 +24,15 @@ void wpisz(TForm1& okno, const Wejscia& wejscia);
 // Clicks START.
 void start(TForm1& okno);
 
+// How a window comes to hold no results to act on: never pressed, a failed check, an error.
+enum class TBezWynikow { nic, ostrzezenie, blad };
+
+// Brings the window there. For a failed check or an error it first shows the results of
+// `wejscia`, so that a window which forgot to forget them would still act on them; then the pay
+// box is "0" (a check fails) or its text with an "x" after it (unreadable: the error box opens)
+// and START is pressed again.
+void zostaw_bez_wynikow(TForm1& okno, const Wejscia& wejscia, TBezWynikow stan);
+
 // A screen reader listening while it lives, as the platform announces one.
 struct TCzytnikEkranu {
     TCzytnikEkranu();
@@ -35,3 +44,4 @@ struct TCzytnikEkranu {
 } // namespace zorvan::testy
 
 Q_DECLARE_METATYPE(zorvan::testy::Wejscia)
+Q_DECLARE_METATYPE(zorvan::testy::TBezWynikow)

@@ -39,6 +39,7 @@
 
 namespace {
 
+using Stan = zorvan::testy::TBezWynikow;
 using zorvan::testy::start;
 using zorvan::testy::TObslugaMenu;
 using zorvan::testy::Wejscia;
@@ -188,11 +189,8 @@ QString jedna_spacja(QString tekst) {
                          QStringLiteral(" "));
 }
 
-enum class Stan { nic, ostrzezenie, blad };
-
 } // namespace
 
-Q_DECLARE_METATYPE(Stan)
 Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
@@ -407,13 +405,8 @@ private slots:
     void noDecisionWithoutResults() {
         QFETCH(Stan, stan);
         QFETCH(QString, tekst);
-        // Results first, so that a window which forgot them would still show a decision.
+        zorvan::testy::zostaw_bez_wynikow(*okno_, PRZYKLAD, stan);
         if (stan != Stan::nic) {
-            wpisz(*okno_, PRZYKLAD);
-            start(*okno_);
-            okno_->dochod_brutto->setText(stan == Stan::blad ? QStringLiteral("6200x")
-                                                             : QStringLiteral("0"));
-            start(*okno_);
             QCOMPARE(dialogi().size(), stan == Stan::blad ? 1u : 0u);
             QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
         }

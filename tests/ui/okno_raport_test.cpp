@@ -36,6 +36,7 @@
 
 namespace {
 
+using Stan = zorvan::testy::TBezWynikow;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
 using zorvan::testy::TObslugaMenu;
@@ -109,8 +110,6 @@ const QStringList WPISY_MENU = {
     QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
     QStringLiteral("Podatek według przepisów z 2026 r.\t"), QStringLiteral("Odejść czy zostać?\t")};
 
-enum class Stan { nic, ostrzezenie, blad };
-
 // The boxes whose breakdown the window gives.
 const char* const POLA_Z_OBJASNIENIEM[] = {
     "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
@@ -118,7 +117,6 @@ const char* const POLA_Z_OBJASNIENIEM[] = {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Stan)
 Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoRaportTest : public zorvan::testy::TTestOkna {
@@ -298,13 +296,8 @@ private slots:
         QFETCH(Stan, stan);
         QFETCH(QKeySequence, skrot);
         QFETCH(QString, tekst);
-        // Results first, so that a window which forgot to forget them would act on them.
+        zorvan::testy::zostaw_bez_wynikow(*okno_, PRZYKLAD_A, stan);
         if (stan != Stan::nic) {
-            wpisz(*okno_, PRZYKLAD_A);
-            start(*okno_);
-            okno_->dochod_brutto->setText(stan == Stan::blad ? QStringLiteral("4000x")
-                                                             : QStringLiteral("0"));
-            start(*okno_);
             QCOMPARE(dialogi().size(), stan == Stan::blad ? 1u : 0u);
             // The error box gives the window its activation back.
             QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
