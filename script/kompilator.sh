@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by script/build, script/przenosnosc and script/web (not run on its own): when ccache is
+# Sourced by script/build, script/run, script/przenosnosc and script/web (not run on its own): when ccache is
 # installed, every compiler of every build (GCC, clang, the aarch64 cross GCC, Emscripten's em++)
 # runs through it, so that a second build of the same sources, also in a fresh clone in another
 # folder, takes its objects from the cache.
