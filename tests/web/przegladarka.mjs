@@ -228,7 +228,9 @@ export function liczWywolaniaModulu(karta, nazwy) {
                         configurable: true,
                         enumerable: true,
                         get: () => liczaca,
-                        set: (nowa) => (biezaca = nowa),
+                        set: (nowa) => {
+                            biezaca = nowa;
+                        },
                     });
                 },
             });
