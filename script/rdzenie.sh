@@ -17,3 +17,14 @@ udzial_rdzeni() { # N
     local udzial=$(((wszystkie + $1 - 1) / $1))
     echo $((udzial < 2 ? 2 : udzial))
 }
+# ctest for a suite that runs beside other builds and suites: a share of the cores' worth of
+# tests at once, but none started while the load average stands at the number of cores or more
+# (ctest starts one when none runs), so that a suite takes the cores that the others leave.
+#   ctest_obok N ARGS...    ctest ARGS with at most one test per N cores at once, at least 2
+ctest_obok() { # N, ctest's arguments
+    local rdzenie
+    rdzenie=$(nproc)
+    local naraz=$((rdzenie / $1))
+    shift
+    ctest "$@" --parallel "$((naraz < 2 ? 2 : naraz))" --test-load "$rdzenie"
+}
