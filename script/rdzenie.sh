@@ -17,14 +17,12 @@ udzial_rdzeni() { # N
     local udzial=$(((wszystkie + $1 - 1) / $1))
     echo $((udzial < 2 ? 2 : udzial))
 }
-# ctest for a suite that runs beside other builds and suites: a share of the cores' worth of
-# tests at once, but none started while the load average stands at the number of cores or more
-# (ctest starts one when none runs), so that a suite takes the cores that the others leave.
-#   ctest_obok N ARGS...    ctest ARGS with at most one test per N cores at once, at least 2
+# ctest with a share of the cores' worth of tests at once: the suites are not held by the pool
+# of tokens (script/zetony.sh), and a test waits on a browser, qemu or wine as often as it
+# computes, so each suite takes a fixed share, which the builds beside it fill when it idles.
+#   ctest_obok N ARGS...    ctest ARGS with one test per N cores at once, at least 2
 ctest_obok() { # N, ctest's arguments
-    local rdzenie
-    rdzenie=$(nproc)
-    local naraz=$((rdzenie / $1))
+    local naraz=$(($(nproc) / $1))
     shift
-    ctest "$@" --parallel "$((naraz < 2 ? 2 : naraz))" --test-load "$rdzenie"
+    ctest "$@" --parallel "$((naraz < 2 ? 2 : naraz))"
 }
