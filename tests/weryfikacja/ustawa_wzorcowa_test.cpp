@@ -31,6 +31,9 @@ const TPary OFICER_2013 = {{"dochod_brutto", "5800"}, {"podwyzka_brutto", "200"}
                            {"lata_lotnik", "2"},      {"lata_szkola", "5"},
                            {"lata_wiek", "36"}};
 
+constexpr TPodatekWzorca T26 = TPodatekWzorca::rok_2026;
+constexpr TPodatekWzorca T09 = TPodatekWzorca::rok_2009;
+
 struct TPrzyklad {
     const TPary* oficer;
     const char* data;
@@ -41,85 +44,29 @@ struct TPrzyklad {
 };
 
 // docs/ustawa.md's three examples, step by step there, and the figures they lead to.
+// clang-format off
 const TPrzyklad PRZYKLADY[] = {
-    // Art. 15a: 40 + 88/12 · 2,6 + 6 (the unit); school is left to the ZUS pension.
-    {&OFICER_2005,
-     "01.09.2005",
-     TPodatekWzorca::rok_2026,
-     0,
-     "art. 15a",
-     {"3 919,42", "65,07", "", ""}},
-    {&OFICER_2005,
-     "01.09.2005",
-     TPodatekWzorca::rok_2009,
-     0,
-     "art. 15a",
-     {"3 746,42", "65,07", "", ""}},
-    // Three further years reach 25 years 4 months: art. 18e gives 61, the own rate is 72,87.
-    {&OFICER_2005,
-     "01.09.2005",
-     TPodatekWzorca::rok_2026,
-     3,
-     "art. 15a",
-     {"4 353,24", "72,87", "3 693,83", "19,5"}},
-    {&OFICER_2005,
-     "2005-09-01",
-     TPodatekWzorca::rok_2026,
-     2,
-     "art. 15a",
-     {"4 208,63", "70,27", "", ""}},
+    // Art. 15a: 40 + 88/12 · 2,6 + 6 (the unit); school is left to the ZUS pension. Three further
+    // years reach 25 years 4 months: art. 18e gives 61 against the own 72,87.
+    {&OFICER_2005, "01.09.2005", T26, 0, "art. 15a", {"3 919,42", "65,07", "", ""}},
+    {&OFICER_2005, "01.09.2005", T09, 0, "art. 15a", {"3 746,42", "65,07", "", ""}},
+    {&OFICER_2005, "2005-09-01", T26, 2, "art. 15a", {"4 208,63", "70,27", "", ""}},
+    {&OFICER_2005, "01.09.2005", T26, 3, "art. 15a", {"4 353,24", "72,87", "3 693,83", "19,5"}},
     // Art. 15: the old system, school included; at k = 3 the cap of 75 against 61.
-    {&OFICER_2005,
-     "1995-09-01",
-     TPodatekWzorca::rok_2026,
-     0,
-     "art. 15",
-     {"4 114,69", "68,57", "", ""}},
-    {&OFICER_2005,
-     "1995-09-01",
-     TPodatekWzorca::rok_2026,
-     3,
-     "art. 15",
-     {"4 471,94", "75,00", "3 693,83", "23,0"}},
-    {&OFICER_2005,
-     "1995-09-01",
-     TPodatekWzorca::rok_2009,
-     0,
-     "art. 15",
-     {"3 944,69", "68,57", "", ""}},
-    // Art. 18e: nothing before 25 years, then 60 + 3 a year (73 at 29 years 4 months), 75 from
-    // 30 years on.
-    {&OFICER_2013,
-     "2013-09-01",
-     TPodatekWzorca::rok_2026,
-     11,
-     "art. 18e",
-     {"BRAK", "BRAK", "", ""}},
-    {&OFICER_2013,
-     "2013-09-01",
-     TPodatekWzorca::rok_2026,
-     12,
-     "art. 18e",
-     {"3 432,15", "61,00", "", ""}},
-    {&OFICER_2013,
-     "2013-09-01",
-     TPodatekWzorca::rok_2026,
-     17,
-     "art. 18e",
-     {"4 151,25", "75,00", "", ""}},
-    {&OFICER_2013,
-     "01.09.2013",
-     TPodatekWzorca::rok_2009,
-     12,
-     "art. 18e",
-     {"3 248,15", "61,00", "", ""}},
-    {&OFICER_2013,
-     "2013-09-01",
-     TPodatekWzorca::rok_2026,
-     16,
-     "art. 18e",
-     {"4 048,95", "73,00", "", ""}},
+    {&OFICER_2005, "1995-09-01", T26, 0, "art. 15", {"4 114,69", "68,57", "", ""}},
+    {&OFICER_2005, "1995-09-01", T09, 0, "art. 15", {"3 944,69", "68,57", "", ""}},
+    {&OFICER_2005, "1995-09-01", T26, 3, "art. 15", {"4 471,94", "75,00", "3 693,83", "23,0"}},
+    // Art. 18e: nothing before 25 years, then 60 + 3 a year, 75 from 30 years on.
+    {&OFICER_2013, "2013-09-01", T26, 11, "art. 18e", {"BRAK", "BRAK", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 12, "art. 18e", {"3 432,15", "61,00", "", ""}},
+    {&OFICER_2013, "01.09.2013", T09, 12, "art. 18e", {"3 248,15", "61,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 13, "art. 18e", {"3 586,60", "64,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 14, "art. 18e", {"3 740,05", "67,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 15, "art. 18e", {"3 894,50", "70,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 16, "art. 18e", {"4 048,95", "73,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 17, "art. 18e", {"4 151,25", "75,00", "", ""}},
 };
+// clang-format on
 
 TEST(UstawaWzorcowa, TheWorkedExamples) {
     for (const TPrzyklad& p : PRZYKLADY) {
