@@ -103,10 +103,10 @@ TTeksty sprawdz_pojedynczy(const TPrzypadek& o) {
         return {};
     }
     std::string_view reszta = std::string_view(z.wyjscie).substr(bez.wyjscie.size());
-    const TTeksty teksty = jako_teksty(czytaj_linie(reszta, NAZWY_POL_DECYZJI));
+    const TTeksty teksty = jako_teksty(czytaj_linie(reszta, nazwy_pol_decyzji()));
     EXPECT_EQ(reszta, "") << "output after the decision";
     std::string_view reszta_obu = std::string_view(oba.wyjscie).substr(szczegoly.wyjscie.size());
-    EXPECT_EQ(jako_teksty(czytaj_linie(reszta_obu, NAZWY_POL_DECYZJI)), teksty);
+    EXPECT_EQ(jako_teksty(czytaj_linie(reszta_obu, nazwy_pol_decyzji())), teksty);
     EXPECT_EQ(reszta_obu, "");
     EXPECT_EQ(teksty, o.wyniki ? teksty_modelu(o) : TTeksty{});
     return teksty;
@@ -121,7 +121,7 @@ TEST(Decision, SingleRunAppendsTheModelsTexts) {
 
 std::string tekst(const TTeksty& t, std::string_view nazwa) {
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
-        if (NAZWY_POL_DECYZJI[i] == nazwa)
+        if (nazwy_pol_decyzji()[i] == nazwa)
             return t[i];
     ADD_FAILURE() << "no decision name " << nazwa;
     return {};
@@ -190,7 +190,7 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
         std::vector<std::string> naglowek = wiersze_bez[0];
         EXPECT_EQ(naglowek.size(),
                   LICZBA_POL_WYNIKOWYCH + 1 + (w.szczegoly ? LICZBA_SZCZEGOLOW : 0));
-        naglowek.insert(naglowek.end(), NAZWY_POL_DECYZJI.begin(), NAZWY_POL_DECYZJI.end());
+        naglowek.insert(naglowek.end(), nazwy_pol_decyzji().begin(), nazwy_pol_decyzji().end());
         EXPECT_EQ(wiersze[0], naglowek);
         for (std::size_t r = 1; r < wiersze.size(); ++r) {
             const auto& wiersz = wiersze[r];

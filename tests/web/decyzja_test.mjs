@@ -52,7 +52,13 @@ function naStronie(karta, oficerowie, podatek) {
                         tytul: s.querySelector("h3").textContent,
                         odpowiedz: s.querySelector(".decyzja_odpowiedz").textContent,
                         wiersze: [...s.querySelector(".decyzja_lata").tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
-                        linie: s.querySelectorAll(".decyzja_wykres > svg > line.linia").length,
+                        linie: s.querySelectorAll(".decyzja_wykres > svg > polyline.linia").length,
+                        najlepsze: [...s.querySelector(".decyzja_lata").tBodies[0].rows].flatMap((tr, k) => (tr.classList.contains("najlepszy") ? [k] : [])),
+                        // The age axis: where it starts (the lines' first corner), its captions
+                        // and where they stand, and the rings of the break-evens.
+                        osWieku: Number(s.querySelector(".decyzja_wykres polyline")?.points[0].x),
+                        wieki: [...s.querySelectorAll(".decyzja_wykres text.wiek")].map((t) => ({ lata: t.textContent, x: Number(t.getAttribute("x")) })),
+                        zwroty: s.querySelectorAll(".decyzja_wykres circle.zwrot").length,
                         nazwaWykresu: s.querySelector(".decyzja_wykres svg")?.getAttribute("aria-labelledby") ?? null,
                     })),
                     zastrzezenie: document.getElementById("decyzja_zastrzezenie").textContent,
@@ -87,8 +93,19 @@ test("the officer worked by hand, 2026's tax rules: the section's texts are zorv
     const [, wiek, , netto, zyskRok, zyskOd, zwrot] = stary.wiersze[2];
     assert.deepEqual({ wiek, netto, zyskRok, zyskOd, zwrot }, { wiek: "49 lat", netto: "4\u00a0403,91", zyskRok: "144,61", zyskOd: "289,22", zwrot: "77 lat i 6 miesięcy" });
     assert.equal(stary.wiersze.length, 21);
-    // Leaving now, best counted to 80 (k = 2) and the highest pension (k = 3): three lines.
+    // The best rows marked and saying to which horizons: leaving now counted to 75, after 2 years
+    // to the rest.
+    assert.deepEqual(stary.najlepsze, [0, 2]);
+    assert.equal(stary.wiersze[0].at(-1), "75 lat");
+    assert.equal(stary.wiersze[2].at(-1), "80, 85 i 90 lat");
+    assert.equal(stary.wiersze[1].at(-1), "");
+    // Leaving now, best counted to 80 (k = 2) and the highest pension (k = 3): three lines, the
+    // two later ones paying back at 77 y 6 m and 84 y 7 m, both rings on the axis.
     assert.equal(stary.linie, 3);
+    assert.equal(stary.zwroty, 2);
+    // The age axis from today (47) to the last horizon, captioned every fifth year, none left of it.
+    assert.deepEqual(stary.wieki.map((w) => w.lata), ["50", "55", "60", "65", "70", "75", "80", "85", "90"]);
+    assert.ok(stary.wieki.every((w) => w.x >= stary.osWieku), JSON.stringify(stary.wieki));
     assert.ok(stary.nazwaWykresu !== null && stary.odpowiedz !== "" && strona.zastrzezenie !== "");
 });
 
