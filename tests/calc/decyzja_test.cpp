@@ -180,6 +180,9 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     EXPECT_EQ(w_nowy.linie[0].lata_dalsze, 3);
     EXPECT_EQ(w_nowy.linie[0].opis, "najwcześniejsze odejście");
     EXPECT_EQ(w_nowy.linie[1].lata_dalsze, 8);
+    // The highest pension keeps its look when the best to 80 is the earliest leaving.
+    EXPECT_EQ(w_nowy.linie[1].styl, 2u);
+    EXPECT_EQ(w.linie[1].styl, 1u);
     EXPECT_EQ(w_nowy.opis_osi_kwot, "zł więcej niż przy najwcześniejszym odejściu");
 
     // The words of the tables: each row names the horizons it is best for.

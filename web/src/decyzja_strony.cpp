@@ -47,6 +47,7 @@ void dodaj_wykres(std::vector<std::string>& t, const TWykresDecyzji& w) {
     t.push_back(std::to_string(w.linie.size()));
     for (const TLiniaWykresuDecyzji& linia : w.linie) {
         t.push_back(linia.legenda);
+        t.push_back(std::to_string(linia.styl));
         t.push_back(linia.zwrot_na_osi_miesiecy ? std::to_string(*linia.zwrot_na_osi_miesiecy)
                                                 : "");
         t.push_back(std::to_string(linia.punkty.size()));

@@ -48,13 +48,13 @@ function czytajWykres(czyt) {
     }
     const linie = [];
     for (let n = Number(czyt.nastepny()); n > 0; --n) {
-        const [legenda, zwrot] = czyt.nastepne(2);
+        const [legenda, styl, zwrot] = czyt.nastepne(3);
         const punkty = [];
         for (let p = Number(czyt.nastepny()); p > 0; --p) {
             const [wiek, roznica] = czyt.nastepne(2).map(Number);
             punkty.push({ wiek, roznica });
         }
-        linie.push({ legenda, zwrot: zwrot === "" ? null : Number(zwrot), punkty });
+        linie.push({ legenda, styl, zwrot: zwrot === "" ? null : Number(zwrot), punkty });
     }
     return { od, do_, odGrosze, doGrosze, opisOsiKwot, kwoty, wieki, linie };
 }
@@ -128,17 +128,17 @@ function narysujWykres(svg, legenda, w, opisOsiWieku) {
     rysunek.push(element("text", { x: prawo, y: dol + 34, "text-anchor": "end" }, opisOsiWieku));
     rysunek.push(element("path", { d: `M${lewo} ${gora - 4}V${dol}H${prawo + 4}`, class: "os" }));
     legenda.replaceChildren();
-    w.linie.forEach(({ legenda: opis, zwrot, punkty }, n) => {
-        const klasa = `linia linia_${n}`;
+    for (const { legenda: opis, styl, zwrot, punkty } of w.linie) {
+        const klasa = `linia linia_${styl}`;
         rysunek.push(element("polyline", { points: punkty.map((p) => `${x(p.wiek)},${y(p.roznica)}`).join(" "), class: klasa }));
         if (zwrot !== null)
-            rysunek.push(element("circle", { cx: x(zwrot), cy: y(0), r: 4, class: `zwrot linia_${n}` }));
+            rysunek.push(element("circle", { cx: x(zwrot), cy: y(0), r: 4, class: `zwrot linia_${styl}` }));
         const pozycja = document.createElement("li");
         const probka = element("svg", { viewBox: "0 0 24 8", width: 24, height: 8, "aria-hidden": "true", focusable: "false" });
         probka.append(element("line", { x1: 0, y1: 4, x2: 24, y2: 4, class: klasa }));
         pozycja.append(probka, ` ${opis}`);
         legenda.append(pozycja);
-    });
+    }
     svg.replaceChildren(...rysunek);
     return true;
 }

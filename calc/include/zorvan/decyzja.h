@@ -127,6 +127,10 @@ struct TPunktWykresuDecyzji {
 // by P_k − P_k0 a month from its own leaving, and crosses zero at its break-even.
 struct TLiniaWykresuDecyzji {
     int lata_dalsze = 0;
+    // Which of the three it is (0 the earliest leaving, 1 the best counted to
+    // HORYZONT_ODPOWIEDZI, 2 the highest pension): its style in STYLE_LINII_DECYZJI, so that a
+    // way of leaving has one look in every chart, also where another coincides with it.
+    std::size_t styl = 0;
     std::string opis;    // "odejście teraz", "najlepiej licząc do 80 lat", "najwyższa emerytura"
     std::string legenda; // the legend's words: the description, the age at leaving, the break-even
     int wiek_odejscia_miesiecy = 0;           // A + 12·k

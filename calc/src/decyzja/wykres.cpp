@@ -94,11 +94,12 @@ TLiniaWykresuDecyzji linia(const TDecyzjaSystemu& d, int k, std::string_view opi
 }
 
 void dodaj_linie(TWykresDecyzji& w, const TDecyzjaSystemu& d, std::optional<int> k,
-                 std::string_view opis) {
+                 std::size_t styl, std::string_view opis) {
     if (!k || std::any_of(w.linie.begin(), w.linie.end(),
                           [&](const TLiniaWykresuDecyzji& l) { return l.lata_dalsze == *k; }))
         return;
     w.linie.push_back(linia(d, *k, opis, w.od_wieku_miesiecy, w.do_wieku_miesiecy));
+    w.linie.back().styl = styl;
 }
 
 std::optional<int> najlepsze_do(const TDecyzjaSystemu& d, int wiek_lat) {
@@ -151,10 +152,10 @@ TWykresDecyzji zbuduj_wykres(const TDecyzjaSystemu& d, int wiek_dzis, const TSep
                           (k0 == 0 ? "odejściu teraz" : "najwcześniejszym odejściu");
         // The earliest leaving, the zero line every other is measured from; the best counted to
         // the answer's horizon; the highest pension's first year.
-        dodaj_linie(w, d, k0, k0 == 0 ? "odejście teraz" : "najwcześniejsze odejście");
-        dodaj_linie(w, d, najlepsze_do(d, HORYZONT_ODPOWIEDZI),
+        dodaj_linie(w, d, k0, 0, k0 == 0 ? "odejście teraz" : "najwcześniejsze odejście");
+        dodaj_linie(w, d, najlepsze_do(d, HORYZONT_ODPOWIEDZI), 1,
                     "najlepiej licząc do " + std::to_string(HORYZONT_ODPOWIEDZI) + " lat");
-        dodaj_linie(w, d, d.lata_najwyzszej, "najwyższa emerytura");
+        dodaj_linie(w, d, d.lata_najwyzszej, 2, "najwyższa emerytura");
     }
     podzialki_kwot(w, sep);
     return w;

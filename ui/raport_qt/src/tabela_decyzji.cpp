@@ -72,7 +72,7 @@ QStringList naglowki_horyzontow_decyzji() {
 
 std::vector<bool> liczby_lat_decyzji() {
     std::vector<bool> liczby(LICZBA_KOLUMN_DECYZJI, false);
-    for (const int k : {kolumna_lat, kolumna_emerytury, kolumna_zysku_roku, kolumna_zysku_do_k0})
+    for (const int k : {kolumna_emerytury, kolumna_zysku_roku, kolumna_zysku_do_k0})
         liczby[static_cast<std::size_t>(k)] = true;
     return liczby;
 }

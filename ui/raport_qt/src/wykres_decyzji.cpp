@@ -87,7 +87,7 @@ void rysuj_linie(QPainter& malarz, const TPisak& pisak, const TPoleWykresu& p) {
         QPolygonF lamana;
         for (const TPunktWykresuDecyzji& punkt : p.w.linie[i].punkty)
             lamana << QPointF(p.x(punkt.wiek_miesiecy), p.y(static_cast<double>(punkt.roznica)));
-        malarz.setPen(pioro_linii(pisak, i));
+        malarz.setPen(pioro_linii(pisak, p.w.linie[i].styl));
         malarz.drawPolyline(lamana);
     }
     const double r = pisak.pt(2.4);
@@ -95,7 +95,8 @@ void rysuj_linie(QPainter& malarz, const TPisak& pisak, const TPoleWykresu& p) {
         const auto& zwrot = p.w.linie[i].zwrot_na_osi_miesiecy;
         if (!zwrot)
             continue;
-        malarz.setPen(QPen(QColor(QRgb(styl_linii_decyzji(i).kolor)), pisak.pt(1.2)));
+        malarz.setPen(
+            QPen(QColor(QRgb(styl_linii_decyzji(p.w.linie[i].styl).kolor)), pisak.pt(1.2)));
         malarz.setBrush(Qt::white);
         malarz.drawEllipse(QPointF(p.x(*zwrot), p.y(0)), r, r);
         malarz.setBrush(Qt::NoBrush);
@@ -117,7 +118,7 @@ double rysuj_legende_decyzji(QPainter& malarz, QPointF lewy_gorny, double szerok
     for (std::size_t i = 0; i < system.wykres.linie.size(); ++i) {
         const double gora = lewy_gorny.y() + h;
         if (rysuje) {
-            malarz.setPen(pioro_linii(pisak, i));
+            malarz.setPen(pioro_linii(pisak, system.wykres.linie[i].styl));
             malarz.drawLine(QPointF(lewy_gorny.x(), gora + wiersz / 2),
                             QPointF(lewy_gorny.x() + probka, gora + wiersz / 2));
         }
