@@ -19,7 +19,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -122,9 +121,10 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
 // the line ("4 2", empty for a solid line). Only the build calls it; compiled for size.
 [[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_paleta_decyzji() {
     const auto kolor = [](std::uint32_t rgb) {
-        char t[8];
-        std::snprintf(t, sizeof t, "#%06x", static_cast<unsigned>(rgb));
-        return std::string(t);
+        std::string t = "#";
+        for (int przesuniecie = 20; przesuniecie >= 0; przesuniecie -= 4)
+            t += "0123456789abcdef"[(rgb >> przesuniecie) & 0xf];
+        return t;
     };
     std::vector<std::string> teksty = {kolor(zorvan::KOLOR_NAJLEPSZEGO_DECYZJI),
                                        kolor(zorvan::KOLOR_ZERA_DECYZJI)};

@@ -14,7 +14,7 @@ const wzor = document.getElementById("decyzja_wzor");
 
 const SVG = "http://www.w3.org/2000/svg";
 // The chart's drawing area in its own units: the axes' room on the left and below.
-const WYKRES = { szerokosc: 640, wysokosc: 310, lewo: 84, prawo: 628, gora: 30, dol: 262 };
+const WYKRES = { szerokosc: 640, wysokosc: 310, lewo: 104, prawo: 628, gora: 30, dol: 262 };
 
 // The texts of the packet read in order.
 function czytnik(teksty) {

@@ -79,14 +79,12 @@ TLiniaWykresuDecyzji linia(const TDecyzjaSystemu& d, int k, std::string_view opi
     l.wiek_odejscia_miesiecy = rok.wiek_odejscia_miesiecy;
     l.emerytura = *rok.emerytura;
     // The corners: today, k0's leaving (the line starts to fall), its own leaving (it starts to
-    // rise), the axis's end.
-    std::vector<int> wieki = {
-        od, d.lata[static_cast<std::size_t>(*d.pierwsze_lata)].wiek_odejscia_miesiecy,
-        rok.wiek_odejscia_miesiecy, do_};
-    std::sort(wieki.begin(), wieki.end());
-    wieki.erase(std::unique(wieki.begin(), wieki.end()), wieki.end());
+    // rise, at or after k0's), the axis's end; those within the axis, each once.
+    const int wieki[] = {od,
+                         d.lata[static_cast<std::size_t>(*d.pierwsze_lata)].wiek_odejscia_miesiecy,
+                         rok.wiek_odejscia_miesiecy, do_};
     for (const int wiek : wieki)
-        if (wiek >= od && wiek <= do_)
+        if (wiek >= od && wiek <= do_ && (l.punkty.empty() || wiek > l.punkty.back().wiek_miesiecy))
             l.punkty.push_back({wiek, roznica(d, k, wiek)});
     if (rok.wiek_zwrotu_miesiecy && k > *d.pierwsze_lata && *rok.wiek_zwrotu_miesiecy <= do_)
         l.zwrot_na_osi_miesiecy = static_cast<int>(*rok.wiek_zwrotu_miesiecy);
