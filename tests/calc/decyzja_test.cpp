@@ -1,6 +1,7 @@
 // The decision "Odejść czy zostać?": the example worked by hand, the edges of the model on real
 // runs and on field sets written by hand, the reading of the amounts with every kind of
 // separator, and the words.
+#include "../wspolne/przyklad_decyzji.h"
 #include "wypelnij_i_oblicz.h"
 #include "zorvan/decyzja.h"
 
@@ -14,11 +15,8 @@ namespace {
 using testy::PRZECINEK_SPACJA;
 using testy::Wejscia;
 
-// Pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school, age 47.
-const Wejscia PRZYKLAD = {{"dochod_brutto", "6200"}, {"podwyzka_brutto", "300"},
-                          {"lata_policja", "22"},    {"miesiace_policja", "4"},
-                          {"lata_at", "3"},          {"lata_szkola", "5"},
-                          {"lata_wiek", "47"}};
+// The worked example: pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school, age 47.
+const auto& PRZYKLAD = testy::WEJSCIA_PRZYKLADU_DECYZJI;
 
 struct TPrzebiegDecyzji {
     TPolaFormularza pola;
@@ -26,7 +24,8 @@ struct TPrzebiegDecyzji {
     std::map<std::string, std::string> teksty;
 };
 
-TPrzebiegDecyzji przebieg(Wejscia wejscia, const TSeparatory& sep = PRZECINEK_SPACJA,
+template <class TPary>
+TPrzebiegDecyzji przebieg(const TPary& wejscia, const TSeparatory& sep = PRZECINEK_SPACJA,
                           TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2026) {
     TPrzebiegDecyzji p{testy::wypelnij(wejscia), {}, {}};
     const TPrzebieg koniec = wykonaj_lapiac_blad(p.pola, sep, przepisy);
@@ -69,29 +68,8 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     const TPrzebiegDecyzji p = przebieg(PRZYKLAD);
     ASSERT_EQ(p.pola.emerytura_netto, "4 114,69");
     ASSERT_EQ(p.pola.stary[1], "4 403,91");
-    const std::pair<const char*, const char*> oczekiwane[] = {
-        {"stary_decyzja_od", "0"},
-        {"stary_najwyzsza_od", "3"},
-        {"stary_zwrot_1", "354"},
-        {"stary_zwrot_2", "366"},
-        {"stary_zwrot_3", "451"},
-        {"stary_najlepiej_do_75", "0"},
-        {"stary_suma_do_75", "1 382 535,84"},
-        {"stary_najlepiej_do_80", "2"},
-        {"stary_suma_do_80", "1 638 254,52"},
-        {"nowy_decyzja_od", "3"},
-        {"nowy_najwyzsza_od", "8"},
-        {"nowy_zwrot_1", "BRAK"},
-        {"nowy_zwrot_2", "BRAK"},
-        {"nowy_zwrot_3", ""},
-        {"nowy_zwrot_4", "NIGDY"},
-        {"nowy_zwrot_7", "NIGDY"},
-        {"nowy_zwrot_8", "1060"},
-        {"nowy_najlepiej_do_75", "3"},
-        {"nowy_suma_do_75", "1 341 582,00"},
-    };
-    for (const auto& [nazwa, tekst] : oczekiwane)
-        EXPECT_EQ(p.teksty.at(nazwa), tekst) << nazwa;
+    for (const auto& [nazwa, tekst] : testy::TEKSTY_PRZYKLADU_DECYZJI)
+        EXPECT_EQ(p.teksty.at(std::string(nazwa)), tekst) << nazwa;
 
     ASSERT_TRUE(p.decyzja);
     const TDecyzja& d = *p.decyzja;
@@ -443,7 +421,7 @@ TEST(Decyzja, ABreakEvenPastAHundredYearsIsNotSaidAsAnAge) {
 // README's officer (a) is best after 12 years counted to 80 and after 13 counted to 85.
 TEST(Decyzja, ThePayBackSentenceIsTheBestCountedToEighty) {
     const TPrzebiegDecyzji p =
-        przebieg({{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+        przebieg(Wejscia{{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
                  PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2009);
     ASSERT_EQ(p.teksty.at("stary_najlepiej_do_80"), "12");
     ASSERT_EQ(p.teksty.at("stary_najlepiej_do_85"), "13");

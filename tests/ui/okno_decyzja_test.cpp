@@ -2,6 +2,7 @@
 // worked example's figures, its texts against the window's own boxes and the decision's named
 // texts, the tax rules and the last run it follows, the refusal without results, and the second
 // page of the saved PDF.
+#include "../wspolne/przyklad_decyzji.h"
 #include "dane_okna.h"
 #include "najdluzszy_raport.h"
 #include "obsluga_menu.h"
@@ -49,10 +50,22 @@ using zorvan::testy::wpisz;
 // The worked example: pay 6200 + 300, 22 years 4 months of service, 3 years AT, 5 years of
 // school, age 47. Under 2026's tax rules the old system shows 4 114,69 today and 4 259,30,
 // 4 403,91, 4 471,94 after 1 … 3 years, and no more after.
-const Wejscia PRZYKLAD = {{"dochod_brutto", "6200"}, {"podwyzka_brutto", "300"},
-                          {"lata_policja", "22"},    {"miesiace_policja", "4"},
-                          {"lata_at", "3"},          {"lata_szkola", "5"},
-                          {"lata_wiek", "47"}};
+// Its inputs and its texts worked by hand are the table every front end's tests read
+// (przyklad_decyzji.inc).
+const Wejscia PRZYKLAD = [] {
+    Wejscia w;
+    for (const auto& [pole, tekst] : zorvan::testy::WEJSCIA_PRZYKLADU_DECYZJI)
+        w.emplace_back(pole.data(), QString::fromUtf8(tekst.data(), tekst.size()));
+    return w;
+}();
+
+// A named text worked by hand.
+QString tekst_przykladu(std::string_view nazwa) {
+    for (const auto& [n, tekst] : zorvan::testy::TEKSTY_PRZYKLADU_DECYZJI)
+        if (n == nazwa)
+            return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    return QStringLiteral("(not worked by hand)");
+}
 // Both systems pay: 28 years 7 months, age 50.
 const Wejscia OBA_SYSTEMY = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
                              {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
@@ -338,10 +351,10 @@ private slots:
         QCOMPARE(horyzonty.size(), 5u);
         QCOMPARE(horyzonty[1],
                  (QStringList{QStringLiteral("do 75 lat"), QStringLiteral("teraz (47 lat)"),
-                              QStringLiteral("1 382 535,84")}));
+                              tekst_przykladu("stary_suma_do_75")}));
         QCOMPARE(horyzonty[2],
                  (QStringList{QStringLiteral("do 80 lat"), QStringLiteral("za 2 lata (49 lat)"),
-                              QStringLiteral("1 638 254,52")}));
+                              tekst_przykladu("stary_suma_do_80")}));
         QCOMPARE(lata[1][NAJLEPIEJ], QStringLiteral("75 lat"));
         QCOMPARE(lata[3][NAJLEPIEJ], QStringLiteral("80, 85 i 90 lat"));
         QCOMPARE(lata[2][NAJLEPIEJ], QString());

@@ -11,15 +11,14 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { decyzjaJednego, decyzjeWsadem } from "./zorvan_calc.mjs";
 import { KROPKA_PRZECINEK, PRZECINEK_NBSP } from "./formaty_liczb.mjs";
+import { TEKSTY_PRZYKLADU, WEJSCIA_PRZYKLADU } from "./przyklad_decyzji.mjs";
 
 const PL_PL = { jezyk: "pl-PL", ...PRZECINEK_NBSP };
 const JEZYKI = [PL_PL, { jezyk: "en-US", ...KROPKA_PRZECINEK }];
 
-// 22 years 4 months of service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
-const PRZYKLAD = {
-    dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4",
-    lata_at: "3", lata_szkola: "5", lata_wiek: "47",
-};
+// The example worked by hand, from the table every front end's tests read: 22 years 4 months of
+// service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
+const PRZYKLAD = WEJSCIA_PRZYKLADU;
 const zZerami = (pola) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...pola });
 
 // In the page, for each officer in turn: chooses the tax rules, types the texts, presses START,
@@ -81,12 +80,9 @@ test("the officer worked by hand, 2026's tax rules: the section's texts are zorv
     assert.equal(strona.widoczna, true);
     assert.equal(strona.nazwanych, 60, "each of the sixty texts once");
     assert.deepEqual(strona.teksty, calc);
-    // Worked by hand: k0 = 0 and A = 564; serving 2 more years adds 289,22 a month and costs
-    // 24 · 4 114,69 = 98 752,56, paid back 24 + ⌈9 875 256 / 28 922⌉ = 366 months from today;
-    // counted to 80 (396 months from today), 4 403,91 · 372 = 1 638 254,52 beats 4 114,69 · 396 and
-    // 4 471,94 · 360; counted to 75 (336 months), leaving now is best.
-    const reka = { stary_decyzja_od: "0", stary_zwrot_2: "366", stary_najlepiej_do_80: "2", stary_suma_do_80: "1\u00a0638\u00a0254,52", stary_najlepiej_do_75: "0" };
-    for (const [nazwa, tekst] of Object.entries(reka))
+    // Worked by hand (przyklad_decyzji.inc): k0 = 0 and A = 564; serving 2 more years pays back
+    // 366 months from today; counted to 80 it is best, counted to 75 leaving now.
+    for (const [nazwa, tekst] of Object.entries(TEKSTY_PRZYKLADU))
         assert.equal(strona.teksty[nazwa], tekst, nazwa);
     const [stary] = strona.systemy;
     // The row of k = 2: the break-even shown as the age it comes at, the gains as amounts.
