@@ -14,7 +14,7 @@ const wzor = document.getElementById("decyzja_wzor");
 
 const SVG = "http://www.w3.org/2000/svg";
 // The chart's drawing area in its own units: the axes' room on the left and below.
-const WYKRES = { szerokosc: 640, wysokosc: 310, lewo: 104, prawo: 628, gora: 30, dol: 262 };
+const WYKRES = { szerokosc: 640, wysokosc: 316, lewo: 104, prawo: 628, gora: 30, dol: 262 };
 
 // The texts of the packet read in order.
 function czytnik(teksty) {
@@ -125,7 +125,7 @@ function narysujWykres(svg, legenda, w, opisOsiWieku) {
         rysunek.push(element("text", { x: lewo - 6, y: Number(py) + 4, "text-anchor": "end" }, tekst));
     }
     rysunek.push(element("text", { x: lewo, y: gora - 10 }, w.opisOsiKwot));
-    rysunek.push(element("text", { x: prawo, y: dol + 34, "text-anchor": "end" }, opisOsiWieku));
+    rysunek.push(element("text", { x: prawo, y: dol + 44, "text-anchor": "end" }, opisOsiWieku));
     rysunek.push(element("path", { d: `M${lewo} ${gora - 4}V${dol}H${prawo + 4}`, class: "os" }));
     legenda.replaceChildren();
     for (const { legenda: opis, styl, zwrot, punkty } of w.linie) {
