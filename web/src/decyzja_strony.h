@@ -29,8 +29,9 @@ namespace zorvan::web {
 //     the chart in the model's units (ages in months, amounts in grosze, decimal digits): the age
 //       axis's ends, the amount axis's ends, its caption; the number of amount marks, each its
 //       grosze and caption; the number of age marks, each its years and "1" for a horizon; the
-//       number of lines, each its legend, its style (the index of its rule in the style), its break-even on the axis in months (or empty), the
-//       number of its corners and each corner's age and amount.
+//       number of lines, each its legend, its style (the index of its rule in the style), its
+//       break-even on the axis in months (or empty), the number of its corners and each corner's
+//       age and amount.
 // Nothing when the run ends with a warning or an error: the page then shows no decision.
 std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSeparatory& separatory,
                                                TPrzepisyPodatkowe przepisy);
