@@ -217,6 +217,7 @@ const wstawki = {
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
     "@OPCJE_PODATKU@": opcjePodatku.join(""),
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
+    "@LICZBA_POL_DECYZJI@": odbierzPakiet(modulWasm, modulWasm._zorvan_liczba_pol_decyzji())[0],
     "@SKRYPT@": tekstSkryptu,
 };
 // A length of service as the window has it (uklad_okna.cpp): its caption, the years box and

@@ -9,6 +9,7 @@
 #include "decyzja_strony.h"
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/paleta_decyzji.h"
 
@@ -114,6 +115,13 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     for (const zorvan::TOpisPrzepisowPodatkowych& p : zorvan::PRZEPISY_PODATKOWE)
         nazwy.push_back(p.nazwa);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+}
+
+// How many named texts the decision adds to a CSV file (decimal digits): the build writes the
+// count into the file's option. Only the build calls it; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_liczba_pol_decyzji() {
+    const std::string liczba = std::to_string(zorvan::LICZBA_POL_DECYZJI);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu({liczba}));
 }
 
 // The decision's palette (zorvan/paleta_decyzji.h) as the page's style writes it: the highlight
