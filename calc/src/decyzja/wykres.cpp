@@ -69,8 +69,9 @@ std::string legenda(const TDecyzjaSystemu& d, int k, std::string_view opis) {
     return t + ")";
 }
 
-TLiniaWykresuDecyzji linia(const TDecyzjaSystemu& d, int k, std::string_view opis, int od,
-                           int do_) {
+// The line of leaving after k further years on an age axis from `dzis` to `koniec_osi` months.
+TLiniaWykresuDecyzji linia(const TDecyzjaSystemu& d, int k, std::string_view opis, int dzis,
+                           int koniec_osi) {
     const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(k)];
     TLiniaWykresuDecyzji l;
     l.lata_dalsze = k;
@@ -80,13 +81,14 @@ TLiniaWykresuDecyzji linia(const TDecyzjaSystemu& d, int k, std::string_view opi
     l.emerytura = *rok.emerytura;
     // The corners: today, k0's leaving (the line starts to fall), its own leaving (it starts to
     // rise, at or after k0's), the axis's end; those within the axis, each once.
-    const int wieki[] = {od,
+    const int wieki[] = {dzis,
                          d.lata[static_cast<std::size_t>(*d.pierwsze_lata)].wiek_odejscia_miesiecy,
-                         rok.wiek_odejscia_miesiecy, do_};
+                         rok.wiek_odejscia_miesiecy, koniec_osi};
     for (const int wiek : wieki)
-        if (wiek >= od && wiek <= do_ && (l.punkty.empty() || wiek > l.punkty.back().wiek_miesiecy))
+        if (wiek >= dzis && wiek <= koniec_osi &&
+            (l.punkty.empty() || wiek > l.punkty.back().wiek_miesiecy))
             l.punkty.push_back({wiek, roznica(d, k, wiek)});
-    if (rok.wiek_zwrotu_miesiecy && k > *d.pierwsze_lata && *rok.wiek_zwrotu_miesiecy <= do_)
+    if (rok.wiek_zwrotu_miesiecy && k > *d.pierwsze_lata && *rok.wiek_zwrotu_miesiecy <= koniec_osi)
         l.zwrot_na_osi_miesiecy = static_cast<int>(*rok.wiek_zwrotu_miesiecy);
     return l;
 }
