@@ -181,9 +181,27 @@ const tabeleSystemow = odbierzPakiet(modulWasm, modulWasm._zorvan_nazwy_systemow
 let tekstStylu = czytaj(styl);
 for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
     tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
+
+// The decision's palette from the calculation, as the window draws it: a rule for each line,
+// its dash in widths of the line made into the page's lengths.
+const GRUBOSC_LINII_DECYZJI = 2.5;
+const [kolorNajlepszego, kolorZera, ...styleLinii] = odbierzPakiet(modulWasm, modulWasm._zorvan_paleta_decyzji());
+const regulyLinii = [];
+for (let n = 0; n < styleLinii.length / 2; ++n) {
+    const [kolor, kreska] = styleLinii.slice(2 * n, 2 * n + 2);
+    const dlugosci = kreska === "" ? "none" : kreska.split(" ").map((d) => Number(d) * GRUBOSC_LINII_DECYZJI).join(" ");
+    regulyLinii.push(`.linia_${n} {\n    stroke: ${kolor};\n    stroke-dasharray: ${dlugosci};\n}`);
+}
+for (const [nazwa, wartosc] of Object.entries({
+    GRUBOSC_LINII_DECYZJI,
+    STYLE_LINII_DECYZJI: regulyLinii.join("\n\n"),
+    KOLOR_NAJLEPSZEGO_DECYZJI: kolorNajlepszego,
+    KOLOR_ZERA_DECYZJI: kolorZera,
+}))
+    tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
 const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
 if (nieznany !== null)
-    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js`);
+    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js or of the decision's palette`);
 
 for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
     if (tekst.toLowerCase().includes(koniec))
@@ -199,6 +217,7 @@ const wstawki = {
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
     "@OPCJE_PODATKU@": opcjePodatku.join(""),
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
+    "@LICZBA_POL_DECYZJI@": odbierzPakiet(modulWasm, modulWasm._zorvan_liczba_pol_decyzji())[0],
     "@SKRYPT@": tekstSkryptu,
 };
 // A length of service as the window has it (uklad_okna.cpp): its caption, the years box and

@@ -1,5 +1,6 @@
 #include "zorvan/cli/pomoc.h"
 
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
@@ -61,6 +62,41 @@ std::string opis_opcji_podatku() {
     return zawin("  --podatek=R     ", tekst);
 }
 
+// The decision's names in the text of --decyzja, as the calculation makes them: each @NAME@ of
+// `t` becomes the names of the first system with S for the system's name, the counts and the
+// systems' order.
+void opisz_nazwy_decyzji(std::string& t) {
+    const auto& nazwy = nazwy_pol_decyzji();
+    const std::string pierwszy(nazwa_systemu(SYSTEMY.front()));
+    const auto jako_s = [&](std::size_t pole) {
+        std::string nazwa(nazwy[pole]);
+        return "S" + nazwa.substr(pierwszy.size());
+    };
+    std::string systemy, horyzonty;
+    for (const TSystem s : SYSTEMY)
+        systemy += (systemy.empty() ? "" : " and then ") + std::string(nazwa_systemu(s));
+    for (const int h : HORYZONTY_DECYZJI)
+        horyzonty += (horyzonty.empty() ? "" : ", ") + std::to_string(h);
+    const std::string najlepiej = jako_s(pole_najlepszych(0)), suma = jako_s(pole_sumy(0));
+    const std::pair<std::string_view, std::string> zamiany[] = {
+        {"@LAT@", std::to_string(LATA_PROGNOZY + 1)},
+        {"@POL@", std::to_string(LICZBA_POL_DECYZJI)},
+        {"@SYSTEMY@", systemy},
+        {"@PIERWSZE@", jako_s(POLE_PIERWSZYCH_LAT)},
+        {"@NAJWYZSZA@", jako_s(POLE_LAT_NAJWYZSZEJ)},
+        {"@ZWROT_1@", jako_s(pole_zwrotu(1))},
+        {"@ZWROT_N@", jako_s(pole_zwrotu(LATA_PROGNOZY))},
+        // The horizon's figure stands as H.
+        {"@NAJLEPIEJ@", najlepiej.substr(0, najlepiej.rfind('_') + 1) + "H"},
+        {"@SUMA@", suma.substr(0, suma.rfind('_') + 1) + "H"},
+        {"@HORYZONTY@", horyzonty},
+    };
+    for (const auto& [znacznik, tekst] : zamiany)
+        for (std::size_t i = t.find(znacznik); i != std::string::npos;
+             i = t.find(znacznik, i + tekst.size()))
+            t.replace(i, znacznik.size(), tekst);
+}
+
 } // namespace
 
 std::string lista_przepisow_podatkowych(std::string_view po_domyslnych) {
@@ -111,18 +147,18 @@ Options:
                   as the results write them, caps and rules TAK or NIE, BRAK
                   for a result the rules withhold; every text empty when the
                   run ended with a warning or an error
-  --decyzja       also "leave now or serve on?" for both systems, from the 21
-                  net pensions each shows: 60 more lines NAME<TAB>TEXT after
-                  the 47 and after --szczegoly's 55 (with --csv, 60 more
-                  columns there), for stary and then nowy (S):
-                    S_decyzja_od   the fewest further years with a pension
-                    S_najwyzsza_od the fewest further years to the highest
-                    S_zwrot_1 ... S_zwrot_20   after k more years, the months
+  --decyzja       also "leave now or serve on?" for both systems, from the @LAT@
+                  net pensions each shows: @POL@ more lines NAME<TAB>TEXT after
+                  the 47 and after --szczegoly's 55 (with --csv, @POL@ more
+                  columns there), for @SYSTEMY@ (S):
+                    @PIERWSZE@   the fewest further years with a pension
+                    @NAJWYZSZA@ the fewest further years to the highest
+                    @ZWROT_1@ ... @ZWROT_N@   after k more years, the months
                                    from today until the higher pension has
                                    paid back the pension not drawn meanwhile;
                                    NIGDY when it is not higher, BRAK without
-                                   a pension, empty for S_decyzja_od itself
-                    S_najlepiej_do_H, S_suma_do_H for H = 75, 80, 85, 90: the
+                                   a pension, empty for @PIERWSZE@ itself
+                    @NAJLEPIEJ@, @SUMA@ for H = @HORYZONTY@: the
                                    further years that draw the most in total
                                    until age H, and that total (BRAK when H
                                    comes before the earliest leaving)
@@ -136,6 +172,7 @@ Options:
   --version       the version
 
 Input fields:)";
+    opisz_nazwy_decyzji(t);
     for (std::size_t i = 0; i < NAZWY_POL_WEJSCIOWYCH.size(); ++i) {
         t += i % 4 == 0 ? "\n  " : " ";
         t += NAZWY_POL_WEJSCIOWYCH[i];

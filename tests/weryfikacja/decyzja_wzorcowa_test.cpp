@@ -10,6 +10,7 @@
 #include "oficerowie.h"
 #include "wzorcowy_odczyt.h"
 #include "zorvan/decyzja.h"
+#include "zorvan/decyzja_wsadu.h"
 #include "zorvan/obliczenia.h"
 
 #include <bit>
@@ -249,9 +250,9 @@ std::vector<std::string> teksty_wzorca(const TPolaFormularza& pola, TKoniecPrzeb
 
 TEST(DecyzjaWzorcowa, TheNamesAreTheRules) {
     const auto nazwy = nazwy_wzorca();
-    ASSERT_EQ(nazwy.size(), NAZWY_POL_DECYZJI.size());
+    ASSERT_EQ(nazwy.size(), nazwy_pol_decyzji().size());
     for (std::size_t i = 0; i < nazwy.size(); ++i)
-        EXPECT_EQ(NAZWY_POL_DECYZJI[i], nazwy[i]);
+        EXPECT_EQ(nazwy_pol_decyzji()[i], nazwy[i]);
 }
 
 TEST(DecyzjaWzorcowa, TheAgeInMonthsFromTheFloatsBits) {

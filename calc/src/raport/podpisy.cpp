@@ -1,15 +1,11 @@
 #include "raport/podpisy.h"
 
+#include "odmiana.h"
+
 namespace zorvan {
 
 std::string lata_slownie(int k) {
-    // Polish plural: 1 rok; 2-4, 22-24 lata; otherwise lat (5-21, 25-...).
-    const int jednosci = k % 10;
-    const int dziesiatki = k % 100 / 10;
-    const char* slowo = k == 1                                                ? "rok"
-                        : (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) ? "lata"
-                                                                              : "lat";
-    return std::to_string(k) + " " + slowo;
+    return std::to_string(k) + " " + std::string(detail::LATA.po_liczbie(k));
 }
 
 } // namespace zorvan
