@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# Sourced by script/build, script/przenosnosc and script/web (not run on its own): when ccache is
-# installed, every compiler of every build (GCC, clang, the aarch64 cross GCC, Emscripten's em++)
-# runs through it, so that a second build of the same sources, also in a fresh clone in another
-# folder, takes its objects from the cache.
+# Sourced by script/build, script/run, script/przenosnosc and script/web (not run on its own): when
+# ccache is installed, every compiler of every build (GCC, clang, the aarch64 and MinGW-w64 cross
+# GCCs, Emscripten's em++) runs through it, so that a second build of the same sources, also in a
+# fresh clone in another folder, takes its objects from the cache.
 #   ZORVAN_CCACHE=0 script/test     builds without the cache
 # CMake takes the launcher from these variables when a build directory is configured.
 if [ "${ZORVAN_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then

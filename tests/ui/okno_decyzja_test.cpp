@@ -2,6 +2,7 @@
 // worked example's figures, its texts against the window's own boxes and the decision's named
 // texts, the tax rules and the last run it follows, the refusal without results, and the second
 // page of the saved PDF.
+#include "../wspolne/kwota_w_kazdym_polu.h"
 #include "../wspolne/przyklad_decyzji.h"
 #include "dane_okna.h"
 #include "najdluzszy_raport.h"
@@ -15,9 +16,6 @@
 #include "zorvan/raport_qt/rysuj_decyzje.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +23,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -67,10 +64,8 @@ QString tekst_przykladu(std::string_view nazwa) {
     return QStringLiteral("(not worked by hand)");
 }
 // Both systems pay: 28 years 7 months, age 50.
-const Wejscia OBA_SYSTEMY = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
-                             {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
-                             {"miesiace_policja", "7"}, {"lata_at", "2"},
-                             {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+const Wejscia OBA_SYSTEMY(zorvan::testy::KWOTA_W_KAZDYM_POLU.begin(),
+                          zorvan::testy::KWOTA_W_KAZDYM_POLU.end());
 
 // Two years of service at 25: no pension under either system, today or after 20 more years.
 const Wejscia BEZ_EMERYTURY = {
@@ -190,15 +185,6 @@ QString tekst_nazwany(const std::array<std::string, zorvan::LICZBA_POL_DECYZJI>&
     return QStringLiteral("(no such name)");
 }
 
-QString pdf(const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(argumenty.front(), argumenty.mid(1));
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return QStringLiteral("failed: ") + argumenty.join(' ') + ' ' +
-               QString::fromLocal8Bit(proces.readAllStandardError());
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
-
 // Blanks of any kind, as pdftotext lays a line out, made one.
 QString jedna_spacja(QString tekst) {
     return tekst.replace(QRegularExpression(QStringLiteral("[ \\x{a0}\\x{202f}]+")),
@@ -211,11 +197,6 @@ Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
-
-    std::vector<zorvan::testy::TObrazDialogu> dialogi() {
-        straz_.sprawdz();
-        return std::exchange(dialogi_, {});
-    }
 
     // Opens the menu with Shift+F10 on START, goes up to its last entry and takes it; the dialog
     // that opens is looked at and closed with Escape.
@@ -453,31 +434,14 @@ private slots:
         okno_->ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe::rok_2026);
         wpisz(*okno_, PRZYKLAD);
         start(*okno_);
-        straz_.ustaw_odpowiedz([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (dialog == nullptr) {
-                w->close();
-                return;
-            }
-            dialog->selectFile(plik);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        okno_->lata_wiek->setFocus(Qt::OtherFocusReason);
-        QTest::keySequence(okno_->lata_wiek, QKeySequence(Qt::CTRL | Qt::Key_S));
-        straz_.ustaw_odpowiedz({});
-        QCOMPARE(dialogi().size(), 1u);
-        QVERIFY(QFileInfo::exists(plik));
-        const QString info = pdf({QStringLiteral("pdfinfo"), plik});
+        zapisz_pdf(plik);
+        if (QTest::currentTestFailed())
+            return;
+        const QString info = wyjscie_programu({QStringLiteral("pdfinfo"), plik});
         QVERIFY2(QRegularExpression(QStringLiteral("\\nPages:\\s+2\\n")).match(info).hasMatch(),
                  qPrintable(info));
-        const QString pierwsza =
-            jedna_spacja(pdf({QStringLiteral("pdftotext"), QStringLiteral("-f"),
-                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                              QStringLiteral("-layout"), plik, QStringLiteral("-")}));
-        const QString druga =
-            jedna_spacja(pdf({QStringLiteral("pdftotext"), QStringLiteral("-f"),
-                              QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
-                              QStringLiteral("-layout"), plik, QStringLiteral("-")}));
+        const QString pierwsza = jedna_spacja(tekst_pdf(plik, 1));
+        const QString druga = jedna_spacja(tekst_pdf(plik, 2));
         QVERIFY2(!pierwsza.contains(TYTUL), qPrintable(pierwsza));
         for (const QString& tekst :
              {TYTUL, QStringLiteral("stary system"), QStringLiteral("nowy system"),

@@ -226,16 +226,14 @@ private slots:
             start(*okno_);
             okno_->dochod_brutto->setText(dochod);
             start(*okno_);
-            straz_.sprawdz();
-            QCOMPARE(std::exchange(dialogi_, {}).size(), std::size_t(bledy));
+            QCOMPARE(dialogi().size(), std::size_t(bledy));
             QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
         }
         const Teksty przed = teksty_wynikow(*okno_);
         przelacz(Droga::shift_f10, false);
         QCOMPARE(okno_->windowTitle(), TYTUL_2026);
         QCOMPARE(teksty_wynikow(*okno_), przed);
-        straz_.sprawdz();
-        QCOMPARE(dialogi_.size(), 0u);
+        QCOMPARE(dialogi().size(), 0u);
 
         wpisz(*okno_, OFICER_A);
         start(*okno_);

@@ -59,7 +59,8 @@ public:
 };
 
 // The text the error box shows for a message: a full stop is appended unless the message is
-// empty or its last character's code is 46 (the full stop) or less.
+// empty or its last character's code is 46 (the full stop) or less (examples checked by
+// tests/calc/przyklady_naglowkow_test.cpp):
 //   "Floating point overflow"  -> "Floating point overflow."
 //   "Done."                    -> "Done."
 //   "Why?!"                    -> "Why?!"      ('!' is 33)

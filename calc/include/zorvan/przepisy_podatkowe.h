@@ -18,7 +18,8 @@
 //             Rounded to whole złoty the same way, and never below zero.
 //
 // For a gross pension of 1 733,33: 2009 gives a tax of 131,00, 2026 a tax of 0,00 (12 % of 1 733
-// is 207,96, less 300); for 26 000,00: 2009 gives 2 619,00, 2026 gives 6 020,00.
+// is 207,96, less 300); for 26 000,00: 2009 gives 2 619,00, 2026 gives 6 020,00
+// (tests/calc/przyklady_naglowkow_test.cpp).
 #pragma once
 
 #include <cstddef>

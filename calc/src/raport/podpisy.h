@@ -15,7 +15,7 @@ namespace zorvan::detail {
 extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH;
 
 // The caption of result field i (in NAZWY_POL_WYNIKOWYCH order), e.g. "Kasa chorych",
-// "Stary system – 2 lata dalszej służby".
+// "Stary system – 2 lata dalszej służby" (tests/calc/przyklady_naglowkow_test.cpp).
 std::string podpis_pola_wynikowego(std::size_t i);
 
 } // namespace zorvan::detail
