@@ -30,14 +30,14 @@ TEST(NazwyUstawy, TheViewInItsOrder) {
 // The decision's sixty names are one block of thirty per system, each the system's name, an
 // underscore and the same suffix; the law's series gets that block once more under "ustawa".
 TEST(NazwyUstawy, TheDecisionsBlockOfOneSystemUnderUstawa) {
-    ASSERT_EQ(NAZWY_POL_DECYZJI.size(), SYSTEMY.size() * NAZWY_POL_DECYZJI_USTAWY.size());
+    ASSERT_EQ(nazwy_pol_decyzji().size(), SYSTEMY.size() * NAZWY_POL_DECYZJI_USTAWY.size());
     const std::string przedrostek = "ustawa_";
     for (std::size_t j = 0; j < NAZWY_POL_DECYZJI_USTAWY.size(); ++j) {
         const std::string nazwa(NAZWY_POL_DECYZJI_USTAWY[j]);
         ASSERT_EQ(nazwa.rfind(przedrostek, 0), 0u) << nazwa;
         const std::string koncowka = nazwa.substr(przedrostek.size());
         for (std::size_t s = 0; s < SYSTEMY.size(); ++s)
-            EXPECT_EQ(NAZWY_POL_DECYZJI[s * NAZWY_POL_DECYZJI_USTAWY.size() + j],
+            EXPECT_EQ(nazwy_pol_decyzji()[s * NAZWY_POL_DECYZJI_USTAWY.size() + j],
                       std::string(nazwa_systemu(SYSTEMY[s])) + "_" + koncowka);
     }
     EXPECT_EQ(NAZWY_POL_DECYZJI_USTAWY.front(), "ustawa_decyzja_od");
@@ -55,7 +55,7 @@ TEST(NazwyUstawy, NoNameOfAnyListTwice) {
     dodaj(NAZWY_POL_WEJSCIOWYCH);
     dodaj(NAZWY_POL_WYNIKOWYCH);
     dodaj(NAZWY_SZCZEGOLOW);
-    dodaj(NAZWY_POL_DECYZJI);
+    dodaj(nazwy_pol_decyzji());
     dodaj(NAZWY_POL_USTAWY);
     dodaj(NAZWY_POL_DECYZJI_USTAWY);
     EXPECT_EQ(nazwy.size(), wszystkich);

@@ -33,7 +33,7 @@ template <class F> constexpr void kazda_nazwa_ustawy(F&& nazwa) {
             nazwa(rdzen, k);
 }
 
-// The same for the decision over the law's series, in NAZWY_POL_DECYZJI's order for one system.
+// The same for the decision over the law's series, in nazwy_pol_decyzji()'s order for one system.
 template <class F> constexpr void kazda_nazwa_decyzji_ustawy(F&& nazwa) {
     nazwa("ustawa_decyzja_od", -1);
     nazwa("ustawa_najwyzsza_od", -1);
