@@ -6,15 +6,8 @@
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
-    for (auto pole :
-         {&TPolaFormularza::podstawa, &TPolaFormularza::wysluga, &TPolaFormularza::emerytura_brutto,
-          &TPolaFormularza::kasa_chorych, &TPolaFormularza::podatek_dochodowy,
-          &TPolaFormularza::emerytura_netto, &TPolaFormularza::emerytura_netto_nowa})
-        (pola.*pole).clear();
-    for (std::string& pole : pola.stary)
-        pole.clear();
-    for (std::string& pole : pola.nowy)
-        pole.clear();
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        pole_wynikowe(pola, i).clear();
 }
 
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
@@ -27,7 +20,7 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
     if (!dane)
         return TStanObliczen::ostrzezenie;
     TWarianty warianty(*dane, przepisy);
-    wynik_stary_dzis(pola, warianty, sep);
+    wynik_dzis_w_grupie(pola, warianty, sep);
     for (const TSystem system : SYSTEMY)
         prognozy(pola, warianty, system, sep);
     return TStanObliczen::wyniki;

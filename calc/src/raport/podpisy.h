@@ -16,6 +16,10 @@ extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WE
 
 // The caption of result field i (in NAZWY_POL_WYNIKOWYCH order), e.g. "Kasa chorych",
 // "Stary system – 2 lata dalszej służby".
+// The systems' captions come from podpis_systemu. Throws std::out_of_range for another i.
 std::string podpis_pola_wynikowego(std::size_t i);
+
+// A system's caption at the start of a sentence: "stary system" → "Stary system".
+std::string z_wielkiej_litery(std::string_view podpis);
 
 } // namespace zorvan::detail
