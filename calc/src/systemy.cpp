@@ -43,6 +43,14 @@ std::string_view podpis_systemu(TSystem system) {
     return detail::parametry_systemu(system).podpis;
 }
 
+std::string podpis_systemu_z_wielkiej(TSystem system) {
+    std::string tekst(podpis_systemu(system));
+    // The systems' captions begin with a Latin letter.
+    if (!tekst.empty() && tekst.front() >= 'a' && tekst.front() <= 'z')
+        tekst.front() = static_cast<char>(tekst.front() - 'a' + 'A');
+    return tekst;
+}
+
 std::array<std::string, LATA_PROGNOZY>& pola_dalszej_sluzby(TPolaFormularza& pola, TSystem system) {
     return pola.*pokazywany(system).pola_dalsze;
 }

@@ -28,6 +28,9 @@ std::string_view nazwa_systemu(TSystem system);
 // it: "stary system", "nowy system".
 std::string_view podpis_systemu(TSystem system);
 
+// The same at the start of a sentence or as a heading: "Stary system", "Nowy system".
+std::string podpis_systemu_z_wielkiej(TSystem system);
+
 // The fields of the system's net pension after 1 … 20 further years: element k − 1 is the field
 // of k ("stary1" … "stary20" or "nowy1" … "nowy20"). For a loop over the years that picks the
 // system once. Throws std::out_of_range for a system that is not shown.

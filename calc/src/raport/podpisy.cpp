@@ -52,19 +52,11 @@ std::string podpis_pola_wynikowego(std::size_t i) {
     const std::optional<TPolozeniePolaNetto> polozenie = polozenie_pola_netto(i);
     if (!polozenie)
         throw std::out_of_range("result field index");
-    const std::string_view system = podpis_systemu(SYSTEMY[polozenie->system]);
+    const TSystem system = SYSTEMY[polozenie->system];
     if (polozenie->lata_dalsze == 0)
-        return "Emerytura na rękę – " + std::string(system);
-    return z_wielkiej_litery(system) + " – " + lata_slownie(polozenie->lata_dalsze) +
+        return "Emerytura na rękę – " + std::string(podpis_systemu(system));
+    return podpis_systemu_z_wielkiej(system) + " – " + lata_slownie(polozenie->lata_dalsze) +
            " dalszej służby";
-}
-
-std::string z_wielkiej_litery(std::string_view podpis) {
-    std::string tekst(podpis);
-    // The systems' names begin with a Latin letter.
-    if (!tekst.empty() && tekst.front() >= 'a' && tekst.front() <= 'z')
-        tekst.front() = static_cast<char>(tekst.front() - 'a' + 'A');
-    return tekst;
 }
 
 } // namespace zorvan::detail

@@ -19,7 +19,4 @@ extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WE
 // The systems' captions come from podpis_systemu. Throws std::out_of_range for another i.
 std::string podpis_pola_wynikowego(std::size_t i);
 
-// A system's caption at the start of a sentence: "stary system" → "Stary system".
-std::string z_wielkiej_litery(std::string_view podpis);
-
 } // namespace zorvan::detail

@@ -35,7 +35,7 @@ TTabelaDecyzji tabela_systemu(const TDecyzjaSystemu& system,
                               const TSeparatory& sep) {
     TTabelaDecyzji t;
     const std::string przedrostek = std::string(nazwa_systemu(system.system)) + "_";
-    t.tytul = napis_utf8(std::string(nazwa_systemu(system.system))) + QStringLiteral(" system");
+    t.tytul = napis_utf8(std::string(podpis_systemu(system.system)));
     t.odpowiedz = napis_utf8(system.odpowiedz);
     switch (system.stan) {
     case TStanDecyzji::kwoty:
