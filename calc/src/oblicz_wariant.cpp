@@ -198,8 +198,10 @@ double zaokraglij(TZaokraglenie zaokraglenie, double kwota) {
 //                - deductible, in the highest bracket whose threshold the base exceeds;
 //   tax        = the rounding of that, or 0 where the rules allow no tax below zero.
 // It gives the bits of each set's own formula because the terms a set does not have vanish
-// exactly: in the first bracket base - 0 is the base (-0 stays -0); tax up to the threshold -
-// reduction is computed exactly (0 - 46,34 is a negation, 1200 - 300 is 900), and adding a
+// exactly: in the first bracket base - 0 is the base (-0 stays -0; every scale starts at 0, which
+// tabela_przepisow_spojna checks); tax up to the threshold - reduction is computed exactly (0 -
+// 46,34 is a negation, 1200 - 300 is 900; kwoty_przedzialow_dokladne checks it for every set's
+// brackets when the table compiles), and adding a
 // negated amount is the subtraction of it, bit for bit (18 % of gross - 46,34); and where nothing
 // is deducted, x - (+0) is x for every x, -0 included. 2009: ((gross * 0,18) - 46,34) -
 // deductible; 2026: (base * 0,12) - 300, above 10 000 ((base - 10 000) * 0,32) + 900.
