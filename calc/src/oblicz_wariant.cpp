@@ -56,6 +56,10 @@ float miesiace(float lata, float mies) {
 // `rozbij_wariant` chains them all and keeps every stored value; both reach the shown amounts
 // through these same expressions, so a breakdown cannot disagree with the boxes.
 
+[[noreturn, gnu::cold, gnu::noinline]] void nieznana_podstawa() {
+    throw std::logic_error("oblicz_podstawe: no such base");
+}
+
 // 1. The base of the system's kind.
 float oblicz_podstawe(TRodzajPodstawy rodzaj, const TLiczbyFormularza& d) {
     switch (rodzaj) {
@@ -64,7 +68,7 @@ float oblicz_podstawe(TRodzajPodstawy rodzaj, const TLiczbyFormularza& d) {
         return do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * ext(13)) *
                               JEDNA_DWUNASTA);
     }
-    throw std::logic_error("oblicz_podstawe: no such base");
+    nieznana_podstawa();
 }
 
 std::size_t indeks_podstawy(TRodzajPodstawy rodzaj) {

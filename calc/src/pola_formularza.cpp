@@ -22,16 +22,36 @@ constexpr std::array<Wskaznik, LICZBA_POL_WEJSCIOWYCH> WEJSCIA = {
     &TPolaFormularza::miesiace_szkola,    &TPolaFormularza::lata_wiek,
 };
 
+// Where each result field lives, in clearing order: a member of its own, or an element of a
+// system's further years. Written from the rows once, so that a look-up by position is one load.
+struct TMiejscePola {
+    std::string TPolaFormularza::*pole = nullptr;
+    std::array<std::string, LATA_PROGNOZY> TPolaFormularza::*dalsze = nullptr;
+    std::size_t k = 0; // the element of `dalsze`
+};
+
+constexpr std::array<TMiejscePola, LICZBA_POL_WYNIKOWYCH> MIEJSCA_WYNIKOW = [] {
+    std::array<TMiejscePola, LICZBA_POL_WYNIKOWYCH> miejsca{};
+    for (std::size_t i = 0; i < LICZBA_POL_GRUPY_WYNIKOW; ++i)
+        miejsca[i].pole = detail::POLA_GRUPY_WYNIKOW[i].second;
+    for (std::size_t i = LICZBA_POL_GRUPY_WYNIKOW; i < LICZBA_POL_WYNIKOWYCH; ++i) {
+        const detail::TPolozeniePolaNetto polozenie = *detail::polozenie_pola_netto(i);
+        const detail::TParametrySystemu& s = detail::PARAMETRY_SYSTEMOW[polozenie.system];
+        if (polozenie.lata_dalsze == 0) {
+            miejsca[i].pole = s.pole_dzis;
+        } else {
+            miejsca[i].dalsze = s.pola_dalsze;
+            miejsca[i].k = static_cast<std::size_t>(polozenie.lata_dalsze - 1);
+        }
+    }
+    return miejsca;
+}();
+
 template <class Pola> auto& wynikowe(Pola& pola, std::size_t i) {
-    if (i < LICZBA_POL_GRUPY_WYNIKOW)
-        return pola.*detail::POLA_GRUPY_WYNIKOW[i].second;
-    const auto polozenie = detail::polozenie_pola_netto(i);
-    if (!polozenie)
+    if (i >= LICZBA_POL_WYNIKOWYCH)
         throw std::out_of_range("result field index");
-    const detail::TParametrySystemu& s = detail::PARAMETRY_SYSTEMOW[polozenie->system];
-    if (polozenie->lata_dalsze == 0)
-        return pola.*s.pole_dzis;
-    return (pola.*s.pola_dalsze)[static_cast<std::size_t>(polozenie->lata_dalsze - 1)];
+    const TMiejscePola& m = MIEJSCA_WYNIKOW[i];
+    return m.pole != nullptr ? pola.*m.pole : (pola.*m.dalsze)[m.k];
 }
 
 // The position of `nazwa` in a table of names: every lookup of a field by its name ends here.

@@ -1,3 +1,4 @@
+#include "pola_wynikowe.h"
 #include "rozszerzona/precyzja_x87.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -6,8 +7,14 @@
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
-    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        pole_wynikowe(pola, i).clear();
+    // In clearing order, member by member: a run clears them all each time.
+    for (const auto& [nazwa, pole] : detail::POLA_GRUPY_WYNIKOW)
+        (pola.*pole).clear();
+    for (const detail::TParametrySystemu& s : detail::wiersze_pokazywane())
+        (pola.*s.pole_dzis).clear();
+    for (const detail::TParametrySystemu& s : detail::wiersze_pokazywane())
+        for (std::string& pole : pola.*s.pola_dalsze)
+            pole.clear();
 }
 
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
