@@ -71,6 +71,12 @@ TEST_P(Przepisy2026, TodaysTextsUnderEveryRules) {
         TPolaFormularza pola = o.wejscia;
         ASSERT_EQ(wykonaj_obliczenia(pola, PRZECINEK_SPACJA, p.przepisy), TStanObliczen::wyniki);
         const testy::TKwotyPodatku& k = o.liczby.pod(p.przepisy);
+        // The two officers at the edges of 2026's rounding are written here, not in the shared
+        // table: a further set needs their figures too.
+        if (k.netto == nullptr) {
+            ADD_FAILURE() << o.liczby.nazwa << ": no figures under " << p.nazwa;
+            continue;
+        }
         EXPECT_EQ(pola.emerytura_brutto, o.liczby.brutto) << p.nazwa;
         EXPECT_EQ(pola.kasa_chorych, k.kasa_chorych) << p.nazwa;
         EXPECT_EQ(pola.podatek_dochodowy, k.podatek) << p.nazwa;
