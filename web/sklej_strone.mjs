@@ -161,7 +161,7 @@ const dalszeSystemy = systemy.slice(2);
 const naglowekDalszego = ({ naglowek }) => naglowek.toLocaleUpperCase("pl");
 const naglowkiDalszychSystemow = dalszeSystemy.map(
     (s) =>
-        `<th scope="col">${naglowekDalszego(s)}<br>` +
+        `<th class="dalszy_system" scope="col">${naglowekDalszego(s)}<br>` +
         `<output id="${s.poleDzis}" aria-label="${naglowekDalszego(s)}, dziś"></output></th>`
 );
 

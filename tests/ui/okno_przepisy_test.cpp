@@ -26,7 +26,6 @@
 #include <QToolTip>
 
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -145,18 +144,21 @@ private slots:
         const auto rok_2027 = [] {
             zorvan::TOpisPrzepisowPodatkowych p =
                 zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2026);
-            p.przepisy = static_cast<TPrzepisyPodatkowe>(zorvan::LICZBA_PRZEPISOW_PODATKOWYCH);
+            p.przepisy = static_cast<TPrzepisyPodatkowe>(2);
             p.nazwa = "2027";
             return p;
         }();
         const auto rok_2028 = [&] {
             zorvan::TOpisPrzepisowPodatkowych p = rok_2027;
-            p.przepisy = static_cast<TPrzepisyPodatkowe>(zorvan::LICZBA_PRZEPISOW_PODATKOWYCH + 1);
+            p.przepisy = static_cast<TPrzepisyPodatkowe>(3);
             p.nazwa = "2028";
             return p;
         }();
-        const std::vector<zorvan::TOpisPrzepisowPodatkowych> dwa(
-            std::begin(zorvan::PRZEPISY_PODATKOWE), std::end(zorvan::PRZEPISY_PODATKOWE));
+        // The tables of the test, whatever the calculation's holds: 2009's and 2026's rows, then
+        // copies of 2026's under further values.
+        const std::vector<zorvan::TOpisPrzepisowPodatkowych> dwa = {
+            zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2009),
+            zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2026)};
         std::vector<zorvan::TOpisPrzepisowPodatkowych> trzy = dwa;
         trzy.push_back(rok_2027);
         std::vector<zorvan::TOpisPrzepisowPodatkowych> cztery = trzy;
