@@ -70,7 +70,7 @@ TEST_P(Przepisy2026, TodaysTextsUnderEveryRules) {
     for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
         TPolaFormularza pola = o.wejscia;
         ASSERT_EQ(wykonaj_obliczenia(pola, PRZECINEK_SPACJA, p.przepisy), TStanObliczen::wyniki);
-        const testy::TKwotyPodatku& k = o.liczby.pod(p.przepisy);
+        const testy::TKwotyPodatku k = o.liczby.pod(p.przepisy);
         // The two officers at the edges of 2026's rounding are written here, not in the shared
         // table: a further set needs their figures too.
         if (k.netto == nullptr) {

@@ -52,7 +52,7 @@ TEST_P(TaxRules, SingleRunUnderEveryRules) {
         }
         const auto t = teksty_wynikow(w.wyjscie);
         ASSERT_EQ(t.size(), LICZBA_POL_WYNIKOWYCH) << p.nazwa;
-        const TKwotyPodatku& k = o.pod(p.przepisy);
+        const TKwotyPodatku k = o.pod(p.przepisy);
         EXPECT_EQ(tekst(t, "emerytura_brutto"), o.brutto) << p.nazwa;
         EXPECT_EQ(tekst(t, "kasa_chorych"), k.kasa_chorych) << p.nazwa;
         EXPECT_EQ(tekst(t, "podatek_dochodowy"), k.podatek) << p.nazwa;
@@ -98,7 +98,7 @@ TEST(TaxRules, BatchAndBreakdownFollowTheChoice) {
     };
     for (std::size_t r = 0; r < OFICEROWIE_PODATKU.size(); ++r) {
         const TOficerPodatku& o = OFICEROWIE_PODATKU[r];
-        const TKwotyPodatku& k = o.pod(TPrzepisyPodatkowe::rok_2026);
+        const TKwotyPodatku k = o.pod(TPrzepisyPodatkowe::rok_2026);
         EXPECT_EQ(wiersze[r + 1][kolumna("podatek_dochodowy")], k.podatek) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("emerytura_netto")], k.netto) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("stary_podatek_dochodowy")], k.podatek) << o.nazwa;

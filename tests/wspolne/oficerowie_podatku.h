@@ -43,10 +43,12 @@ struct TOficerPodatku {
     const char* nazwa;
     const char* wejscia; // FIELD=TEXT, separated by blanks
     const char* brutto;  // the same under every set: the pension's rules do not change
-    std::array<TKwotyPodatku, LICZBA_PRZEPISOW_PODATKOWYCH> kwoty;
+    // For each set in the table's order: health contribution, tax, net.
+    std::array<const char*, 3 * LICZBA_PRZEPISOW_PODATKOWYCH> kwoty;
 
-    const TKwotyPodatku& pod(TPrzepisyPodatkowe przepisy) const {
-        return kwoty[static_cast<std::size_t>(przepisy)];
+    TKwotyPodatku pod(TPrzepisyPodatkowe przepisy) const {
+        const std::size_t i = 3 * static_cast<std::size_t>(przepisy);
+        return {kwoty[i], kwoty[i + 1], kwoty[i + 2]};
     }
 
     // The inputs as zorvan-calc's arguments.
@@ -71,8 +73,8 @@ inline constexpr std::array OFICEROWIE_PODATKU = {
 // Every row has its three figures under every set.
 consteval bool wiersze_pelne() {
     for (const TOficerPodatku& o : OFICEROWIE_PODATKU)
-        for (const TKwotyPodatku& k : o.kwoty)
-            if (k.kasa_chorych == nullptr || k.podatek == nullptr || k.netto == nullptr)
+        for (const char* kwota : o.kwoty)
+            if (kwota == nullptr)
                 return false;
     return true;
 }
