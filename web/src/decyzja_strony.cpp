@@ -18,12 +18,6 @@ namespace {
 // model counts to that horizon.
 constexpr std::size_t HORYZONT_WYKRESU = HORYZONTY_DECYZJI.size() - 1;
 
-std::string tytul_systemu(TSystem system) {
-    std::string tytul(nazwa_systemu(system));
-    tytul[0] = static_cast<char>(tytul[0] - 'a' + 'A');
-    return tytul + " system";
-}
-
 std::string kwota(const std::optional<std::int64_t>& grosze, const TSeparatory& sep) {
     return grosze ? tekst_grosze(*grosze, sep) : std::string();
 }
@@ -51,7 +45,7 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
     const auto nazwa = [&](std::size_t i) { return NAZWY_POL_DECYZJI[pierwszy + i]; };
     const auto tekst = [&](std::size_t i) { return teksty[pierwszy + i]; };
     t.emplace_back(nazwa_systemu(s.system));
-    t.push_back(tytul_systemu(s.system));
+    t.push_back(podpis_systemu_z_wielkiej(s.system));
     t.push_back(s.odpowiedz);
     dodaj_lata(t, nazwa(0), tekst(0), s, s.od);
     dodaj_lata(t, nazwa(1), tekst(1), s, s.najwyzsza_od);
