@@ -62,7 +62,7 @@ std::vector<std::string> bez_straznika(TPolaFormularza pola) {
     wyczysc_pola(pola);
     if (const auto dane = sprawdz_dane(pola, PRZECINEK_SPACJA)) {
         TWarianty warianty(*dane);
-        wynik_stary_dzis(pola, warianty, PRZECINEK_SPACJA);
+        wynik_dzis_w_grupie(pola, warianty, PRZECINEK_SPACJA);
         for (const TSystem system : SYSTEMY)
             prognozy(pola, warianty, system, PRZECINEK_SPACJA);
     }

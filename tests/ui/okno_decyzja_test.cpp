@@ -14,6 +14,7 @@
 #include "zorvan/obliczenia.h"
 #include "zorvan/paleta_decyzji.h"
 #include "zorvan/raport_qt/rysuj_decyzje.h"
+#include "zorvan/systemy.h"
 
 #include <QApplication>
 #include <QImage>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,7 +91,21 @@ Wejscia wszystko_naraz() {
 }
 
 const QString TYTUL = QStringLiteral("Odejść czy zostać?");
-const char* const SYSTEMY[] = {"stary", "nowy"};
+
+// A system's name as the dialog's objects carry it, and its caption as the dialog shows it.
+QString nazwa(zorvan::TSystem system) {
+    return QString::fromLatin1(zorvan::nazwa_systemu(system).data(),
+                               static_cast<qsizetype>(zorvan::nazwa_systemu(system).size()));
+}
+QString podpis(zorvan::TSystem system) {
+    return QString::fromStdString(std::string(zorvan::podpis_systemu(system)));
+}
+QStringList podpisy_systemow() {
+    QStringList podpisy;
+    for (const zorvan::TSystem system : zorvan::SYSTEMY)
+        podpisy << podpis(system);
+    return podpisy;
+}
 
 // The columns of the table of further years.
 enum { K, WIEK, STAZ, NETTO, ZYSK_ROKU, ZYSK_DO_K0, ZWROT, NAJLEPIEJ };
@@ -152,11 +168,11 @@ TObrazDecyzji obraz_decyzji(QWidget* okno) {
         }
         o.tabele[tabela->objectName()] = wiersze;
     }
-    for (const char* system : SYSTEMY) {
-        const QString nazwa = QStringLiteral("wykres_") + QString::fromLatin1(system);
-        if (auto* wykres = okno->findChild<QWidget*>(nazwa)) {
-            o.kolory_wykresow[nazwa] = kolory_linii(wykres);
-            o.opisy_wykresow[nazwa] = wykres->accessibleDescription();
+    for (const zorvan::TSystem system : zorvan::SYSTEMY) {
+        const QString wykres_systemu = QStringLiteral("wykres_") + nazwa(system);
+        if (auto* wykres = okno->findChild<QWidget*>(wykres_systemu)) {
+            o.kolory_wykresow[wykres_systemu] = kolory_linii(wykres);
+            o.opisy_wykresow[wykres_systemu] = wykres->accessibleDescription();
         }
     }
     return o;
@@ -244,7 +260,7 @@ class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
         QCOMPARE(o.etykiety.at(QStringLiteral("zastrzezenie")),
                  QString::fromStdString(decyzja->zastrzezenie));
         for (std::size_t s = 0; s < decyzja->systemy.size(); ++s) {
-            const QString system = QString::fromLatin1(SYSTEMY[s]);
+            const QString system = nazwa(zorvan::SYSTEMY[s]);
             QCOMPARE(o.etykiety.at(QStringLiteral("odpowiedz_") + system),
                      QString::fromStdString(decyzja->systemy[s].odpowiedz));
             if (decyzja->systemy[s].stan != zorvan::TStanDecyzji::kwoty) {
@@ -256,12 +272,8 @@ class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
             const std::vector<QStringList>& lata = o.tabele.at(QStringLiteral("lata_") + system);
             QCOMPARE(lata.size(), 22u);
             for (int k = 0; k <= zorvan::LATA_PROGNOZY; ++k) {
-                const QString nazwa_pola =
-                    k == 0
-                        ? QString::fromLatin1(s == 0 ? "emerytura_netto" : "emerytura_netto_nowa")
-                        : system + QString::number(k);
-                QCOMPARE(lata[static_cast<std::size_t>(k) + 1][NETTO],
-                         pole(qPrintable(nazwa_pola)));
+                const std::string nazwa_pola(zorvan::nazwa_pola_netto(zorvan::SYSTEMY[s], k));
+                QCOMPARE(lata[static_cast<std::size_t>(k) + 1][NETTO], pole(nazwa_pola.c_str()));
             }
             const std::vector<QStringList>& horyzonty =
                 o.tabele.at(QStringLiteral("horyzonty_") + system);
@@ -289,8 +301,7 @@ private slots:
         QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL});
         QCOMPARE(wpisy_menu_.last(), TYTUL + '\t');
         QCOMPARE(o.otwarte, 1);
-        QCOMPARE(o.karty,
-                 (QStringList{QStringLiteral("stary system"), QStringLiteral("nowy system")}));
+        QCOMPARE(o.karty, podpisy_systemow());
         const std::vector<QStringList>& lata = o.tabele.at(QStringLiteral("lata_stary"));
         QCOMPARE(lata.size(), 22u);
         const struct {
@@ -444,9 +455,9 @@ private slots:
         const QString druga = jedna_spacja(tekst_pdf(plik, 2));
         QVERIFY2(!pierwsza.contains(TYTUL), qPrintable(pierwsza));
         for (const QString& tekst :
-             {TYTUL, QStringLiteral("stary system"), QStringLiteral("nowy system"),
-              QStringLiteral("77 lat i 6 miesięcy"), QStringLiteral("1 638 254,52"),
-              QStringLiteral("4 403,91"), QStringLiteral("289,22")})
+             podpisy_systemow() + QStringList{TYTUL, QStringLiteral("77 lat i 6 miesięcy"),
+                                              QStringLiteral("1 638 254,52"),
+                                              QStringLiteral("4 403,91"), QStringLiteral("289,22")})
             QVERIFY2(druga.contains(tekst), qPrintable(tekst + QStringLiteral("\n") + druga));
     }
 

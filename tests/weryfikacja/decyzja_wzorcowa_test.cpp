@@ -12,6 +12,7 @@
 #include "zorvan/decyzja.h"
 #include "zorvan/decyzja_wsadu.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/systemy.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -135,12 +136,18 @@ std::string kwota(I128 grosze, const TSeparatory& sep) {
 // --- the rules
 // ------------------------------------------------------------------------------------
 
-const char* const SYSTEMY_WZORCA[] = {"stary", "nowy"};
+// Every system the run shows, by the names of its fields.
+std::vector<std::string> systemy_wzorca() {
+    std::vector<std::string> nazwy;
+    for (const TSystem system : SYSTEMY)
+        nazwy.emplace_back(nazwa_systemu(system));
+    return nazwy;
+}
 const int HORYZONTY[] = {75, 80, 85, 90};
 
 std::vector<std::string> nazwy_wzorca() {
     std::vector<std::string> n;
-    for (const std::string s : SYSTEMY_WZORCA) {
+    for (const std::string& s : systemy_wzorca()) {
         n.push_back(s + "_decyzja_od");
         n.push_back(s + "_najwyzsza_od");
         for (int k = 1; k <= 20; ++k)
@@ -158,10 +165,11 @@ const std::string& pole_po_nazwie(const TPolaFormularza& pola, const std::string
 }
 
 // The 30 texts of one system from the 21 texts it shows.
-std::vector<std::string> teksty_systemu(const std::string& system, const TPolaFormularza& pola,
+std::vector<std::string> teksty_systemu(TSystem s, const TPolaFormularza& pola,
                                         const std::optional<I128>& wiek,
                                         const TCzytnikKwot& czytnik, const TSeparatory& sep) {
-    const std::string nazwa_dzis = system == "stary" ? "emerytura_netto" : "emerytura_netto_nowa";
+    const std::string system(nazwa_systemu(s));
+    const std::string nazwa_dzis(nazwa_pola_netto(s, 0));
     std::optional<std::int64_t> p[21];
     bool poza = false, jakakolwiek = false;
     for (int k = 0; k <= 20; ++k) {
@@ -228,17 +236,17 @@ std::vector<std::string> teksty_systemu(const std::string& system, const TPolaFo
     return t;
 }
 
-// The 60 texts of a run that ended as `koniec`, from its fields alone.
+// The 30 texts of each system of a run that ended as `koniec`, from its fields alone.
 std::vector<std::string> teksty_wzorca(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
                                        const TSeparatory& sep, const TCzytnikKwot& czytnik) {
     if (koniec != TKoniecPrzebiegu::wyniki)
-        return std::vector<std::string>(60, "");
+        return std::vector<std::string>(30 * SYSTEMY.size(), "");
     const TOdczyt odczyt = wzorcowy_odczyt(pola.lata_wiek, sep);
     if (odczyt.rodzaj != TRodzajOdczytu::liczba)
         throw std::logic_error("a run with results whose age is not a number");
     const std::optional<I128> wiek = miesiace_wieku(std::bit_cast<float>(odczyt.bity));
     std::vector<std::string> t;
-    for (const std::string s : SYSTEMY_WZORCA) {
+    for (const TSystem s : SYSTEMY) {
         const auto ts = teksty_systemu(s, pola, wiek, czytnik, sep);
         t.insert(t.end(), ts.begin(), ts.end());
     }

@@ -13,11 +13,6 @@ namespace zorvan::web {
 
 namespace {
 
-std::string tytul_systemu(TSystem system) {
-    std::string tytul(nazwa_systemu(system));
-    tytul[0] = static_cast<char>(tytul[0] - 'a' + 'A');
-    return tytul + " system";
-}
 
 std::string kwota(const std::optional<std::int64_t>& grosze, const TSeparatory& sep) {
     return grosze ? tekst_grosze(*grosze, sep) : std::string();
@@ -69,7 +64,7 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
         t.push_back(pokazany);
     };
     t.emplace_back(nazwa_systemu(s.system));
-    t.push_back(tytul_systemu(s.system));
+    t.push_back(podpis_systemu_z_wielkiej(s.system));
     t.push_back(s.odpowiedz);
     nazwany(POLE_PIERWSZYCH_LAT, s.pierwsze_slownie);
     nazwany(POLE_LAT_NAJWYZSZEJ, s.najwyzszej_slownie);

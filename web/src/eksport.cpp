@@ -98,13 +98,20 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
 }
 
-// The systems' names in the order of SYSTEMY ("stary", "nowy"): the build writes a table of the
-// report for each. Only the build calls it; compiled for size.
+// The shown systems in the order of SYSTEMY, three texts each: the name ("stary", the prefix of
+// its fields), its heading ("Stary system") and the field of its net pension today
+// ("emerytura_netto"). The build writes the report's table for each, the headings of the report's
+// projection and a column of the grid for each system the window's design has no column for.
+// Only the build calls it; compiled for size.
 [[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_systemow() {
-    std::vector<std::string_view> nazwy;
-    for (const zorvan::TSystem system : zorvan::SYSTEMY)
-        nazwy.push_back(zorvan::nazwa_systemu(system));
-    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+    std::vector<std::string> teksty;
+    for (const zorvan::TSystem system : zorvan::SYSTEMY) {
+        teksty.emplace_back(zorvan::nazwa_systemu(system));
+        teksty.push_back(zorvan::podpis_systemu_z_wielkiej(system));
+        teksty.emplace_back(zorvan::nazwa_pola_netto(system, 0));
+    }
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(teksty.begin(), teksty.end())));
 }
 
 // The names of the tax rules in the table's order, after the default's name: "2009", "2009",

@@ -28,7 +28,7 @@ TTabelaDecyzji tabela_systemu(const TDecyzjaSystemu& system, std::size_t s,
                               const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
                               const TSeparatory& sep) {
     TTabelaDecyzji t;
-    t.tytul = napis_utf8(std::string(nazwa_systemu(system.system))) + QStringLiteral(" system");
+    t.tytul = napis_utf8(std::string(podpis_systemu(system.system)));
     t.odpowiedz = napis_utf8(system.odpowiedz);
     switch (system.stan) {
     case TStanDecyzji::kwoty:
