@@ -1,6 +1,7 @@
 // The window's START press against its floor: 47 plain text updates of the same result boxes
 // with no calculation. Runs on Qt's offscreen platform.
 #include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/kwota_w_kazdym_polu.h"
 #include "zorvan/okno/Program1.h"
 
 #include <QAccessible>
@@ -18,14 +19,7 @@ using zorvan::testy::PRZECINEK_WASKA_NBSP;
 
 // Two officers whose 47 results differ in every box, so each press rewrites all of them.
 const std::array<std::vector<std::pair<const char*, const char*>>, 2> OFICEROWIE = {{
-    {{"dochod_brutto", "5200"},
-     {"podwyzka_brutto", "300"},
-     {"procenty_zdrowie", "3"},
-     {"lata_policja", "28"},
-     {"miesiace_policja", "7"},
-     {"lata_at", "2"},
-     {"miesiace_at", "6"},
-     {"lata_wiek", "50"}},
+    {zorvan::testy::KWOTA_W_KAZDYM_POLU.begin(), zorvan::testy::KWOTA_W_KAZDYM_POLU.end()},
     {{"dochod_brutto", "4100"},
      {"podwyzka_brutto", "250"},
      {"procenty_zdrowie", "1"},

@@ -2,6 +2,7 @@
 // forty-seven result texts, compared with the sixteen readings and forty-seven formattings that
 // no implementation can avoid.
 #include "../tests/wspolne/formaty_liczb.h"
+#include "../tests/wspolne/kwota_w_kazdym_polu.h"
 #include "../tests/wspolne/wypelnij_pola.h"
 #include "zorvan/raport.h"
 #include "zorvan/wnetrze/kroki.h"
@@ -18,17 +19,7 @@ using testy::PRZECINEK_WASKA_NBSP;
 
 // Every one of the 47 fields shows an amount.
 TPolaFormularza pelne_wyniki() {
-    return testy::wypelnij({{"dochod_brutto", "5200"},
-                            {"podwyzka_brutto", "300"},
-                            {"procenty_zdrowie", "3"},
-                            {"lata_policja", "28"},
-                            {"miesiace_policja", "7"},
-                            {"lata_at", "2"},
-                            {"miesiace_at", "6"},
-                            {"lata_cywil", "5"},
-                            {"miesiace_cywil", "3"},
-                            {"lata_szkola", "4"},
-                            {"lata_wiek", "50"}});
+    return testy::wypelnij(testy::KAZDY_KROK_WZORU);
 }
 
 // Today's result withheld; projections only.

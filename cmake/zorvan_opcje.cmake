@@ -29,8 +29,8 @@ option(ZORVAN_EXHAUSTIVE
 # The fuzz targets linked with libFuzzer rather than with the replay main (clang only).
 option(ZORVAN_FUZZ "Link the fuzz targets with libFuzzer (needs clang)" OFF)
 
-# The page's tests in headless Chromium (web/ only).
-option(ZORVAN_WEB_TESTS "Register the page's tests in headless Chromium" ON)
+# The page's tests in headless Chromium, Firefox ESR and WebKitGTK (web/ only).
+option(ZORVAN_WEB_TESTS "Register the page's tests in headless Chromium, Firefox ESR and WebKitGTK" ON)
 
 if(ZORVAN_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ZORVAN_FUZZ needs clang (libFuzzer); use the asan preset")

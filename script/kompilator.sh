@@ -1,10 +1,10 @@
 # shellcheck shell=bash
 # Sourced by script/build, script/run, script/screenshot, script/przenosnosc and script/web (not
 # run on its own), after bootstrap, which may install ccache: when ccache is installed, every
-# compiler of every build (GCC, clang, the aarch64 cross GCC, Emscripten's em++) runs through it,
-# so that a second build of the same sources, also in a fresh clone in another folder, takes its
-# objects from the cache. Under script/test's pool of tokens (ZORVAN_ZETONY, script/zetony.sh)
-# every compilation and link waits for a token first (script/zeton).
+# compiler of every build (GCC, clang, the aarch64 and MinGW-w64 cross GCCs, Emscripten's em++)
+# runs through it, so that a second build of the same sources, also in a fresh clone in another
+# folder, takes its objects from the cache. Under script/test's pool of tokens (ZORVAN_ZETONY,
+# script/zetony.sh) every compilation and link waits for a token first (script/zeton).
 #   ZORVAN_CCACHE=0 script/test     builds without the cache
 # CMake takes the launchers from these variables when a build directory is configured.
 wywolanie_kompilatora=()

@@ -147,6 +147,24 @@ const podpis = (nazwa) => {
     return wHtml(tekst);
 };
 
+// The shown systems: name (the prefix of the fields), heading, the field of today's net pension.
+const systemy = [];
+{
+    const teksty = odbierzPakiet(modulWasm, modulWasm._zorvan_nazwy_systemow());
+    for (let i = 0; i < teksty.length; i += 3)
+        systemy.push({ nazwa: teksty[i], naglowek: teksty[i + 1], poleDzis: teksty[i + 2] });
+}
+// The grid was drawn for two systems, as the window's: the old one, the row's caption, the new
+// one. Each further system gets a column to the right, headed by its name over today's net
+// pension.
+const dalszeSystemy = systemy.slice(2);
+const naglowekDalszego = ({ naglowek }) => naglowek.toLocaleUpperCase("pl");
+const naglowkiDalszychSystemow = dalszeSystemy.map(
+    (s) =>
+        `<th class="dalszy_system" scope="col">${naglowekDalszego(s)}<br>` +
+        `<output id="${s.poleDzis}" aria-label="${naglowekDalszego(s)}, dziś"></output></th>`
+);
+
 // The projection rows, k = 1 to 20: old system, the row's caption, new system. An <output> is a
 // polite live region: a screen reader reads today's seven results after a press, but not these
 // forty as well.
@@ -155,7 +173,14 @@ const wiersze = podpisyLat.map((napis, i) => {
     return (
         `<tr><td><output id="stary${k}" aria-label="${podpis("Label2")}, ${napis}" aria-live="off"></output></td>` +
         `<th id="Label${k + 3}" scope="row">${napis}</th>` +
-        `<td><output id="nowy${k}" aria-label="${podpis("Label3")}, ${napis}" aria-live="off"></output></td></tr>`
+        `<td><output id="nowy${k}" aria-label="${podpis("Label3")}, ${napis}" aria-live="off"></output></td>` +
+        dalszeSystemy
+            .map(
+                (s) =>
+                    `<td><output id="${s.nazwa}${k}" aria-label="${naglowekDalszego(s)}, ${napis}" aria-live="off"></output></td>`
+            )
+            .join("") +
+        `</tr>`
     );
 });
 
@@ -168,22 +193,45 @@ const opcjePodatku = nazwyPrzepisow.map(
 
 // "Jak to policzono?": a table for each system's lines, titled by the heading above it; the
 // page's script fills them after a run with results, finding each by the system's name.
-const tabeleSystemow = odbierzPakiet(modulWasm, modulWasm._zorvan_nazwy_systemow()).map(
-    (system) =>
+const tabeleSystemow = systemy.map(
+    ({ nazwa: system }) =>
         `<div class="raport_system">\n<h3 id="raport_${system}_tytul"></h3>\n` +
         `<table id="raport_${system}" aria-labelledby="raport_${system}_tytul">\n` +
         `<thead><tr><th scope="col">Pozycja</th><th scope="col">Wartość</th><th scope="col">Zasada</th></tr></thead>\n` +
         `<tbody></tbody>\n</table>\n</div>`
 );
+// The report's projection: a column per system.
+const naglowekPrognozy =
+    `<thead><tr><th scope="col">Dalsza służba</th>` +
+    systemy.map(({ naglowek }) => `<th scope="col">${naglowek}</th>`).join("") +
+    `</tr></thead>`;
 
 // ---- the style, with the figures it shares with the script ----
 
 let tekstStylu = czytaj(styl);
 for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
     tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
+
+// The decision's palette from the calculation, as the window draws it: a rule for each line,
+// its dash in widths of the line made into the page's lengths.
+const GRUBOSC_LINII_DECYZJI = 2.5;
+const [kolorNajlepszego, kolorZera, ...styleLinii] = odbierzPakiet(modulWasm, modulWasm._zorvan_paleta_decyzji());
+const regulyLinii = [];
+for (let n = 0; n < styleLinii.length / 2; ++n) {
+    const [kolor, kreska] = styleLinii.slice(2 * n, 2 * n + 2);
+    const dlugosci = kreska === "" ? "none" : kreska.split(" ").map((d) => Number(d) * GRUBOSC_LINII_DECYZJI).join(" ");
+    regulyLinii.push(`.linia_${n} {\n    stroke: ${kolor};\n    stroke-dasharray: ${dlugosci};\n}`);
+}
+for (const [nazwa, wartosc] of Object.entries({
+    GRUBOSC_LINII_DECYZJI,
+    STYLE_LINII_DECYZJI: regulyLinii.join("\n\n"),
+    KOLOR_NAJLEPSZEGO_DECYZJI: kolorNajlepszego,
+    KOLOR_ZERA_DECYZJI: kolorZera,
+}))
+    tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
 const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
 if (nieznany !== null)
-    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js`);
+    porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js or of the decision's palette`);
 
 for (const [tekst, koniec] of [[tekstSkryptu, "</script"], [tekstStylu, "</style"]]) {
     if (tekst.toLowerCase().includes(koniec))
@@ -199,6 +247,9 @@ const wstawki = {
     "@WIERSZE_PROGNOZ@": wiersze.join("\n"),
     "@OPCJE_PODATKU@": opcjePodatku.join(""),
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
+    "@LICZBA_POL_DECYZJI@": odbierzPakiet(modulWasm, modulWasm._zorvan_liczba_pol_decyzji())[0],
+    "@NAGLOWEK_PROGNOZY@": naglowekPrognozy,
+    "@NAGLOWKI_DALSZYCH_SYSTEMOW@": naglowkiDalszychSystemow.join(""),
     "@SKRYPT@": tekstSkryptu,
 };
 // A length of service as the window has it (uklad_okna.cpp): its caption, the years box and

@@ -23,6 +23,7 @@ namespace {
 using ext = detail::TRozszerzona;
 using detail::do_pojedynczej;
 using detail::JEDNA_DWUNASTA;
+using detail::TCoSieWlicza;
 using detail::TParametrySystemu;
 
 // Decimal constants enter the arithmetic as the doubles nearest to them (0.09 is really
@@ -40,9 +41,6 @@ constexpr ext CYWIL_3_LATA = jako_double(7.8);             // three years at STA
 constexpr ext STAWKA_SZKOLA = jako_double(0.7);            // school and non-contributory years
 constexpr ext PROCENT = jako_double(0.01);
 
-constexpr float LIMIT_WYSLUGI = 75.0f;
-constexpr float LIMIT_Z_ZDROWIEM = 80.0f;
-
 ext e(float f) {
     return ext(f);
 }
@@ -58,9 +56,23 @@ float miesiace(float lata, float mies) {
 // `rozbij_wariant` chains them all and keeps every stored value; both reach the shown amounts
 // through these same expressions, so a breakdown cannot disagree with the boxes.
 
-// 1. The base: monthly pay with a thirteenth salary and the expected raise.
-float oblicz_podstawe(const TLiczbyFormularza& d) {
-    return do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * ext(13)) * JEDNA_DWUNASTA);
+[[noreturn, gnu::cold, gnu::noinline]] void nieznana_podstawa() {
+    throw std::logic_error("oblicz_podstawe: no such base");
+}
+
+// 1. The base of the system's kind.
+float oblicz_podstawe(TRodzajPodstawy rodzaj, const TLiczbyFormularza& d) {
+    switch (rodzaj) {
+    case TRodzajPodstawy::uposazenie_z_podwyzka:
+        // Monthly pay with a thirteenth salary and the expected raise.
+        return do_pojedynczej(((e(d.dochod_brutto) + e(d.podwyzka_brutto)) * ext(13)) *
+                              JEDNA_DWUNASTA);
+    }
+    nieznana_podstawa();
+}
+
+std::size_t indeks_podstawy(TRodzajPodstawy rodzaj) {
+    return static_cast<std::size_t>(rodzaj);
 }
 
 // The periods of service that add to the rate besides the police years, in the order the formula
@@ -70,6 +82,8 @@ float oblicz_podstawe(const TLiczbyFormularza& d) {
 struct TOkresSluzby {
     float TLiczbyFormularza::*lata;
     float TLiczbyFormularza::*miesiace;
+    // Whether a system counts the period at all (its row's TCoSieWlicza).
+    bool TCoSieWlicza::*wliczany;
     ext stawka_za_rok;
     // Civilian work earns STAWKA_CYWIL for its first three years only (step 8).
     bool nizsza_po_3_latach;
@@ -83,15 +97,16 @@ struct TOkresSluzby {
 using L = TLiczbyFormularza;
 using R = TRozbicieWariantu;
 constexpr TOkresSluzby OKRESY[] = {
-    {&L::lata_at, &L::miesiace_at, STAWKA_AT, false, true, &R::miesiace_at, &R::procent_at},
-    {&L::lata_lotnik, &L::miesiace_lotnik, STAWKA_LOTNIK, false, true, &R::miesiace_lotnik,
-     &R::procent_lotnik},
-    {&L::lata_szkodliwe, &L::miesiace_szkodliwe, STAWKA_SZKODLIWE, false, true,
-     &R::miesiace_szkodliwe, &R::procent_szkodliwe},
-    {&L::lata_cywil, &L::miesiace_cywil, STAWKA_CYWIL, true, false, &R::miesiace_cywil,
-     &R::procent_cywil},
-    {&L::lata_szkola, &L::miesiace_szkola, STAWKA_SZKOLA, false, false, &R::miesiace_szkola,
-     &R::procent_szkola},
+    {&L::lata_at, &L::miesiace_at, &TCoSieWlicza::at, STAWKA_AT, false, true, &R::miesiace_at,
+     &R::procent_at},
+    {&L::lata_lotnik, &L::miesiace_lotnik, &TCoSieWlicza::lotnik, STAWKA_LOTNIK, false, true,
+     &R::miesiace_lotnik, &R::procent_lotnik},
+    {&L::lata_szkodliwe, &L::miesiace_szkodliwe, &TCoSieWlicza::szkodliwe, STAWKA_SZKODLIWE, false,
+     true, &R::miesiace_szkodliwe, &R::procent_szkodliwe},
+    {&L::lata_cywil, &L::miesiace_cywil, &TCoSieWlicza::cywil, STAWKA_CYWIL, true, false,
+     &R::miesiace_cywil, &R::procent_cywil},
+    {&L::lata_szkola, &L::miesiace_szkola, &TCoSieWlicza::szkola, STAWKA_SZKOLA, false, false,
+     &R::miesiace_szkola, &R::procent_szkola},
 };
 static_assert(std::size(OKRESY) == LICZBA_OKRESOW_SLUZBY);
 
@@ -126,33 +141,39 @@ float oblicz_procent_podstawowy(float ponad_prog, const TParametrySystemu& s) {
     return do_pojedynczej(((JEDNA_DWUNASTA * e(ponad_prog)) * s.procent_za_rok) + s.procent_bazowy);
 }
 
-// 7. and 10. One expression: `od` plus the rates of the periods that go into this sum, left to
-// right in the table's order, stored once at the end.
-float dodaj_okresy(float od, const TProcentyOkresow& procenty, bool w_sumie_sluzby) {
+// 7. and 10. One expression: `od` plus the rates of the periods that go into this sum and that
+// the system counts, left to right in the table's order, stored once at the end. A period the
+// system does not count is left out of the expression, not added as zero.
+float dodaj_okresy(float od, const TProcentyOkresow& procenty, bool w_sumie_sluzby,
+                   const TCoSieWlicza& wlicza) {
     ext suma = e(od);
     for (std::size_t i = 0; i < LICZBA_OKRESOW_SLUZBY; ++i)
-        if (OKRESY[i].w_sumie_sluzby == w_sumie_sluzby)
+        if (OKRESY[i].w_sumie_sluzby == w_sumie_sluzby && wlicza.*OKRESY[i].wliczany)
             suma = suma + e(procenty[i]);
     return do_pojedynczej(suma);
 }
 
 // 7. The service sum: the basic rate and the special service.
-float oblicz_sume_sluzby(float procent_podstawowy, const TProcentyOkresow& procenty) {
-    return dodaj_okresy(procent_podstawowy, procenty, true);
+float oblicz_sume_sluzby(float procent_podstawowy, const TProcentyOkresow& procenty,
+                         const TParametrySystemu& s) {
+    return dodaj_okresy(procent_podstawowy, procenty, true, s.wlicza);
 }
 
-// 10. The rate before its cap of 75: the service sum and the periods outside the police.
-float oblicz_sume_procentow(float suma_sluzby, const TProcentyOkresow& procenty) {
-    return dodaj_okresy(suma_sluzby, procenty, false);
+// 10. The rate before its cap: the service sum and the periods outside the police.
+float oblicz_sume_procentow(float suma_sluzby, const TProcentyOkresow& procenty,
+                            const TParametrySystemu& s) {
+    return dodaj_okresy(suma_sluzby, procenty, false, s.wlicza);
 }
 
-// 11. The health percentage on top of the capped rate.
-float dodaj_procenty_zdrowie(float wysluga, float procenty_zdrowie) {
+// 11. The health percentage on top of the capped rate, where the system counts it.
+float dodaj_procenty_zdrowie(float wysluga, float procenty_zdrowie, const TParametrySystemu& s) {
+    if (!s.wlicza.procenty_zdrowie)
+        return wysluga;
     return do_pojedynczej(e(wysluga) + e(procenty_zdrowie));
 }
 
 // 12. Where the system has the age rule: past its age, lowered by one for every further year,
-// the full 80 applies whatever the service gave.
+// the full cap with health (80) applies whatever the service gave.
 bool regula_wieku_dziala(const TParametrySystemu& s, int lata_dalsze, float wiek) {
     return s.wiek_reguly && wiek > static_cast<float>(*s.wiek_reguly - lata_dalsze);
 }
@@ -181,8 +202,10 @@ double zaokraglij(TZaokraglenie zaokraglenie, double kwota) {
 //                - deductible, in the highest bracket whose threshold the base exceeds;
 //   tax        = the rounding of that, or 0 where the rules allow no tax below zero.
 // It gives the bits of each set's own formula because the terms a set does not have vanish
-// exactly: in the first bracket base - 0 is the base (-0 stays -0); tax up to the threshold -
-// reduction is computed exactly (0 - 46,34 is a negation, 1200 - 300 is 900), and adding a
+// exactly: in the first bracket base - 0 is the base (-0 stays -0; every scale starts at 0, which
+// tabela_przepisow_spojna checks); tax up to the threshold - reduction is computed exactly (0 -
+// 46,34 is a negation, 1200 - 300 is 900; kwoty_przedzialow_dokladne checks it for every set's
+// brackets when the table compiles), and adding a
 // negated amount is the subtraction of it, bit for bit (18 % of gross - 46,34); and where nothing
 // is deducted, x - (+0) is x for every x, -0 included. 2009: ((gross * 0,18) - 46,34) -
 // deductible; 2026: (base * 0,12) - 300, above 10 000 ((base - 10 000) * 0,32) + 900.
@@ -243,47 +266,51 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     const TParametrySystemu& s = detail::parametry_systemu(system);
     const TLiczbyFormularza& d = dane_;
 
-    if (!stale_) {
-        TStale st;
-        st.podstawa = oblicz_podstawe(d);
+    if (!procent_okresow_) {
+        TProcentyOkresow procenty;
         for (std::size_t i = 0; i < LICZBA_OKRESOW_SLUZBY; ++i)
-            st.procent_okresow[i] = procent_okresu(OKRESY[i], miesiace_okresu(d, OKRESY[i]));
-        stale_ = st;
+            procenty[i] = procent_okresu(OKRESY[i], miesiace_okresu(d, OKRESY[i]));
+        procent_okresow_ = procenty;
     }
-    const TStale& st = *stale_;
+    const TProcentyOkresow& procent_okresow = *procent_okresow_;
+    std::optional<float>& podstawa = podstawy_[indeks_podstawy(s.podstawa)];
+    if (!podstawa)
+        podstawa = oblicz_podstawe(s.podstawa, d);
 
-    // Steps 2 to 10 give the capped 75 whenever fewer further years already did: the months of
+    // Steps 2 to 10 give the capped rate whenever fewer further years already did: the months of
     // service only grow with the years, every rounding keeps the order, and the rates per year
     // are positive. Nor can those steps overflow there: every input that could make them grow
     // has an upper limit in the checks.
     int& limit_od_lat = limit_od_lat_[indeks_systemu(system)];
-    float wysluga = LIMIT_WYSLUGI;
+    float wysluga = s.limity.bez_zdrowia;
     if (lata_dalsze < limit_od_lat) {
         const float ponad_prog =
             do_pojedynczej(sluzba_w_miesiacach(d, lata_dalsze) - s.prog_miesiecy);
         const float suma_sluzby =
-            oblicz_sume_sluzby(oblicz_procent_podstawowy(ponad_prog, s), st.procent_okresow);
-        wysluga = oblicz_sume_procentow(suma_sluzby, st.procent_okresow);
-        if (wysluga > LIMIT_WYSLUGI) {
-            wysluga = LIMIT_WYSLUGI;
+            oblicz_sume_sluzby(oblicz_procent_podstawowy(ponad_prog, s), procent_okresow, s);
+        wysluga = oblicz_sume_procentow(suma_sluzby, procent_okresow, s);
+        if (wysluga > s.limity.bez_zdrowia) {
+            wysluga = s.limity.bez_zdrowia;
             limit_od_lat = lata_dalsze;
         }
     }
 
-    wysluga = dodaj_procenty_zdrowie(wysluga, d.procenty_zdrowie);
-    if (wysluga > LIMIT_Z_ZDROWIEM)
-        wysluga = LIMIT_Z_ZDROWIEM;
+    wysluga = dodaj_procenty_zdrowie(wysluga, d.procenty_zdrowie, s);
+    if (wysluga > s.limity.ze_zdrowiem)
+        wysluga = s.limity.ze_zdrowiem;
     if (regula_wieku_dziala(s, lata_dalsze, wiek))
-        wysluga = LIMIT_Z_ZDROWIEM;
+        wysluga = s.limity.ze_zdrowiem;
 
-    // From here on the result depends on the base and the rate alone.
-    if (ostatni_ && detail::przepisz_bity<std::uint32_t>(ostatni_->wysluga) ==
-                        detail::przepisz_bity<std::uint32_t>(wysluga))
+    // From here on the result depends on the base and the rate alone: a scenario of the same
+    // kind of base at the same rate, of whichever system, has the same amounts.
+    if (ostatni_ && ostatni_->podstawa == s.podstawa &&
+        detail::przepisz_bity<std::uint32_t>(ostatni_->wysluga) ==
+            detail::przepisz_bity<std::uint32_t>(wysluga))
         return ostatni_->wynik;
 
     TPodatekPosredni posredni;
-    const TWynikWariantu w = oblicz_kwoty(st.podstawa, wysluga, przepisy_, posredni);
-    ostatni_ = TOstatni{wysluga, w};
+    const TWynikWariantu w = oblicz_kwoty(*podstawa, wysluga, przepisy_, posredni);
+    ostatni_ = TOstatni{s.podstawa, wysluga, w};
     return w;
 }
 
@@ -295,7 +322,7 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int
     r.lata_dalsze = lata_dalsze;
     r.wiek = wiek;
     r.przepisy = przepisy;
-    const float podstawa = oblicz_podstawe(d);
+    const float podstawa = oblicz_podstawe(s.podstawa, d);
 
     const ext sluzba = sluzba_w_miesiacach(d, lata_dalsze);
     r.miesiace_sluzby = do_pojedynczej(sluzba); // shown only; the formula never stores it
@@ -308,21 +335,22 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& d, TSystem system, int
         const float miesiace_tego_okresu = miesiace_okresu(d, okres);
         procenty[i] = procent_okresu(okres, miesiace_tego_okresu);
         r.*okres.miesiace_w_rozbiciu = miesiace_tego_okresu;
-        r.*okres.procent_w_rozbiciu = procenty[i];
+        // What the system does not count adds nothing to its rate.
+        r.*okres.procent_w_rozbiciu = s.wlicza.*okres.wliczany ? procenty[i] : 0.0f;
     }
-    r.suma_sluzby = oblicz_sume_sluzby(r.procent_podstawowy, procenty);
-    r.suma_procentow = oblicz_sume_procentow(r.suma_sluzby, procenty);
-    r.limit_75 = r.suma_procentow > LIMIT_WYSLUGI;
-    float wysluga = r.limit_75 ? LIMIT_WYSLUGI : r.suma_procentow;
+    r.suma_sluzby = oblicz_sume_sluzby(r.procent_podstawowy, procenty, s);
+    r.suma_procentow = oblicz_sume_procentow(r.suma_sluzby, procenty, s);
+    r.limit_75 = r.suma_procentow > s.limity.bez_zdrowia;
+    float wysluga = r.limit_75 ? s.limity.bez_zdrowia : r.suma_procentow;
 
-    r.procenty_zdrowie = d.procenty_zdrowie;
-    r.wysluga_ze_zdrowiem = dodaj_procenty_zdrowie(wysluga, d.procenty_zdrowie);
-    r.limit_80 = r.wysluga_ze_zdrowiem > LIMIT_Z_ZDROWIEM;
-    wysluga = r.limit_80 ? LIMIT_Z_ZDROWIEM : r.wysluga_ze_zdrowiem;
+    r.procenty_zdrowie = s.wlicza.procenty_zdrowie ? d.procenty_zdrowie : 0.0f;
+    r.wysluga_ze_zdrowiem = dodaj_procenty_zdrowie(wysluga, d.procenty_zdrowie, s);
+    r.limit_80 = r.wysluga_ze_zdrowiem > s.limity.ze_zdrowiem;
+    wysluga = r.limit_80 ? s.limity.ze_zdrowiem : r.wysluga_ze_zdrowiem;
 
     r.regula_wieku = regula_wieku_dziala(s, lata_dalsze, wiek);
     if (r.regula_wieku)
-        wysluga = LIMIT_Z_ZDROWIEM;
+        wysluga = s.limity.ze_zdrowiem;
 
     TPodatekPosredni posredni;
     r.wynik = oblicz_kwoty(podstawa, wysluga, przepisy, posredni);

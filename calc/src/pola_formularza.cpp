@@ -1,5 +1,7 @@
 #include "zorvan/pola_formularza.h"
 
+#include "pola_wynikowe.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -20,23 +22,36 @@ constexpr std::array<Wskaznik, LICZBA_POL_WEJSCIOWYCH> WEJSCIA = {
     &TPolaFormularza::miesiace_szkola,    &TPolaFormularza::lata_wiek,
 };
 
-constexpr std::array<Wskaznik, 7> WYNIKI_DZIS = {
-    &TPolaFormularza::podstawa,
-    &TPolaFormularza::wysluga,
-    &TPolaFormularza::emerytura_brutto,
-    &TPolaFormularza::kasa_chorych,
-    &TPolaFormularza::podatek_dochodowy,
-    &TPolaFormularza::emerytura_netto,
-    &TPolaFormularza::emerytura_netto_nowa,
+// Where each result field lives, in clearing order: a member of its own, or an element of a
+// system's further years. Written from the rows once, so that a look-up by position is one load.
+struct TMiejscePola {
+    std::string TPolaFormularza::*pole = nullptr;
+    std::array<std::string, LATA_PROGNOZY> TPolaFormularza::*dalsze = nullptr;
+    std::size_t k = 0; // the element of `dalsze`
 };
+
+constexpr std::array<TMiejscePola, LICZBA_POL_WYNIKOWYCH> MIEJSCA_WYNIKOW = [] {
+    std::array<TMiejscePola, LICZBA_POL_WYNIKOWYCH> miejsca{};
+    for (std::size_t i = 0; i < LICZBA_POL_GRUPY_WYNIKOW; ++i)
+        miejsca[i].pole = detail::POLA_GRUPY_WYNIKOW[i].second;
+    for (std::size_t i = LICZBA_POL_GRUPY_WYNIKOW; i < LICZBA_POL_WYNIKOWYCH; ++i) {
+        const detail::TPolozeniePolaNetto polozenie = *detail::polozenie_pola_netto(i);
+        const detail::TParametrySystemu& s = detail::PARAMETRY_SYSTEMOW[polozenie.system];
+        if (polozenie.lata_dalsze == 0) {
+            miejsca[i].pole = s.pole_dzis;
+        } else {
+            miejsca[i].dalsze = s.pola_dalsze;
+            miejsca[i].k = static_cast<std::size_t>(polozenie.lata_dalsze - 1);
+        }
+    }
+    return miejsca;
+}();
 
 template <class Pola> auto& wynikowe(Pola& pola, std::size_t i) {
     if (i >= LICZBA_POL_WYNIKOWYCH)
         throw std::out_of_range("result field index");
-    if (i < WYNIKI_DZIS.size())
-        return pola.*WYNIKI_DZIS[i];
-    i -= WYNIKI_DZIS.size();
-    return i < pola.stary.size() ? pola.stary[i] : pola.nowy[i - pola.stary.size()];
+    const TMiejscePola& m = MIEJSCA_WYNIKOW[i];
+    return m.pole != nullptr ? pola.*m.pole : (pola.*m.dalsze)[m.k];
 }
 
 // The position of `nazwa` in a table of names: every lookup of a field by its name ends here.
@@ -58,55 +73,12 @@ const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> NAZWY_POL_WEJSCIOWYCH
     "miesiace_cywil",   "lata_szkola",     "miesiace_szkola",    "lata_wiek",
 };
 
-const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH = {
-    "podstawa",
-    "wysluga",
-    "emerytura_brutto",
-    "kasa_chorych",
-    "podatek_dochodowy",
-    "emerytura_netto",
-    "emerytura_netto_nowa",
-    "stary1",
-    "stary2",
-    "stary3",
-    "stary4",
-    "stary5",
-    "stary6",
-    "stary7",
-    "stary8",
-    "stary9",
-    "stary10",
-    "stary11",
-    "stary12",
-    "stary13",
-    "stary14",
-    "stary15",
-    "stary16",
-    "stary17",
-    "stary18",
-    "stary19",
-    "stary20",
-    "nowy1",
-    "nowy2",
-    "nowy3",
-    "nowy4",
-    "nowy5",
-    "nowy6",
-    "nowy7",
-    "nowy8",
-    "nowy9",
-    "nowy10",
-    "nowy11",
-    "nowy12",
-    "nowy13",
-    "nowy14",
-    "nowy15",
-    "nowy16",
-    "nowy17",
-    "nowy18",
-    "nowy19",
-    "nowy20",
-};
+const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH = [] {
+    std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> nazwy;
+    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+        nazwy[i] = detail::NAZWY_WYNIKOW[i];
+    return nazwy;
+}();
 
 std::optional<std::size_t> pozycja_pola_wejsciowego(std::string_view nazwa) {
     return pozycja(NAZWY_POL_WEJSCIOWYCH, nazwa);

@@ -18,24 +18,31 @@ void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem
 
 } // namespace
 
-// The group `wyniki` shows the old system's today; the field set has its six boxes for no other.
-static_assert(detail::parametry_systemu(TSystem::stary).dzis_w_grupie_wynikow);
+// The system whose today the group `wyniki` shows in its six boxes; the rows have exactly one.
+constexpr TSystem system_grupy_wynikow() {
+    for (const TSystem system : SYSTEMY)
+        if (detail::parametry_systemu(system).dzis_w_grupie_wynikow)
+            return system;
+    return SYSTEMY.front();
+}
 
-void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
+void wynik_dzis_w_grupie(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep) {
+    constexpr TSystem system = system_grupy_wynikow();
     const TLiczbyFormularza& dane = warianty.dane();
-    const detail::TParametrySystemu& s = detail::parametry_systemu(TSystem::stary);
+    const detail::TParametrySystemu& s = detail::parametry_systemu(system);
+    std::string& netto = pole_netto(pola, system, 0);
     if (dane.lata_policja >= static_cast<float>(detail::lata_wymagane(s, 0))) {
-        const TWynikWariantu w = warianty.oblicz(TSystem::stary, 0, dane.lata_wiek);
+        const TWynikWariantu w = warianty.oblicz(system, 0, dane.lata_wiek);
         wpisz_liczbe(pola.podstawa, w.podstawa, sep);
         wpisz_liczbe(pola.wysluga, w.wysluga, sep);
         wpisz_liczbe(pola.emerytura_brutto, w.emerytura_brutto, sep);
         wpisz_liczbe(pola.kasa_chorych, w.kasa_chorych, sep);
         wpisz_liczbe(pola.podatek_dochodowy, w.podatek_dochodowy, sep);
-        wpisz_liczbe(pola.emerytura_netto, w.netto, sep);
+        wpisz_liczbe(netto, w.netto, sep);
     } else {
         wpisz_tekst(pola.podstawa, TEKST_UWAGA);
         wpisz_tekst(pola.wysluga, s.ostrzezenie_bez_wyniku);
-        wpisz_tekst(pola.emerytura_netto, TEKST_BRAK);
+        wpisz_tekst(netto, TEKST_BRAK);
     }
 }
 
@@ -43,7 +50,7 @@ void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const 
     const detail::TParametrySystemu& s = detail::parametry_systemu(system);
     const float lata = warianty.dane().lata_policja;
     const float wiek = warianty.dane().lata_wiek;
-    // A today shown in the group `wyniki` is wynik_stary_dzis's; every other field of k needs
+    // A today shown in the group `wyniki` is wynik_dzis_w_grupie's; every other field of k needs
     // the years the system asks for it.
     if (!s.dzis_w_grupie_wynikow)
         netto_lub_brak(pole_netto(pola, system, 0),

@@ -1,3 +1,4 @@
+#include "pola_wynikowe.h"
 #include "rozszerzona/precyzja_x87.h"
 #include "zorvan/wnetrze/kroki.h"
 
@@ -6,15 +7,14 @@
 namespace zorvan {
 
 void wyczysc_pola(TPolaFormularza& pola) {
-    for (auto pole :
-         {&TPolaFormularza::podstawa, &TPolaFormularza::wysluga, &TPolaFormularza::emerytura_brutto,
-          &TPolaFormularza::kasa_chorych, &TPolaFormularza::podatek_dochodowy,
-          &TPolaFormularza::emerytura_netto, &TPolaFormularza::emerytura_netto_nowa})
+    // In clearing order, member by member: a run clears them all each time.
+    for (const auto& [nazwa, pole] : detail::POLA_GRUPY_WYNIKOW)
         (pola.*pole).clear();
-    for (std::string& pole : pola.stary)
-        pole.clear();
-    for (std::string& pole : pola.nowy)
-        pole.clear();
+    for (const detail::TParametrySystemu& s : detail::wiersze_pokazywane())
+        (pola.*s.pole_dzis).clear();
+    for (const detail::TParametrySystemu& s : detail::wiersze_pokazywane())
+        for (std::string& pole : pola.*s.pola_dalsze)
+            pole.clear();
 }
 
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
@@ -27,7 +27,7 @@ TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
     if (!dane)
         return TStanObliczen::ostrzezenie;
     TWarianty warianty(*dane, przepisy);
-    wynik_stary_dzis(pola, warianty, sep);
+    wynik_dzis_w_grupie(pola, warianty, sep);
     for (const TSystem system : SYSTEMY)
         prognozy(pola, warianty, system, sep);
     return TStanObliczen::wyniki;

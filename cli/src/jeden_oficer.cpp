@@ -48,7 +48,7 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
     if (decyzja) {
         const auto teksty = teksty_decyzji(zbuduj_decyzje(pola, koniec, separatory), separatory);
         for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
-            dopisz(NAZWY_POL_DECYZJI[i], teksty[i]);
+            dopisz(nazwy_pol_decyzji()[i], teksty[i]);
     }
     return wynik;
 }

@@ -1,8 +1,12 @@
 #include "zorvan/cli/pomoc.h"
 
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
+#include "zorvan/systemy.h"
+
+#include <string>
 
 #include <algorithm>
 
@@ -17,9 +21,13 @@ constexpr std::size_t SZEROKOSC_POMOCY = 79;
 // A no-break space (U+00A0) in a text of the table: holds two words together, prints as a blank.
 constexpr std::string_view TWARDA_SPACJA = "\u00a0";
 
-// `tekst` wrapped at blanks into lines of SZEROKOSC_POMOCY, each after the description's column;
-// the first line goes after `poczatek`, which fills that column.
-std::string zawin(std::string_view poczatek, std::string_view tekst) {
+// A paragraph that starts at the margin is as wide as the screen's 80 columns.
+constexpr std::size_t SZEROKOSC_AKAPITU = 80;
+
+// `tekst` wrapped at blanks into lines of `szerokosc`, each after `wciecie` blanks; the first
+// line goes after `poczatek`, which fills that column (an option's description by default).
+std::string zawin(std::string_view poczatek, std::string_view tekst,
+                  std::size_t wciecie = WCIECIE_OPISU, std::size_t szerokosc = SZEROKOSC_POMOCY) {
     std::string wynik(poczatek);
     std::size_t dlugosc = poczatek.size();
     bool pierwsze = true;
@@ -30,10 +38,10 @@ std::string zawin(std::string_view poczatek, std::string_view tekst) {
         for (std::size_t i = slowo.find(TWARDA_SPACJA); i != std::string::npos;
              i = slowo.find(TWARDA_SPACJA, i + 1))
             slowo.replace(i, TWARDA_SPACJA.size(), " ");
-        if (!pierwsze && dlugosc + 1 + slowo.size() > SZEROKOSC_POMOCY) {
+        if (!pierwsze && dlugosc + 1 + slowo.size() > szerokosc) {
             wynik += '\n';
-            wynik.append(WCIECIE_OPISU, ' ');
-            dlugosc = WCIECIE_OPISU;
+            wynik.append(wciecie, ' ');
+            dlugosc = wciecie;
         } else if (!pierwsze) {
             wynik += ' ';
             ++dlugosc;
@@ -45,12 +53,67 @@ std::string zawin(std::string_view poczatek, std::string_view tekst) {
     return wynik + '\n';
 }
 
+// A paragraph at the margin.
+std::string akapit(std::string_view tekst) {
+    return zawin({}, tekst, 0, SZEROKOSC_AKAPITU);
+}
+
+std::string liczba(std::size_t n) {
+    return std::to_string(n);
+}
+
+// "both systems" for two, "the 3 systems" for more.
+std::string wszystkie_systemy() {
+    return SYSTEMY.size() == 2 ? "both systems" : "the " + liczba(SYSTEMY.size()) + " systems";
+}
+
+// The systems' names in their order: "stary and then nowy", "stary, nowy and then X".
+std::string kolejnosc_systemow() {
+    std::string tekst;
+    for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
+        if (i > 0)
+            tekst += i + 1 == SYSTEMY.size() ? " and then " : ", ";
+        tekst += nazwa_systemu(SYSTEMY[i]);
+    }
+    return tekst;
+}
+
+// The decision's names in the text of --decyzja, as the calculation makes them: each @NAME@ of
+// `t` becomes the name of the first system's text with S for the system's name, or the
+// horizons.
+void opisz_nazwy_decyzji(std::string& t) {
+    const auto& nazwy = nazwy_pol_decyzji();
+    const std::string pierwszy(nazwa_systemu(SYSTEMY.front()));
+    const auto jako_s = [&](std::size_t pole) {
+        std::string nazwa(nazwy[pole]);
+        return "S" + nazwa.substr(pierwszy.size());
+    };
+    std::string horyzonty;
+    for (const int h : HORYZONTY_DECYZJI)
+        horyzonty += (horyzonty.empty() ? "" : ", ") + std::to_string(h);
+    const std::string najlepiej = jako_s(pole_najlepszych(0)), suma = jako_s(pole_sumy(0));
+    const std::pair<std::string_view, std::string> zamiany[] = {
+        {"@PIERWSZE@", jako_s(POLE_PIERWSZYCH_LAT)},
+        {"@NAJWYZSZA@", jako_s(POLE_LAT_NAJWYZSZEJ)},
+        {"@ZWROT_1@", jako_s(pole_zwrotu(1))},
+        {"@ZWROT_N@", jako_s(pole_zwrotu(LATA_PROGNOZY))},
+        // The horizon's figure stands as H.
+        {"@NAJLEPIEJ@", najlepiej.substr(0, najlepiej.rfind('_') + 1) + "H"},
+        {"@SUMA@", suma.substr(0, suma.rfind('_') + 1) + "H"},
+        {"@HORYZONTY@", horyzonty},
+    };
+    for (const auto& [znacznik, tekst] : zamiany)
+        for (std::size_t i = t.find(znacznik); i != std::string::npos;
+             i = t.find(znacznik, i + tekst.size()))
+            t.replace(i, znacznik.size(), tekst);
+}
+
 // --podatek's lines: the names of the rules, the pension's own rules, what each other set changes.
 std::string opis_opcji_podatku() {
     std::string tekst =
         "the tax and health-contribution rules: " + lista_przepisow_podatkowych(" (default)") +
-        ". The pension itself (base, rates, caps, both systems, the age rule, "
-        "the checks) follows the rules of 13 February 2009 either way;";
+        ". The pension itself (base, rates, caps, " + wszystkie_systemy() +
+        ", the age rule, the checks) follows the rules of 13 February 2009 either way;";
     std::string_view miedzy = " ";
     for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE)
         if (!p.slowa.w_pomocy.empty()) {
@@ -82,19 +145,21 @@ std::string_view linia_uzycia() {
 
 std::string tekst_pomocy() {
     std::string t(linia_uzycia());
+    const std::string wyniki = liczba(LICZBA_POL_WYNIKOWYCH);
+    const std::string szczegoly = liczba(LICZBA_SZCZEGOLOW);
+    const std::string decyzje = liczba(LICZBA_POL_DECYZJI);
+    t += "\nEstimates a police officer's monthly pension, as the Zorvan window does.\n\n";
+    t += akapit("One run: each FIELD=TEXT sets one input field; everything after the first '=' is "
+                "the text, as is. Fields not named hold \"0\". Prints the " +
+                wyniki + " result fields, one per line, as FIELD<TAB>TEXT.");
+    t += '\n';
+    t += akapit("Batch: --csv reads CSV from FILE (or standard input) whose header names input "
+                "fields, one officer per row, and writes CSV: the " +
+                wyniki +
+                " result fields and `blad`, the error text of the row or empty. FILE is the one "
+                "operand that is not FIELD=TEXT, before or after the options, or --csv=FILE; a "
+                "file named like FIELD=TEXT is given as ./NAME.");
     t += R"(
-Estimates a police officer's monthly pension, as the Zorvan window does.
-
-One run: each FIELD=TEXT sets one input field; everything after the first '=' is
-the text, as is. Fields not named hold "0". Prints the 47 result fields, one per
-line, as FIELD<TAB>TEXT.
-
-Batch: --csv reads CSV from FILE (or standard input) whose header names input
-fields, one officer per row, and writes CSV: the 47 result fields and `blad`,
-the error text of the row or empty. FILE is the one operand that is not
-FIELD=TEXT, before or after the options, or --csv=FILE; a file named like
-FIELD=TEXT is given as ./NAME.
-
 Options:
   --decimal=C     decimal separator (default: from the locale)
   --thousands=C   thousands separator; --thousands= for none (default: the
@@ -105,24 +170,29 @@ Options:
   --csv [FILE]    batch mode; also --csv=FILE
 )";
     t += opis_opcji_podatku();
-    t += R"(  --szczegoly     also the breakdown of today's result under both systems: 55
-                  more lines NAME<TAB>TEXT after the 47 (with --csv, 55 more
+    // Its lines as they were laid out for two systems; the counts come from the tables.
+    t += "  --szczegoly     also the breakdown of today's result under " + wszystkie_systemy() +
+         ": " + szczegoly + "\n                  more lines NAME<TAB>TEXT after the " + wyniki +
+         " (with --csv, " + szczegoly + " more" + R"(
                   columns after `blad`), in the order listed below; amounts
                   as the results write them, caps and rules TAK or NIE, BRAK
                   for a result the rules withhold; every text empty when the
                   run ended with a warning or an error
-  --decyzja       also "leave now or serve on?" for both systems, from the 21
-                  net pensions each shows: 60 more lines NAME<TAB>TEXT after
-                  the 47 and after --szczegoly's 55 (with --csv, 60 more
-                  columns there), for stary and then nowy (S):
-                    S_decyzja_od   the fewest further years with a pension
-                    S_najwyzsza_od the fewest further years to the highest
-                    S_zwrot_1 ... S_zwrot_20   after k more years, the months
+)";
+    t += zawin("  --decyzja       ",
+               "also \"leave now or serve on?\" for " + wszystkie_systemy() + ", from the " +
+                   liczba(1 + LATA_PROGNOZY) + " net pensions each shows: " + decyzje +
+                   " more lines NAME<TAB>TEXT after the " + wyniki + " and after --szczegoly's " +
+                   szczegoly + " (with --csv, " + decyzje + " more columns there), for " +
+                   kolejnosc_systemow() + " (S):");
+    t += R"(                    @PIERWSZE@   the fewest further years with a pension
+                    @NAJWYZSZA@ the fewest further years to the highest
+                    @ZWROT_1@ ... @ZWROT_N@   after k more years, the months
                                    from today until the higher pension has
                                    paid back the pension not drawn meanwhile;
                                    NIGDY when it is not higher, BRAK without
-                                   a pension, empty for S_decyzja_od itself
-                    S_najlepiej_do_H, S_suma_do_H for H = 75, 80, 85, 90: the
+                                   a pension, empty for @PIERWSZE@ itself
+                    @NAJLEPIEJ@, @SUMA@ for H = @HORYZONTY@: the
                                    further years that draw the most in total
                                    until age H, and that total (BRAK when H
                                    comes before the earliest leaving)
@@ -136,6 +206,7 @@ Options:
   --version       the version
 
 Input fields:)";
+    opisz_nazwy_decyzji(t);
     for (std::size_t i = 0; i < NAZWY_POL_WEJSCIOWYCH.size(); ++i) {
         t += i % 4 == 0 ? "\n  " : " ";
         t += NAZWY_POL_WEJSCIOWYCH[i];

@@ -92,7 +92,7 @@ bool TWsadCsv::zacznij() {
         for (const std::string_view nazwa : NAZWY_SZCZEGOLOW)
             pisarz_.pole(nazwa);
     if (decyzja_)
-        for (const std::string_view nazwa : NAZWY_POL_DECYZJI)
+        for (const std::string_view nazwa : nazwy_pol_decyzji())
             pisarz_.pole(nazwa);
     pisarz_.koniec_wiersza();
     for (const std::size_t k : kolumny_)

@@ -1,11 +1,13 @@
 // The decision "Odejść czy zostać?": the example worked by hand, the edges of the model on real
 // runs and on field sets written by hand, the reading of the amounts with every kind of
 // separator, and the words.
+#include "../wspolne/przyklad_decyzji.h"
 #include "wypelnij_i_oblicz.h"
 #include "zorvan/decyzja.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace zorvan {
 namespace {
@@ -13,11 +15,8 @@ namespace {
 using testy::PRZECINEK_SPACJA;
 using testy::Wejscia;
 
-// Pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school, age 47.
-const Wejscia PRZYKLAD = {{"dochod_brutto", "6200"}, {"podwyzka_brutto", "300"},
-                          {"lata_policja", "22"},    {"miesiace_policja", "4"},
-                          {"lata_at", "3"},          {"lata_szkola", "5"},
-                          {"lata_wiek", "47"}};
+// The worked example: pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school, age 47.
+const auto& PRZYKLAD = testy::WEJSCIA_PRZYKLADU_DECYZJI;
 
 struct TPrzebiegDecyzji {
     TPolaFormularza pola;
@@ -25,31 +24,32 @@ struct TPrzebiegDecyzji {
     std::map<std::string, std::string> teksty;
 };
 
-TPrzebiegDecyzji przebieg(Wejscia wejscia, const TSeparatory& sep = PRZECINEK_SPACJA,
+template <class TPary>
+TPrzebiegDecyzji przebieg(const TPary& wejscia, const TSeparatory& sep = PRZECINEK_SPACJA,
                           TPrzepisyPodatkowe przepisy = TPrzepisyPodatkowe::rok_2026) {
     TPrzebiegDecyzji p{testy::wypelnij(wejscia), {}, {}};
     const TPrzebieg koniec = wykonaj_lapiac_blad(p.pola, sep, przepisy);
     p.decyzja = zbuduj_decyzje(p.pola, koniec.koniec, sep);
     const auto teksty = teksty_decyzji(p.decyzja, sep);
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
-        p.teksty[std::string(NAZWY_POL_DECYZJI[i])] = teksty[i];
+        p.teksty[std::string(nazwy_pol_decyzji()[i])] = teksty[i];
     return p;
 }
 
-TEST(Decyzja, TheNamesComeSystemBySystemInTheirOrder) {
-    std::size_t i = 0;
-    for (TSystem s : SYSTEMY) {
-        const std::string p(nazwa_systemu(s));
-        EXPECT_EQ(NAZWY_POL_DECYZJI[i++], p + "_decyzja_od");
-        EXPECT_EQ(NAZWY_POL_DECYZJI[i++], p + "_najwyzsza_od");
-        for (int k = 1; k <= LATA_PROGNOZY; ++k)
-            EXPECT_EQ(NAZWY_POL_DECYZJI[i++], p + "_zwrot_" + std::to_string(k));
-        for (int h : HORYZONTY_DECYZJI) {
-            EXPECT_EQ(NAZWY_POL_DECYZJI[i++], p + "_najlepiej_do_" + std::to_string(h));
-            EXPECT_EQ(NAZWY_POL_DECYZJI[i++], p + "_suma_do_" + std::to_string(h));
-        }
+TEST(Decyzja, TheNamesStandWhereTheirIndexSaysForEverySystem) {
+    const auto& nazwy = nazwy_pol_decyzji();
+    for (std::size_t s = 0; s < SYSTEMY.size(); ++s) {
+        const std::string p(nazwa_systemu(SYSTEMY[s]));
+        const std::size_t i = pierwsze_pole_systemu(s);
+        EXPECT_EQ(nazwy[i + POLE_PIERWSZYCH_LAT], p + "_decyzja_od");
+        EXPECT_EQ(nazwy[i + POLE_LAT_NAJWYZSZEJ], p + "_najwyzsza_od");
+        EXPECT_EQ(nazwy[i + pole_zwrotu(1)], p + "_zwrot_1");
+        EXPECT_EQ(nazwy[i + pole_zwrotu(LATA_PROGNOZY)], p + "_zwrot_20");
+        EXPECT_EQ(nazwy[i + pole_najlepszych(1)], p + "_najlepiej_do_80");
+        EXPECT_EQ(nazwy[i + pole_sumy(3)], p + "_suma_do_90");
     }
-    EXPECT_EQ(i, LICZBA_POL_DECYZJI);
+    EXPECT_EQ(nazwy.back(), "nowy_suma_do_90");
+    EXPECT_EQ(std::set<std::string_view>(nazwy.begin(), nazwy.end()).size(), LICZBA_POL_DECYZJI);
 }
 
 // The example by hand. Old system: P = 411 469, 425 930, 440 391, then 447 194 from k = 3 on;
@@ -68,29 +68,8 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     const TPrzebiegDecyzji p = przebieg(PRZYKLAD);
     ASSERT_EQ(p.pola.emerytura_netto, "4 114,69");
     ASSERT_EQ(p.pola.stary[1], "4 403,91");
-    const std::pair<const char*, const char*> oczekiwane[] = {
-        {"stary_decyzja_od", "0"},
-        {"stary_najwyzsza_od", "3"},
-        {"stary_zwrot_1", "354"},
-        {"stary_zwrot_2", "366"},
-        {"stary_zwrot_3", "451"},
-        {"stary_najlepiej_do_75", "0"},
-        {"stary_suma_do_75", "1 382 535,84"},
-        {"stary_najlepiej_do_80", "2"},
-        {"stary_suma_do_80", "1 638 254,52"},
-        {"nowy_decyzja_od", "3"},
-        {"nowy_najwyzsza_od", "8"},
-        {"nowy_zwrot_1", "BRAK"},
-        {"nowy_zwrot_2", "BRAK"},
-        {"nowy_zwrot_3", ""},
-        {"nowy_zwrot_4", "NIGDY"},
-        {"nowy_zwrot_7", "NIGDY"},
-        {"nowy_zwrot_8", "1060"},
-        {"nowy_najlepiej_do_75", "3"},
-        {"nowy_suma_do_75", "1 341 582,00"},
-    };
-    for (const auto& [nazwa, tekst] : oczekiwane)
-        EXPECT_EQ(p.teksty.at(nazwa), tekst) << nazwa;
+    for (const auto& [nazwa, tekst] : testy::TEKSTY_PRZYKLADU_DECYZJI)
+        EXPECT_EQ(p.teksty.at(std::string(nazwa)), tekst) << nazwa;
 
     ASSERT_TRUE(p.decyzja);
     const TDecyzja& d = *p.decyzja;
@@ -108,8 +87,8 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     EXPECT_EQ(k2.sluzba_odejscia_miesiecy, 292);
     EXPECT_EQ(k2.wiek_zwrotu_miesiecy, 930);
 
-    // The break-even as the views show it: the age, or past 200 years of age the months from
-    // today; "NIGDY", "BRAK" and nothing at k0 as the command line prints them.
+    // The break-even as the views show it: the age, or past 100 years of age that it comes no
+    // sooner; "NIGDY", "BRAK" and nothing at k0 as the command line prints them.
     struct TZwrot {
         std::size_t system;
         std::size_t k;
@@ -119,8 +98,8 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     const TZwrot zwroty[] = {
         {0, 0, "", ""},
         {0, 2, "77 lat i 6 miesięcy", "w wieku 77 lat i 6 miesięcy"},
-        {0, 12, "197 lat i 3 miesiące", "w wieku 197 lat i 3 miesięcy"},
-        {0, 13, "po 1953 mies.", "po 1953 miesiącach"},
+        {0, 12, "nie wcześniej niż w wieku 100 lat", "nie wcześniej niż w wieku 100 lat"},
+        {0, 13, "nie wcześniej niż w wieku 100 lat", "nie wcześniej niż w wieku 100 lat"},
         {1, 1, "BRAK", ""},
         {1, 4, "NIGDY", "nigdy"},
     };
@@ -134,20 +113,68 @@ TEST(Decyzja, TheExampleWorkedByHand) {
     EXPECT_FALSE(stary.lata[0].zysk_do_k0);
     EXPECT_FALSE(stary.lata[0].zysk_rok_do_roku);
 
-    // The chart: leaving now, the best to 80 (k = 2), the highest pension's first year (k = 3).
-    ASSERT_EQ(stary.wykres.size(), 3u);
-    EXPECT_EQ(stary.wykres[0].lata_dalsze, 0);
-    EXPECT_EQ(stary.wykres[0].opis, "odejście teraz");
-    EXPECT_EQ(stary.wykres[1].lata_dalsze, 2);
-    EXPECT_EQ(stary.wykres[1].od_wieku_miesiecy, 588);
-    EXPECT_EQ(stary.wykres[1].emerytura, 440391);
-    EXPECT_EQ(stary.wykres[2].lata_dalsze, 3);
-    // The new system's best to 80 is its first year, so two lines only.
-    ASSERT_EQ(d.systemy[1].wykres.size(), 2u);
-    EXPECT_EQ(d.systemy[1].wykres[0].lata_dalsze, 3);
-    // Its earliest leaving is three years away, not now.
-    EXPECT_EQ(d.systemy[1].wykres[0].opis, "najwcześniejsze odejście");
-    EXPECT_EQ(d.systemy[1].wykres[1].lata_dalsze, 8);
+    // The chart: leaving now, the best to 80 (k = 2), the highest pension's first year (k = 3),
+    // each how much more it has drawn than leaving now. k = 2 leaves at 588 months, having given
+    // up 24 · 411 469 = 9 875 256; by 90 (1080 months) it has drawn 492 · 440 391 against
+    // 516 · 411 469: 4 354 368 more.
+    const TWykresDecyzji& w = stary.wykres;
+    EXPECT_EQ(w.od_wieku_miesiecy, 564);
+    EXPECT_EQ(w.do_wieku_miesiecy, 1080);
+    ASSERT_EQ(w.linie.size(), 3u);
+    EXPECT_EQ(w.linie[0].opis, "odejście teraz");
+    const std::vector<std::pair<int, std::int64_t>> zero = {{564, 0}, {1080, 0}};
+    const std::vector<std::pair<int, std::int64_t>> linia_k2 = {
+        {564, 0}, {588, -9875256}, {1080, 4354368}};
+    const auto punkty = [](const TLiniaWykresuDecyzji& l) {
+        std::vector<std::pair<int, std::int64_t>> p;
+        for (const TPunktWykresuDecyzji& q : l.punkty)
+            p.emplace_back(q.wiek_miesiecy, q.roznica);
+        return p;
+    };
+    EXPECT_EQ(punkty(w.linie[0]), zero);
+    EXPECT_EQ(w.linie[1].lata_dalsze, 2);
+    EXPECT_EQ(punkty(w.linie[1]), linia_k2);
+    EXPECT_EQ(w.linie[1].zwrot_na_osi_miesiecy, 930);
+    EXPECT_EQ(w.linie[1].legenda, "najlepiej licząc do 80 lat (odejście w wieku 49 lat, zwrot w "
+                                  "wieku 77 lat i 6 miesięcy)");
+    EXPECT_EQ(w.linie[2].lata_dalsze, 3);
+    EXPECT_FALSE(w.linie[0].zwrot_na_osi_miesiecy);
+    EXPECT_EQ(w.opis_osi_kwot, "zł więcej niż przy odejściu teraz");
+    // The amounts from -14 812 884 (k = 3 at 600 months) to 4 354 368 grosze: steps of 50 000 zł.
+    ASSERT_FALSE(w.kwoty.empty());
+    EXPECT_EQ(w.kwoty.front().tekst, "-150 000");
+    EXPECT_EQ(w.kwoty.back().tekst, "50 000");
+    EXPECT_EQ(w.od_grosze, -15000000);
+    EXPECT_EQ(w.do_grosze, 5000000);
+    // Every fifth year from 50 to 90, the four horizons among them.
+    ASSERT_EQ(w.wieki.size(), 9u);
+    EXPECT_EQ(w.wieki.front().lata, 50);
+    EXPECT_EQ(w.wieki.back().lata, 90);
+    EXPECT_TRUE(w.wieki.back().horyzont);
+    EXPECT_FALSE(w.wieki.front().horyzont);
+    // The new system's best to 80 is its first year, so two lines only, the first on zero.
+    const TWykresDecyzji& w_nowy = d.systemy[1].wykres;
+    ASSERT_EQ(w_nowy.linie.size(), 2u);
+    EXPECT_EQ(w_nowy.linie[0].lata_dalsze, 3);
+    EXPECT_EQ(w_nowy.linie[0].opis, "najwcześniejsze odejście");
+    EXPECT_EQ(w_nowy.linie[1].lata_dalsze, 8);
+    // The highest pension keeps its look when the best to 80 is the earliest leaving.
+    EXPECT_EQ(w_nowy.linie[1].styl, 2u);
+    EXPECT_EQ(w.linie[1].styl, 1u);
+    EXPECT_EQ(w_nowy.opis_osi_kwot, "zł więcej niż przy najwcześniejszym odejściu");
+
+    // The words of the tables: each row names the horizons it is best for.
+    EXPECT_EQ(stary.lata[0].podpis, "dziś");
+    EXPECT_EQ(stary.lata[2].podpis, "2 lata");
+    EXPECT_EQ(stary.lata[0].najlepszy_do_slownie, "75 lat");
+    EXPECT_EQ(stary.lata[2].najlepszy_do_slownie, "80, 85 i 90 lat");
+    EXPECT_EQ(stary.lata[2].najlepszy_do, (std::vector<int>{80, 85, 90}));
+    EXPECT_TRUE(stary.lata[1].najlepszy_do_slownie.empty());
+    EXPECT_EQ(stary.horyzonty[1].podpis, "do 80 lat");
+    EXPECT_EQ(stary.horyzonty[1].najlepsze_slownie, "za 2 lata (49 lat)");
+    EXPECT_EQ(stary.horyzonty[0].najlepsze_slownie, "teraz (47 lat)");
+    EXPECT_EQ(stary.pierwsze_slownie, "teraz (47 lat)");
+    EXPECT_EQ(d.systemy[1].najwyzszej_slownie, "za 8 lat (55 lat)");
 
     EXPECT_EQ(stary.odpowiedz,
               "Każdy rok służby do 25 lat i 4 miesięcy podnosi emeryturę; później już nie. "
@@ -333,7 +360,7 @@ TEST(Decyzja, OneAmountBeyondThePlainFormTakesTheWholeSystem) {
     const auto d = zbuduj_decyzje(pola, TKoniecPrzebiegu::wyniki, PRZECINEK_SPACJA);
     const auto teksty = teksty_decyzji(d, PRZECINEK_SPACJA);
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-        EXPECT_EQ(teksty[i], "POZA ZAKRESEM") << NAZWY_POL_DECYZJI[i];
+        EXPECT_EQ(teksty[i], "POZA ZAKRESEM") << nazwy_pol_decyzji()[i];
     EXPECT_EQ(teksty[LICZBA_POL_DECYZJI_SYSTEMU], "20"); // nowy_decyzja_od
 }
 
@@ -361,9 +388,46 @@ TEST(Decyzja, BreakEvenAndBestLeavingAtTheirCorners) {
     for (const Przypadek& p : przypadki) {
         const TDecyzjaSystemu d = stary_z(reczne(p.stary, p.wiek));
         EXPECT_EQ(d.lata[1].zwrot_miesiecy, p.zwrot_1) << p.opis;
-        EXPECT_EQ(d.lata[1].zwrot_nigdy, !p.zwrot_1) << p.opis;
+        EXPECT_EQ(d.lata[1].bez_zwrotu, !p.zwrot_1) << p.opis;
         EXPECT_EQ(d.horyzonty[0].najlepsze_lata, p.najlepiej_do_75) << p.opis;
     }
+}
+
+// A break-even is said as an age up to 100 years of age, and past them as not coming sooner:
+// 1,00 then 2,00 pays back 24 months from today.
+TEST(Decyzja, ABreakEvenPastAHundredYearsIsNotSaidAsAnAge) {
+    struct Przypadek {
+        const char* wiek;
+        const char* wiek_zwrotu;
+        const char* w_zdaniu;
+    };
+    const Przypadek przypadki[] = {
+        {"97,5", "99 lat i 6 miesięcy", "w wieku 99 lat i 6 miesięcy"},
+        {"98", "100 lat", "w wieku 100 lat"},
+        {"98,25", "nie wcześniej niż w wieku 100 lat", "nie wcześniej niż w wieku 100 lat"},
+    };
+    for (const Przypadek& p : przypadki) {
+        const TDecyzjaSystemu d = stary_z(reczne({"1,00", "2,00"}, p.wiek));
+        EXPECT_EQ(d.lata[1].wiek_zwrotu, p.wiek_zwrotu) << p.wiek;
+        EXPECT_EQ(d.lata[1].zwrot_w_zdaniu, p.w_zdaniu) << p.wiek;
+        // The named text keeps the months, as zorvan-calc prints them.
+        EXPECT_EQ(d.lata[1].tekst_zwrotu, "24") << p.wiek;
+    }
+    // Past the last horizon the chart's age axis runs a year beyond today: 12 · 98 + 12.
+    EXPECT_EQ(stary_z(reczne({"1,00", "2,00"}, "98")).wykres.do_wieku_miesiecy, 1188);
+}
+
+// The pay-back sentence follows the best leaving counted to 80, also where 85 has another: the
+// README's officer (a) is best after 12 years counted to 80 and after 13 counted to 85.
+TEST(Decyzja, ThePayBackSentenceIsTheBestCountedToEighty) {
+    const TPrzebiegDecyzji p =
+        przebieg(Wejscia{{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}},
+                 PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2009);
+    ASSERT_EQ(p.teksty.at("stary_najlepiej_do_80"), "12");
+    ASSERT_EQ(p.teksty.at("stary_najlepiej_do_85"), "13");
+    const std::string& odpowiedz = p.decyzja->systemy[0].odpowiedz;
+    EXPECT_NE(odpowiedz.find("Odejście po 12 latach daje"), std::string::npos) << odpowiedz;
+    EXPECT_EQ(p.decyzja->systemy[0].wykres.linie[1].lata_dalsze, 12);
 }
 
 TEST(Decyzja, TheAgeInWholeMonthsAsTheChecksReadIt) {

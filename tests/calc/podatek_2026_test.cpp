@@ -45,11 +45,15 @@ std::vector<Oficer> oficerowie() {
     for (const testy::TOficerPodatku& o : testy::OFICEROWIE_PODATKU)
         w.push_back({testy::wypelnij_z_argumentow(o.argumenty()), o});
     w.push_back({testy::wypelnij(OFICER_POLOWA_PODSTAWY),
-                 {"taxable base half goes up", "", "2 554,50", "229,90", "215,00", "2 109,59",
-                  "7,00", "2 317,59"}});
-    w.push_back(
-        {testy::wypelnij(OFICER_NISKA_PLACA),
-         {"negative advance is zero", "", "433,33", "39,00", "-2,00", "396,33", "0,00", "394,33"}});
+                 {"taxable base half goes up",
+                  "",
+                  "2 554,50",
+                  {{"229,90", "215,00", "2 109,59", "229,90", "7,00", "2 317,59"}}}});
+    w.push_back({testy::wypelnij(OFICER_NISKA_PLACA),
+                 {"negative advance is zero",
+                  "",
+                  "433,33",
+                  {{"39,00", "-2,00", "396,33", "39,00", "0,00", "394,33"}}}});
     return w;
 }
 
@@ -59,32 +63,56 @@ void PrintTo(const Oficer& o, std::ostream* os) {
 
 class Przepisy2026 : public ::testing::TestWithParam<Oficer> {};
 
-TEST_P(Przepisy2026, TodaysTextsUnderBothRules) {
+TEST_P(Przepisy2026, TodaysTextsUnderEveryRules) {
     const Oficer& o = GetParam();
-    TPolaFormularza pola_2009 = o.wejscia;
-    TPolaFormularza pola_2026 = pola_2009;
-    ASSERT_EQ(wykonaj_obliczenia(pola_2009, PRZECINEK_SPACJA), TStanObliczen::wyniki);
-    ASSERT_EQ(wykonaj_obliczenia(pola_2026, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2026),
-              TStanObliczen::wyniki);
-    for (const TPolaFormularza* p : {&pola_2009, &pola_2026}) {
-        EXPECT_EQ(p->emerytura_brutto, o.liczby.brutto);
-        EXPECT_EQ(p->kasa_chorych, o.liczby.kasa_chorych);
+    TPolaFormularza domyslne = o.wejscia;
+    ASSERT_EQ(wykonaj_obliczenia(domyslne, PRZECINEK_SPACJA), TStanObliczen::wyniki);
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
+        TPolaFormularza pola = o.wejscia;
+        ASSERT_EQ(wykonaj_obliczenia(pola, PRZECINEK_SPACJA, p.przepisy), TStanObliczen::wyniki);
+        const testy::TKwotyPodatku k = o.liczby.pod(p.przepisy);
+        // The two officers at the edges of 2026's rounding are written here, not in the shared
+        // table: a further set needs their figures too.
+        if (k.netto == nullptr) {
+            ADD_FAILURE() << o.liczby.nazwa << ": no figures under " << p.nazwa;
+            continue;
+        }
+        EXPECT_EQ(pola.emerytura_brutto, o.liczby.brutto) << p.nazwa;
+        EXPECT_EQ(pola.kasa_chorych, k.kasa_chorych) << p.nazwa;
+        EXPECT_EQ(pola.podatek_dochodowy, k.podatek) << p.nazwa;
+        EXPECT_EQ(pola.emerytura_netto, k.netto) << p.nazwa;
+        // The default is 2009's rules.
+        if (p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE) {
+            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+                EXPECT_EQ(pole_wynikowe(pola, i), pole_wynikowe(domyslne, i));
+        }
     }
-    EXPECT_EQ(pola_2009.podatek_dochodowy, o.liczby.podatek_2009);
-    EXPECT_EQ(pola_2009.emerytura_netto, o.liczby.netto_2009);
-    EXPECT_EQ(pola_2026.podatek_dochodowy, o.liczby.podatek_2026);
-    EXPECT_EQ(pola_2026.emerytura_netto, o.liczby.netto_2026);
-    // The default is 2009's rules.
-    TPolaFormularza jawnie_2009 = o.wejscia;
-    wykonaj_obliczenia(jawnie_2009, PRZECINEK_SPACJA, TPrzepisyPodatkowe::rok_2009);
-    for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
-        EXPECT_EQ(pole_wynikowe(jawnie_2009, i), pole_wynikowe(pola_2009, i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Officers, Przepisy2026, ::testing::ValuesIn(oficerowie()),
                          [](const auto& info) {
                              return testy::nazwa_testu(info.param.liczby.nazwa);
                          });
+
+// The one tax formula gives a set's own formula bit for bit where each bracket's tax up to its
+// threshold less the reducing amount is exact; the table's check admits the cases that argument
+// covers (a zero on either side, or two whole numbers within 2^53) and no other.
+TEST(Przepisy2026, ExactDifferenceOfTheBracketsAmounts) {
+    const struct {
+        double do_progu, kwota;
+        bool dokladna;
+    } przypadki[] = {
+        {0, 46.34, true},                                       // 2009's only bracket: a negation
+        {0, 300, true},                                         // 2026's first
+        {1200, 300, true},                                      // 2026's second: whole numbers
+        {1200, 0, true},                                        // no reducing amount
+        {1200, 46.34, false},                                   // a fraction beside a whole number
+        {1200.5, 300, false}, {9007199254740994.0, 300, false}, // beyond 2^53
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(roznica_dokladna(p.do_progu, p.kwota), p.dokladna)
+            << p.do_progu << " - " << p.kwota;
+}
 
 TEST(Przepisy2026, NamesOfTheRules) {
     EXPECT_EQ(przepisy_podatkowe_z_nazwy("2009"), TPrzepisyPodatkowe::rok_2009);

@@ -7,6 +7,7 @@
 // the 64-bit texts, while the same steps without the guard show that 53 bits would have changed
 // some of them. Built for Windows with the calculation as it ships, and for x86 Linux with copies
 // of the run and of the report that have the guard compiled in (tests/calc/CMakeLists.txt).
+#include "nazwa_przepisow.h"
 #include "oficerowie.h"
 #include "rozszerzona/bity.h"
 #include "rozszerzona/rozszerzona.h"
@@ -61,7 +62,7 @@ std::vector<std::string> bez_straznika(TPolaFormularza pola) {
     wyczysc_pola(pola);
     if (const auto dane = sprawdz_dane(pola, PRZECINEK_SPACJA)) {
         TWarianty warianty(*dane);
-        wynik_stary_dzis(pola, warianty, PRZECINEK_SPACJA);
+        wynik_dzis_w_grupie(pola, warianty, PRZECINEK_SPACJA);
         for (const TSystem system : SYSTEMY)
             prognozy(pola, warianty, system, PRZECINEK_SPACJA);
     }
@@ -185,9 +186,7 @@ TEST_P(PrecyzjaX87Raportu, AReportStartedAt53BitsGivesThe64BitBreakdownAndRestor
 }
 
 INSTANTIATE_TEST_SUITE_P(Przepisy, PrecyzjaX87Raportu, ::testing::ValuesIn(kazde_przepisy()),
-                         [](const auto& info) {
-                             return std::string(nazwa_przepisow_podatkowych(info.param));
-                         });
+                         NazwaPrzepisow{});
 
 TEST(PrecyzjaX87, AnErrorLeavingTheRunRestoresTheControlWord) {
     const TPrecyzja precyzja(PRECYZJA_53);

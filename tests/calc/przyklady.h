@@ -2,6 +2,7 @@
 // Inputs not named hold "0"; the ages pass the checks.
 #pragma once
 
+#include "../wspolne/kwota_w_kazdym_polu.h"
 #include "wypelnij_i_oblicz.h"
 
 namespace zorvan::testy {
@@ -10,11 +11,9 @@ namespace zorvan::testy {
 inline const Wejscia PRZYKLAD_A = {
     {"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
 
-// (b) The cap of 75 cuts in before the health percentage is added.
-inline const Wejscia PRZYKLAD_B = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
-                                   {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
-                                   {"miesiace_policja", "7"}, {"lata_at", "2"},
-                                   {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+// (b) The cap of 75 cuts in before the health percentage is added; the officer with an amount in
+// every box.
+inline const Wejscia PRZYKLAD_B(KWOTA_W_KAZDYM_POLU.begin(), KWOTA_W_KAZDYM_POLU.end());
 
 // (c) Civilian work beyond 36 months, and school.
 inline const Wejscia PRZYKLAD_C = {{"dochod_brutto", "3850"}, {"podwyzka_brutto", "150"},

@@ -33,10 +33,11 @@ TEST(Systemy, TodaysNetFieldsAndTheNames) {
         TSystem system;
         const char* nazwa;
         const char* podpis;
+        const char* naglowek;
         const char* pole_dzis;
     } przypadki[] = {
-        {TSystem::stary, "stary", "stary system", "emerytura_netto"},
-        {TSystem::nowy, "nowy", "nowy system", "emerytura_netto_nowa"},
+        {TSystem::stary, "stary", "stary system", "Stary system", "emerytura_netto"},
+        {TSystem::nowy, "nowy", "nowy system", "Nowy system", "emerytura_netto_nowa"},
     };
     ASSERT_EQ(std::size(przypadki), SYSTEMY.size());
     for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
@@ -45,6 +46,7 @@ TEST(Systemy, TodaysNetFieldsAndTheNames) {
         EXPECT_EQ(indeks_systemu(p.system), i);
         EXPECT_EQ(nazwa_systemu(p.system), p.nazwa);
         EXPECT_EQ(podpis_systemu(p.system), p.podpis);
+        EXPECT_EQ(podpis_systemu_z_wielkiej(p.system), p.naglowek);
         EXPECT_EQ(nazwa_pola_netto(p.system, 0), p.pole_dzis);
     }
 }
@@ -57,6 +59,9 @@ TEST(Systemy, NoFieldBeyondTheYearsNorForAnUnknownSystem) {
         EXPECT_THROW(nazwa_pola_netto(TSystem::nowy, k), std::out_of_range) << k;
     }
     EXPECT_THROW(pole_netto(pola, zaden, 1), std::out_of_range);
+    EXPECT_THROW(pole_netto(pola, zaden, 0), std::out_of_range);
+    EXPECT_THROW(pola_dalszej_sluzby(pola, zaden), std::out_of_range);
+    EXPECT_THROW(nazwa_pola_netto(zaden, 0), std::out_of_range);
     EXPECT_THROW(nazwa_pola_netto(zaden, 1), std::out_of_range);
     EXPECT_THROW(nazwa_systemu(zaden), std::out_of_range);
     EXPECT_THROW(podpis_systemu(zaden), std::out_of_range);

@@ -7,21 +7,21 @@
 #include "formaty_liczb.h"
 #include "zorvan/wnetrze/kroki.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zorvan::testy {
 
-using Wejscia = std::initializer_list<std::pair<const char*, const char*>>;
+using Wejscia = std::vector<std::pair<const char*, const char*>>;
 
-inline TPolaFormularza wypelnij_i_oblicz(Wejscia wejscia) {
+inline TPolaFormularza wypelnij_i_oblicz(const Wejscia& wejscia) {
     TPolaFormularza pola = wypelnij(wejscia);
     wykonaj_obliczenia(pola, PRZECINEK_SPACJA);
     return pola;
 }
 
-inline TLiczbyFormularza liczby(Wejscia wejscia) {
+inline TLiczbyFormularza liczby(const Wejscia& wejscia) {
     TPolaFormularza pola = wypelnij(wejscia);
     auto dane = sprawdz_dane(pola, PRZECINEK_SPACJA);
     return dane ? *dane : TLiczbyFormularza{};

@@ -2,6 +2,7 @@
 // a single run and in a batch, against the decision model itself and against the output without
 // the option.
 
+#include "../wspolne/przyklad_decyzji.h"
 #include "wejscia.h"
 #include "wyniki.h"
 #include "wywolanie_zorvan_calc.h"
@@ -25,9 +26,7 @@ struct TPrzypadek {
     bool wyniki; // whether the run shows results, so the decision is filled
 };
 
-const std::vector<std::string> PRZYKLAD = {
-    "dochod_brutto=6200", "podwyzka_brutto=300", "lata_policja=22", "miesiace_policja=4",
-    "lata_at=3",          "lata_szkola=5",       "lata_wiek=47"};
+const std::vector<std::string> PRZYKLAD = argumenty_przykladu_decyzji();
 
 // Both systems with a pension, one starting later; neither; the exponent form; a warning; errors
 // from the run and from the command line's own check of the bytes.
@@ -103,10 +102,10 @@ TTeksty sprawdz_pojedynczy(const TPrzypadek& o) {
         return {};
     }
     std::string_view reszta = std::string_view(z.wyjscie).substr(bez.wyjscie.size());
-    const TTeksty teksty = jako_teksty(czytaj_linie(reszta, NAZWY_POL_DECYZJI));
+    const TTeksty teksty = jako_teksty(czytaj_linie(reszta, nazwy_pol_decyzji()));
     EXPECT_EQ(reszta, "") << "output after the decision";
     std::string_view reszta_obu = std::string_view(oba.wyjscie).substr(szczegoly.wyjscie.size());
-    EXPECT_EQ(jako_teksty(czytaj_linie(reszta_obu, NAZWY_POL_DECYZJI)), teksty);
+    EXPECT_EQ(jako_teksty(czytaj_linie(reszta_obu, nazwy_pol_decyzji())), teksty);
     EXPECT_EQ(reszta_obu, "");
     EXPECT_EQ(teksty, o.wyniki ? teksty_modelu(o) : TTeksty{});
     return teksty;
@@ -121,28 +120,16 @@ TEST(Decision, SingleRunAppendsTheModelsTexts) {
 
 std::string tekst(const TTeksty& t, std::string_view nazwa) {
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
-        if (NAZWY_POL_DECYZJI[i] == nazwa)
+        if (nazwy_pol_decyzji()[i] == nazwa)
             return t[i];
     ADD_FAILURE() << "no decision name " << nazwa;
     return {};
 }
 
 TEST(Decision, TheExampleWorkedByHand) {
-    // 4 114,69 today, 4 403,91 after 2 years: 289,22 more a month against 24 · 4 114,69 =
-    // 98 752,56 not drawn, paid back in ⌈341,4…⌉ = 342 months after leaving at 49: 366 from
-    // today. To 80, 440 391 gr · 372 months beats 411 469 gr · 396; to 75, leaving now wins.
+    // The texts worked by hand (przyklad_decyzji.inc).
     const TTeksty t = sprawdz_pojedynczy(OFICEROWIE[0]);
-    const std::pair<const char*, const char*> oczekiwane[] = {
-        {"stary_zwrot_2", "366"},
-        {"stary_najlepiej_do_80", "2"},
-        {"stary_suma_do_80", "1 638 254,52"},
-        {"stary_najlepiej_do_75", "0"},
-        {"stary_decyzja_od", "0"},
-        {"nowy_decyzja_od", "3"},
-        {"nowy_zwrot_3", ""},
-        {"nowy_zwrot_5", "NIGDY"},
-    };
-    for (const auto& [nazwa, wartosc] : oczekiwane)
+    for (const auto& [nazwa, wartosc] : TEKSTY_PRZYKLADU_DECYZJI)
         EXPECT_EQ(tekst(t, nazwa), wartosc) << nazwa;
     const TTeksty brak = sprawdz_pojedynczy(OFICEROWIE[1]);
     for (const std::string& s : brak)
@@ -165,13 +152,12 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
         std::vector<std::string> opcje;
         bool szczegoly;
         TSeparatory sep;
-        const char* suma_do_80;
     };
     const std::vector<std::string> csv = {"--csv", "--decimal=,", "--podatek=2026"};
     const Wariant warianty[] = {
-        {{}, false, {",", ""}, "1638254,52"},
-        {{"--szczegoly"}, true, {",", ""}, "1638254,52"},
-        {{"--thousands=;"}, false, {",", ";"}, "1;638;254,52"},
+        {{}, false, {",", ""}},
+        {{"--szczegoly"}, true, {",", ""}},
+        {{"--thousands=;"}, false, {",", ";"}},
     };
     for (const Wariant& w : warianty) {
         std::vector<std::string> bez_opcji = csv, z_opcja = csv;
@@ -190,7 +176,7 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
         std::vector<std::string> naglowek = wiersze_bez[0];
         EXPECT_EQ(naglowek.size(),
                   LICZBA_POL_WYNIKOWYCH + 1 + (w.szczegoly ? LICZBA_SZCZEGOLOW : 0));
-        naglowek.insert(naglowek.end(), NAZWY_POL_DECYZJI.begin(), NAZWY_POL_DECYZJI.end());
+        naglowek.insert(naglowek.end(), nazwy_pol_decyzji().begin(), nazwy_pol_decyzji().end());
         EXPECT_EQ(wiersze[0], naglowek);
         for (std::size_t r = 1; r < wiersze.size(); ++r) {
             const auto& wiersz = wiersze[r];
@@ -203,9 +189,13 @@ TEST(Decision, BatchAppendsColumnsAfterTheBreakdown) {
             EXPECT_EQ(teksty, uruchomiony ? teksty_modelu(OFICEROWIE[r - 1], w.sep) : TTeksty{})
                 << "row " << r;
         }
-        EXPECT_EQ(tekst(jako_teksty({wiersze[1].end() - LICZBA_POL_DECYZJI, wiersze[1].end()}),
-                        "stary_suma_do_80"),
-                  w.suma_do_80);
+        // The example's row: the texts worked by hand, grouped as the batch groups.
+        const TTeksty przyklad =
+            jako_teksty({wiersze[1].end() - LICZBA_POL_DECYZJI, wiersze[1].end()});
+        for (const auto& [nazwa, wartosc] : TEKSTY_PRZYKLADU_DECYZJI)
+            EXPECT_EQ(tekst(przyklad, nazwa),
+                      z_separatorem_tysiecy(wartosc, w.sep.separator_tysiecy))
+                << nazwa;
     }
 }
 

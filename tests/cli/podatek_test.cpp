@@ -1,5 +1,5 @@
-// zorvan-calc's --podatek: the tax and health-contribution rules of 2009 (default) or 2026, in a
-// single run, in the batch and in the breakdown, driven through the real executable.
+// zorvan-calc's --podatek: every set of tax and health-contribution rules (2009's the default), in
+// a single run, in the batch and in the breakdown, driven through the real executable.
 
 #include "../wspolne/nazwy_wierszy.h"
 #include "../wspolne/oficerowie_podatku.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zorvan::testy {
 
@@ -36,29 +37,32 @@ std::string tekst(const std::vector<std::string>& t, std::string_view pole) {
 
 class TaxRules : public testing::TestWithParam<TOficerPodatku> {};
 
-TEST_P(TaxRules, SingleRunUnderBothRules) {
+TEST_P(TaxRules, SingleRunUnderEveryRules) {
     const TOficerPodatku& o = GetParam();
     const auto domyslne = wywolaj_zorvan_calc(argumenty(o.argumenty(), {}));
-    const auto r2009 = wywolaj_zorvan_calc(argumenty(o.argumenty(), {"--podatek=2009"}));
-    const auto r2026 = wywolaj_zorvan_calc(argumenty(o.argumenty(), {"--podatek=2026"}));
-    for (const auto* w : {&domyslne, &r2009, &r2026}) {
-        EXPECT_EQ(w->status, 0);
-        EXPECT_EQ(w->bledy, "");
+    EXPECT_EQ(domyslne.status, 0);
+    std::vector<std::string> pierwsze;
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
+        const auto w =
+            wywolaj_zorvan_calc(argumenty(o.argumenty(), {"--podatek=" + std::string(p.nazwa)}));
+        EXPECT_EQ(w.status, 0) << p.nazwa;
+        EXPECT_EQ(w.bledy, "") << p.nazwa;
+        if (p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE) {
+            EXPECT_EQ(domyslne.wyjscie, w.wyjscie);
+        }
+        const auto t = teksty_wynikow(w.wyjscie);
+        ASSERT_EQ(t.size(), LICZBA_POL_WYNIKOWYCH) << p.nazwa;
+        const TKwotyPodatku k = o.pod(p.przepisy);
+        EXPECT_EQ(tekst(t, "emerytura_brutto"), o.brutto) << p.nazwa;
+        EXPECT_EQ(tekst(t, "kasa_chorych"), k.kasa_chorych) << p.nazwa;
+        EXPECT_EQ(tekst(t, "podatek_dochodowy"), k.podatek) << p.nazwa;
+        EXPECT_EQ(tekst(t, "emerytura_netto"), k.netto) << p.nazwa;
+        // The pension rules are 2009's under every set: the base and the rate do not move.
+        if (pierwsze.empty())
+            pierwsze = t;
+        for (const char* pole : {"podstawa", "wysluga", "emerytura_brutto"})
+            EXPECT_EQ(tekst(t, pole), tekst(pierwsze, pole)) << pole << ", " << p.nazwa;
     }
-    EXPECT_EQ(domyslne.wyjscie, r2009.wyjscie);
-    const auto t2009 = teksty_wynikow(r2009.wyjscie);
-    const auto t2026 = teksty_wynikow(r2026.wyjscie);
-    ASSERT_EQ(t2026.size(), 47u);
-    EXPECT_EQ(tekst(t2009, "emerytura_brutto"), o.brutto);
-    EXPECT_EQ(tekst(t2026, "emerytura_brutto"), o.brutto);
-    EXPECT_EQ(tekst(t2009, "kasa_chorych"), o.kasa_chorych);
-    EXPECT_EQ(tekst(t2009, "podatek_dochodowy"), o.podatek_2009);
-    EXPECT_EQ(tekst(t2009, "emerytura_netto"), o.netto_2009);
-    EXPECT_EQ(tekst(t2026, "podatek_dochodowy"), o.podatek_2026);
-    EXPECT_EQ(tekst(t2026, "emerytura_netto"), o.netto_2026);
-    // The pension rules are 2009's in both: the base and the rate do not move.
-    for (const char* pole : {"podstawa", "wysluga", "kasa_chorych"})
-        EXPECT_EQ(tekst(t2009, pole), tekst(t2026, pole)) << pole;
 }
 
 INSTANTIATE_TEST_SUITE_P(Officers, TaxRules, testing::ValuesIn(OFICEROWIE_PODATKU), NazwaWiersza{});
@@ -94,9 +98,10 @@ TEST(TaxRules, BatchAndBreakdownFollowTheChoice) {
     };
     for (std::size_t r = 0; r < OFICEROWIE_PODATKU.size(); ++r) {
         const TOficerPodatku& o = OFICEROWIE_PODATKU[r];
-        EXPECT_EQ(wiersze[r + 1][kolumna("podatek_dochodowy")], o.podatek_2026) << o.nazwa;
-        EXPECT_EQ(wiersze[r + 1][kolumna("emerytura_netto")], o.netto_2026) << o.nazwa;
-        EXPECT_EQ(wiersze[r + 1][kolumna("stary_podatek_dochodowy")], o.podatek_2026) << o.nazwa;
+        const TKwotyPodatku k = o.pod(TPrzepisyPodatkowe::rok_2026);
+        EXPECT_EQ(wiersze[r + 1][kolumna("podatek_dochodowy")], k.podatek) << o.nazwa;
+        EXPECT_EQ(wiersze[r + 1][kolumna("emerytura_netto")], k.netto) << o.nazwa;
+        EXPECT_EQ(wiersze[r + 1][kolumna("stary_podatek_dochodowy")], k.podatek) << o.nazwa;
         EXPECT_EQ(wiersze[r + 1][kolumna("stary_skladka_odliczana")], "0,00") << o.nazwa;
     }
 }

@@ -5,6 +5,7 @@
 // TAX_RULES is 2009 (the default) or 2026.
 // Prints the median of the rounds in nanoseconds per run, and the texts of the last run's first
 // six results, so that the work cannot be skipped.
+#include "../wspolne/kwota_w_kazdym_polu.h"
 #include "../wspolne/wypelnij_pola.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/pola_formularza.h"
@@ -25,12 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const zorvan::TSeparatory polski{",", "\u202F"};
-    const std::pair<const char*, const char*> oficer[] = {
-        {"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"}, {"procenty_zdrowie", "3"},
-        {"lata_policja", "28"},    {"miesiace_policja", "7"},  {"lata_at", "2"},
-        {"miesiace_at", "6"},      {"lata_cywil", "5"},        {"miesiace_cywil", "3"},
-        {"lata_szkola", "4"},      {"lata_wiek", "50"}};
-    zorvan::TPolaFormularza pola = zorvan::testy::wypelnij(oficer);
+    zorvan::TPolaFormularza pola = zorvan::testy::wypelnij(zorvan::testy::KAZDY_KROK_WZORU);
 
     // CPU time, so that time spent waiting for a shared core does not count.
     const auto czas_ns = [] {

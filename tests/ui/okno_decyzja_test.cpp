@@ -2,6 +2,8 @@
 // worked example's figures, its texts against the window's own boxes and the decision's named
 // texts, the tax rules and the last run it follows, the refusal without results, and the second
 // page of the saved PDF.
+#include "../wspolne/kwota_w_kazdym_polu.h"
+#include "../wspolne/przyklad_decyzji.h"
 #include "dane_okna.h"
 #include "najdluzszy_raport.h"
 #include "obsluga_menu.h"
@@ -10,12 +12,11 @@
 
 #include "zorvan/decyzja.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/paleta_decyzji.h"
 #include "zorvan/raport_qt/rysuj_decyzje.h"
+#include "zorvan/systemy.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,15 +49,25 @@ using zorvan::testy::wpisz;
 // The worked example: pay 6200 + 300, 22 years 4 months of service, 3 years AT, 5 years of
 // school, age 47. Under 2026's tax rules the old system shows 4 114,69 today and 4 259,30,
 // 4 403,91, 4 471,94 after 1 … 3 years, and no more after.
-const Wejscia PRZYKLAD = {{"dochod_brutto", "6200"}, {"podwyzka_brutto", "300"},
-                          {"lata_policja", "22"},    {"miesiace_policja", "4"},
-                          {"lata_at", "3"},          {"lata_szkola", "5"},
-                          {"lata_wiek", "47"}};
+// Its inputs and its texts worked by hand are the table every front end's tests read
+// (przyklad_decyzji.inc).
+const Wejscia PRZYKLAD = [] {
+    Wejscia w;
+    for (const auto& [pole, tekst] : zorvan::testy::WEJSCIA_PRZYKLADU_DECYZJI)
+        w.emplace_back(pole.data(), QString::fromUtf8(tekst.data(), tekst.size()));
+    return w;
+}();
+
+// A named text worked by hand.
+QString tekst_przykladu(std::string_view nazwa) {
+    for (const auto& [n, tekst] : zorvan::testy::TEKSTY_PRZYKLADU_DECYZJI)
+        if (n == nazwa)
+            return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    return QStringLiteral("(not worked by hand)");
+}
 // Both systems pay: 28 years 7 months, age 50.
-const Wejscia OBA_SYSTEMY = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
-                             {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
-                             {"miesiace_policja", "7"}, {"lata_at", "2"},
-                             {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+const Wejscia OBA_SYSTEMY(zorvan::testy::KWOTA_W_KAZDYM_POLU.begin(),
+                          zorvan::testy::KWOTA_W_KAZDYM_POLU.end());
 
 // Two years of service at 25: no pension under either system, today or after 20 more years.
 const Wejscia BEZ_EMERYTURY = {
@@ -80,7 +91,21 @@ Wejscia wszystko_naraz() {
 }
 
 const QString TYTUL = QStringLiteral("Odejść czy zostać?");
-const char* const SYSTEMY[] = {"stary", "nowy"};
+
+// A system's name as the dialog's objects carry it, and its caption as the dialog shows it.
+QString nazwa(zorvan::TSystem system) {
+    return QString::fromLatin1(zorvan::nazwa_systemu(system).data(),
+                               static_cast<qsizetype>(zorvan::nazwa_systemu(system).size()));
+}
+QString podpis(zorvan::TSystem system) {
+    return QString::fromStdString(std::string(zorvan::podpis_systemu(system)));
+}
+QStringList podpisy_systemow() {
+    QStringList podpisy;
+    for (const zorvan::TSystem system : zorvan::SYSTEMY)
+        podpisy << podpis(system);
+    return podpisy;
+}
 
 // The columns of the table of further years.
 enum { K, WIEK, STAZ, NETTO, ZYSK_ROKU, ZYSK_DO_K0, ZWROT, NAJLEPIEJ };
@@ -100,7 +125,8 @@ struct TObrazDecyzji {
 std::map<QRgb, int> kolory_linii(QWidget* wykres) {
     const QImage obraz = wykres->grab().toImage();
     std::map<QRgb, int> ile;
-    for (const QRgb kolor : {QRgb(0x1f4e9c), QRgb(0x2e7d32), QRgb(0xc0392b)}) {
+    for (const zorvan::TStylLiniiDecyzji& styl : zorvan::STYLE_LINII_DECYZJI) {
+        const QRgb kolor = styl.kolor;
         int n = 0;
         for (int y = 0; y < obraz.height(); ++y)
             for (int x = 0; x < obraz.width(); ++x) {
@@ -142,11 +168,11 @@ TObrazDecyzji obraz_decyzji(QWidget* okno) {
         }
         o.tabele[tabela->objectName()] = wiersze;
     }
-    for (const char* system : SYSTEMY) {
-        const QString nazwa = QStringLiteral("wykres_") + QString::fromLatin1(system);
-        if (auto* wykres = okno->findChild<QWidget*>(nazwa)) {
-            o.kolory_wykresow[nazwa] = kolory_linii(wykres);
-            o.opisy_wykresow[nazwa] = wykres->accessibleDescription();
+    for (const zorvan::TSystem system : zorvan::SYSTEMY) {
+        const QString wykres_systemu = QStringLiteral("wykres_") + nazwa(system);
+        if (auto* wykres = okno->findChild<QWidget*>(wykres_systemu)) {
+            o.kolory_wykresow[wykres_systemu] = kolory_linii(wykres);
+            o.opisy_wykresow[wykres_systemu] = wykres->accessibleDescription();
         }
     }
     return o;
@@ -168,19 +194,11 @@ zorvan::TPolaFormularza przebieg(const Wejscia& wejscia, zorvan::TPrzepisyPodatk
 QString tekst_nazwany(const std::array<std::string, zorvan::LICZBA_POL_DECYZJI>& teksty,
                       const QString& nazwa) {
     for (std::size_t i = 0; i < zorvan::LICZBA_POL_DECYZJI; ++i)
-        if (QString::fromUtf8(zorvan::NAZWY_POL_DECYZJI[i].data(),
-                              static_cast<qsizetype>(zorvan::NAZWY_POL_DECYZJI[i].size())) == nazwa)
+        if (QString::fromUtf8(zorvan::nazwy_pol_decyzji()[i].data(),
+                              static_cast<qsizetype>(zorvan::nazwy_pol_decyzji()[i].size())) ==
+            nazwa)
             return QString::fromStdString(teksty[i]);
     return QStringLiteral("(no such name)");
-}
-
-QString pdf(const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(argumenty.front(), argumenty.mid(1));
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return QStringLiteral("failed: ") + argumenty.join(' ') + ' ' +
-               QString::fromLocal8Bit(proces.readAllStandardError());
-    return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
 // Blanks of any kind, as pdftotext lays a line out, made one.
@@ -195,11 +213,6 @@ Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
-
-    std::vector<zorvan::testy::TObrazDialogu> dialogi() {
-        straz_.sprawdz();
-        return std::exchange(dialogi_, {});
-    }
 
     // Opens the menu with Shift+F10 on START, goes up to its last entry and takes it; the dialog
     // that opens is looked at and closed with Escape.
@@ -247,7 +260,7 @@ class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
         QCOMPARE(o.etykiety.at(QStringLiteral("zastrzezenie")),
                  QString::fromStdString(decyzja->zastrzezenie));
         for (std::size_t s = 0; s < decyzja->systemy.size(); ++s) {
-            const QString system = QString::fromLatin1(SYSTEMY[s]);
+            const QString system = nazwa(zorvan::SYSTEMY[s]);
             QCOMPARE(o.etykiety.at(QStringLiteral("odpowiedz_") + system),
                      QString::fromStdString(decyzja->systemy[s].odpowiedz));
             if (decyzja->systemy[s].stan != zorvan::TStanDecyzji::kwoty) {
@@ -259,20 +272,17 @@ class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
             const std::vector<QStringList>& lata = o.tabele.at(QStringLiteral("lata_") + system);
             QCOMPARE(lata.size(), 22u);
             for (int k = 0; k <= zorvan::LATA_PROGNOZY; ++k) {
-                const QString nazwa_pola =
-                    k == 0
-                        ? QString::fromLatin1(s == 0 ? "emerytura_netto" : "emerytura_netto_nowa")
-                        : system + QString::number(k);
-                QCOMPARE(lata[static_cast<std::size_t>(k) + 1][NETTO],
-                         pole(qPrintable(nazwa_pola)));
+                const std::string nazwa_pola(zorvan::nazwa_pola_netto(zorvan::SYSTEMY[s], k));
+                QCOMPARE(lata[static_cast<std::size_t>(k) + 1][NETTO], pole(nazwa_pola.c_str()));
             }
             const std::vector<QStringList>& horyzonty =
                 o.tabele.at(QStringLiteral("horyzonty_") + system);
             QCOMPARE(horyzonty.size(), zorvan::HORYZONTY_DECYZJI.size() + 1);
             for (std::size_t h = 0; h < zorvan::HORYZONTY_DECYZJI.size(); ++h) {
                 const QString do_h = QStringLiteral("_do_%1").arg(zorvan::HORYZONTY_DECYZJI[h]);
-                QCOMPARE(horyzonty[h + 1][1],
-                         tekst_nazwany(teksty, system + QStringLiteral("_najlepiej") + do_h));
+                QCOMPARE(
+                    horyzonty[h + 1][1],
+                    QString::fromStdString(decyzja->systemy[s].horyzonty[h].najlepsze_slownie));
                 QCOMPARE(horyzonty[h + 1][2],
                          tekst_nazwany(teksty, system + QStringLiteral("_suma") + do_h));
             }
@@ -291,12 +301,12 @@ private slots:
         QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL});
         QCOMPARE(wpisy_menu_.last(), TYTUL + '\t');
         QCOMPARE(o.otwarte, 1);
-        QCOMPARE(o.karty,
-                 (QStringList{QStringLiteral("stary system"), QStringLiteral("nowy system")}));
+        QCOMPARE(o.karty, podpisy_systemow());
         const std::vector<QStringList>& lata = o.tabele.at(QStringLiteral("lata_stary"));
         QCOMPARE(lata.size(), 22u);
         const struct {
             int k;
+            const char* podpis;
             const char* wiek;
             const char* staz;
             const char* netto;
@@ -304,20 +314,23 @@ private slots:
             const char* zysk_do_k0;
             const char* zwrot;
         } oczekiwane[] = {
-            {0, "47 lat", "22 lata i 4 miesiące", "4 114,69", "", "", ""},
-            {1, "48 lat", "23 lata i 4 miesiące", "4 259,30", "144,61", "144,61",
+            {0, "dziś", "47 lat", "22 lata i 4 miesiące", "4 114,69", "", "", ""},
+            {1, "1 rok", "48 lat", "23 lata i 4 miesiące", "4 259,30", "144,61", "144,61",
              "76 lat i 6 miesięcy"},
-            {2, "49 lat", "24 lata i 4 miesiące", "4 403,91", "144,61", "289,22",
+            {2, "2 lata", "49 lat", "24 lata i 4 miesiące", "4 403,91", "144,61", "289,22",
              "77 lat i 6 miesięcy"},
-            {3, "50 lat", "25 lat i 4 miesiące", "4 471,94", "68,03", "357,25",
+            {3, "3 lata", "50 lat", "25 lat i 4 miesiące", "4 471,94", "68,03", "357,25",
              "84 lata i 7 miesięcy"},
             // Capped from here on: no gain, but the break-even still comes, later each year.
-            {4, "51 lat", "26 lat i 4 miesiące", "4 471,94", "0,00", "357,25",
+            {4, "4 lata", "51 lat", "26 lat i 4 miesiące", "4 471,94", "0,00", "357,25",
              "97 lat i 1 miesiąc"},
+            // Past 100 years of age the break-even is not said as an age.
+            {11, "11 lat", "58 lat", "33 lata i 4 miesiące", "4 471,94", "0,00", "357,25",
+             "nie wcześniej niż w wieku 100 lat"},
         };
         for (const auto& w : oczekiwane) {
             const QStringList& wiersz = lata[static_cast<std::size_t>(w.k) + 1];
-            QCOMPARE(wiersz[K], QString::number(w.k));
+            QCOMPARE(wiersz[K], QString::fromUtf8(w.podpis));
             QCOMPARE(wiersz[WIEK], QString::fromUtf8(w.wiek));
             QCOMPARE(wiersz[STAZ], QString::fromUtf8(w.staz));
             QCOMPARE(wiersz[NETTO], QString::fromUtf8(w.netto));
@@ -328,12 +341,18 @@ private slots:
         // Leaving now is best counted to 75; two more years to 80.
         const std::vector<QStringList>& horyzonty = o.tabele.at(QStringLiteral("horyzonty_stary"));
         QCOMPARE(horyzonty.size(), 5u);
-        QCOMPARE(horyzonty[1], (QStringList{QStringLiteral("75 lat"), QStringLiteral("0"),
-                                            QStringLiteral("1 382 535,84")}));
-        QCOMPARE(horyzonty[2], (QStringList{QStringLiteral("80 lat"), QStringLiteral("2"),
-                                            QStringLiteral("1 638 254,52")}));
+        QCOMPARE(horyzonty[1],
+                 (QStringList{QStringLiteral("do 75 lat"), QStringLiteral("teraz (47 lat)"),
+                              tekst_przykladu("stary_suma_do_75")}));
+        QCOMPARE(horyzonty[2],
+                 (QStringList{QStringLiteral("do 80 lat"), QStringLiteral("za 2 lata (49 lat)"),
+                              tekst_przykladu("stary_suma_do_80")}));
         QCOMPARE(lata[1][NAJLEPIEJ], QStringLiteral("75 lat"));
-        QCOMPARE(lata[3][NAJLEPIEJ], QStringLiteral("80, 85, 90 lat"));
+        QCOMPARE(lata[3][NAJLEPIEJ], QStringLiteral("80, 85 i 90 lat"));
+        QCOMPARE(lata[2][NAJLEPIEJ], QString());
+        // The headings are the calculation's, as the page's are.
+        QCOMPARE(QString(lata[0][NAJLEPIEJ]).replace('\n', ' '),
+                 QString::fromUtf8(zorvan::NAGLOWKI_LAT_DECYZJI[NAJLEPIEJ].data()));
         QVERIFY(!o.etykiety.at(QStringLiteral("odpowiedz_stary")).isEmpty());
         QVERIFY(!o.etykiety.at(QStringLiteral("zastrzezenie")).isEmpty());
         // Three lines on the old system's chart: now, to 80, the highest pension, each named with
@@ -426,36 +445,19 @@ private slots:
         okno_->ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe::rok_2026);
         wpisz(*okno_, PRZYKLAD);
         start(*okno_);
-        straz_.ustaw_odpowiedz([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (dialog == nullptr) {
-                w->close();
-                return;
-            }
-            dialog->selectFile(plik);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        okno_->lata_wiek->setFocus(Qt::OtherFocusReason);
-        QTest::keySequence(okno_->lata_wiek, QKeySequence(Qt::CTRL | Qt::Key_S));
-        straz_.ustaw_odpowiedz({});
-        QCOMPARE(dialogi().size(), 1u);
-        QVERIFY(QFileInfo::exists(plik));
-        const QString info = pdf({QStringLiteral("pdfinfo"), plik});
+        zapisz_pdf(plik);
+        if (QTest::currentTestFailed())
+            return;
+        const QString info = wyjscie_programu({QStringLiteral("pdfinfo"), plik});
         QVERIFY2(QRegularExpression(QStringLiteral("\\nPages:\\s+2\\n")).match(info).hasMatch(),
                  qPrintable(info));
-        const QString pierwsza =
-            jedna_spacja(pdf({QStringLiteral("pdftotext"), QStringLiteral("-f"),
-                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                              QStringLiteral("-layout"), plik, QStringLiteral("-")}));
-        const QString druga =
-            jedna_spacja(pdf({QStringLiteral("pdftotext"), QStringLiteral("-f"),
-                              QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
-                              QStringLiteral("-layout"), plik, QStringLiteral("-")}));
+        const QString pierwsza = jedna_spacja(tekst_pdf(plik, 1));
+        const QString druga = jedna_spacja(tekst_pdf(plik, 2));
         QVERIFY2(!pierwsza.contains(TYTUL), qPrintable(pierwsza));
         for (const QString& tekst :
-             {TYTUL, QStringLiteral("stary system"), QStringLiteral("nowy system"),
-              QStringLiteral("77 lat i 6 miesięcy"), QStringLiteral("1 638 254,52"),
-              QStringLiteral("4 403,91"), QStringLiteral("289,22")})
+             podpisy_systemow() + QStringList{TYTUL, QStringLiteral("77 lat i 6 miesięcy"),
+                                              QStringLiteral("1 638 254,52"),
+                                              QStringLiteral("4 403,91"), QStringLiteral("289,22")})
             QVERIFY2(druga.contains(tekst), qPrintable(tekst + QStringLiteral("\n") + druga));
     }
 

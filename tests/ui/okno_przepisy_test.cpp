@@ -4,6 +4,7 @@
 // breakdown behind today's boxes. The printed and saved page is in okno_raport_test.
 #include "../wspolne/oficerowie_podatku.h"
 #include "dane_okna.h"
+#include "dzialania_raportu.h"
 #include "obsluga_menu.h"
 #include "test_okna.h"
 #include "zorvan/okno/Program1.h"
@@ -12,6 +13,8 @@
 #include "zorvan/raport.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -114,6 +118,7 @@ void wybierz_podatek(QMenu* menu) {
 } // namespace
 
 Q_DECLARE_METATYPE(Droga)
+Q_DECLARE_METATYPE(std::vector<zorvan::TOpisPrzepisowPodatkowych>)
 
 class OknoPrzepisyTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
@@ -129,6 +134,77 @@ class OknoPrzepisyTest : public zorvan::testy::TTestOkna {
     }
 
 private slots:
+    // The menu's entries for a table of two sets of rules and for tables of more: one
+    // checkable entry for the set that is not the default, or an entry per set in a group that
+    // lets one alone be checked, each named after its set and announcing it.
+    void entriesForEveryNumberOfRules_data() {
+        QTest::addColumn<std::vector<zorvan::TOpisPrzepisowPodatkowych>>("tabela");
+        QTest::addColumn<QStringList>("nazwy");
+        QTest::addColumn<bool>("w_grupie");
+        const auto rok_2027 = [] {
+            zorvan::TOpisPrzepisowPodatkowych p =
+                zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2026);
+            p.przepisy = static_cast<TPrzepisyPodatkowe>(2);
+            p.nazwa = "2027";
+            return p;
+        }();
+        const auto rok_2028 = [&] {
+            zorvan::TOpisPrzepisowPodatkowych p = rok_2027;
+            p.przepisy = static_cast<TPrzepisyPodatkowe>(3);
+            p.nazwa = "2028";
+            return p;
+        }();
+        // The tables of the test, whatever the calculation's holds: 2009's and 2026's rows, then
+        // copies of 2026's under further values.
+        const std::vector<zorvan::TOpisPrzepisowPodatkowych> dwa = {
+            zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2009),
+            zorvan::opis_przepisow(TPrzepisyPodatkowe::rok_2026)};
+        std::vector<zorvan::TOpisPrzepisowPodatkowych> trzy = dwa;
+        trzy.push_back(rok_2027);
+        std::vector<zorvan::TOpisPrzepisowPodatkowych> cztery = trzy;
+        cztery.push_back(rok_2028);
+        const auto nazwy = [](std::initializer_list<const char*> lata) {
+            QStringList n;
+            for (const char* rok : lata)
+                n << QStringLiteral("Podatek według przepisów z %1 r.").arg(QLatin1String(rok));
+            return n;
+        };
+        QTest::newRow("two sets") << dwa << nazwy({"2026"}) << false;
+        QTest::newRow("three sets") << trzy << nazwy({"2009", "2026", "2027"}) << true;
+        QTest::newRow("four sets") << cztery << nazwy({"2009", "2026", "2027", "2028"}) << true;
+    }
+
+    void entriesForEveryNumberOfRules() {
+        QFETCH(std::vector<zorvan::TOpisPrzepisowPodatkowych>, tabela);
+        QFETCH(QStringList, nazwy);
+        QFETCH(bool, w_grupie);
+        QObject wlasciciel;
+        const std::vector<zorvan::TWpisPodatku> wpisy = zorvan::wpisy_przepisow(wlasciciel, tabela);
+        QStringList teksty;
+        for (const zorvan::TWpisPodatku& w : wpisy) {
+            teksty << w.akcja->text();
+            QVERIFY(w.akcja->isCheckable());
+            QVERIFY(!w.akcja->isChecked());
+            QCOMPARE(w.akcja->actionGroup() != nullptr, w_grupie);
+            QCOMPARE(w.akcja->objectName(),
+                     QStringLiteral("podatek_") + w.akcja->text().section(' ', 4, 4));
+        }
+        QCOMPARE(teksty, nazwy);
+        // Each entry announces its own set; in a group, checking one unchecks the one before.
+        for (std::size_t i = 0; i < wpisy.size(); ++i) {
+            QCOMPARE(wpisy[i].przepisy, tabela[tabela.size() - wpisy.size() + i].przepisy);
+            std::optional<bool> ogloszone;
+            const auto polaczenie = QObject::connect(wpisy[i].akcja, &QAction::triggered,
+                                                     [&](bool wlaczone) { ogloszone = wlaczone; });
+            wpisy[i].akcja->trigger();
+            QObject::disconnect(polaczenie);
+            QCOMPARE(ogloszone, std::optional<bool>(true));
+            if (w_grupie)
+                for (std::size_t j = 0; j < wpisy.size(); ++j)
+                    QCOMPARE(wpisy[j].akcja->isChecked(), i == j);
+        }
+    }
+
     // A new window taxes under 2009's rules with the caption it always had, and a choice made
     // in one window is not carried into the next.
     void startsUnder2009() {
@@ -160,8 +236,10 @@ private slots:
                 std::string(o.nazwa) + (klawisz ? ", Menu key" : ", Shift+F10");
             QTest::newRow(nazwa.c_str())
                 << wejscia_okna(o) << (klawisz ? Droga::klawisz_menu : Droga::shift_f10)
-                << QString::fromUtf8(o.podatek_2009) << QString::fromUtf8(o.netto_2009)
-                << QString::fromUtf8(o.podatek_2026) << QString::fromUtf8(o.netto_2026);
+                << QString::fromUtf8(o.pod(TPrzepisyPodatkowe::rok_2009).podatek)
+                << QString::fromUtf8(o.pod(TPrzepisyPodatkowe::rok_2009).netto)
+                << QString::fromUtf8(o.pod(TPrzepisyPodatkowe::rok_2026).podatek)
+                << QString::fromUtf8(o.pod(TPrzepisyPodatkowe::rok_2026).netto);
         }
     }
 
@@ -205,7 +283,8 @@ private slots:
         QCOMPARE(okno_->dochod_brutto->text(), QStringLiteral("9999"));
         QCOMPARE(teksty_wynikow(*okno_),
                  teksty_przebiegu(OFICER_B, sep, TPrzepisyPodatkowe::rok_2026));
-        QCOMPARE(okno_->emerytura_netto->toPlainText(), QString::fromUtf8(PODATEK_B.netto_2026));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(),
+                 QString::fromUtf8(PODATEK_B.pod(TPrzepisyPodatkowe::rok_2026).netto));
     }
 
     // Without results of the last press (none yet, a warning, an error) the entry changes the
@@ -226,22 +305,21 @@ private slots:
             start(*okno_);
             okno_->dochod_brutto->setText(dochod);
             start(*okno_);
-            straz_.sprawdz();
-            QCOMPARE(std::exchange(dialogi_, {}).size(), std::size_t(bledy));
+            QCOMPARE(dialogi().size(), std::size_t(bledy));
             QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
         }
         const Teksty przed = teksty_wynikow(*okno_);
         przelacz(Droga::shift_f10, false);
         QCOMPARE(okno_->windowTitle(), TYTUL_2026);
         QCOMPARE(teksty_wynikow(*okno_), przed);
-        straz_.sprawdz();
-        QCOMPARE(dialogi_.size(), 0u);
+        QCOMPARE(dialogi().size(), 0u);
 
         wpisz(*okno_, OFICER_A);
         start(*okno_);
         QCOMPARE(okno_->podatek_dochodowy->toPlainText(),
-                 QString::fromUtf8(PODATEK_A.podatek_2026));
-        QCOMPARE(okno_->emerytura_netto->toPlainText(), QString::fromUtf8(PODATEK_A.netto_2026));
+                 QString::fromUtf8(PODATEK_A.pod(TPrzepisyPodatkowe::rok_2026).podatek));
+        QCOMPARE(okno_->emerytura_netto->toPlainText(),
+                 QString::fromUtf8(PODATEK_A.pod(TPrzepisyPodatkowe::rok_2026).netto));
     }
 
     // The copied table is the one of the rules on show: under 2026's it ends with the line that

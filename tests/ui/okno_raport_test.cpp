@@ -2,6 +2,7 @@
 // boxes for the mouse and for a screen reader, printing, saving a PDF and copying the table, from
 // the keyboard and from the context menu, and the box that says why when there is nothing to
 // print, save or copy.
+#include "../wspolne/kwota_w_kazdym_polu.h"
 #include "dane_okna.h"
 #include "obsluga_menu.h"
 #include "test_okna.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -40,6 +40,7 @@ using Stan = zorvan::testy::TBezWynikow;
 using zorvan::testy::start;
 using zorvan::testy::TCzytnikEkranu;
 using zorvan::testy::TObslugaMenu;
+using zorvan::testy::TYTUL_ZAPISU;
 using zorvan::testy::Wejscia;
 using zorvan::testy::wpisz;
 using zorvan::testy::wypelnij;
@@ -47,13 +48,10 @@ using zorvan::testy::wypelnij;
 // Example (a): pay 4000, 15 years of service, age 40, everything else "0".
 const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
 // Example (b): both systems pay today; the cap of 75 cuts in.
-const Wejscia PRZYKLAD_B = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
-                            {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
-                            {"miesiace_policja", "7"}, {"lata_at", "2"},
-                            {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+const Wejscia PRZYKLAD_B(zorvan::testy::KWOTA_W_KAZDYM_POLU.begin(),
+                         zorvan::testy::KWOTA_W_KAZDYM_POLU.end());
 
 const QString TYTUL_DRUKOWANIA = QStringLiteral("Drukuj wyliczenie");
-const QString TYTUL_ZAPISU = QStringLiteral("Zapisz wyliczenie jako PDF");
 const QString NIETKNIETY_SCHOWEK = QStringLiteral("schowek sprzed próby");
 
 const QKeySequence DRUKUJ(Qt::CTRL | Qt::Key_P);
@@ -73,17 +71,6 @@ QString opis_dostepny(QWidget* pole) {
 void nacisnij(QWidget* kontrolka, const QKeySequence& skrot) {
     kontrolka->setFocus(Qt::OtherFocusReason);
     QTest::keySequence(kontrolka, skrot);
-}
-
-// The text of a PDF file as pdftotext lays it out, or a failure.
-QString tekst_pdf(const QString& plik) {
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), plik, QStringLiteral("-")});
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + proces.errorString() +
-               QString::fromLocal8Bit(proces.readAllStandardError());
-    return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
 // A pattern that finds `czesci` on one line in this order, with any blanks between them and a
@@ -121,31 +108,6 @@ Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 
 class OknoRaportTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
-
-    // The shown error or refusal boxes so far, taken out of the record.
-    std::vector<zorvan::testy::TObrazDialogu> dialogi() {
-        straz_.sprawdz();
-        return std::exchange(dialogi_, {});
-    }
-
-    // Saves the report through Ctrl+S and the save dialog, naming `plik`; `proponowany` gets the
-    // path the dialog proposed.
-    void zapisz_pdf(const QString& plik, QString& proponowany) {
-        straz_.ustaw_odpowiedz([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (dialog == nullptr) {
-                w->close();
-                return;
-            }
-            proponowany = dialog->selectedFiles().value(0);
-            dialog->selectFile(plik);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        nacisnij(okno_->lata_wiek, ZAPISZ);
-        straz_.ustaw_odpowiedz({});
-        QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL_ZAPISU});
-        QVERIFY(QFileInfo::exists(plik));
-    }
 
     // The report's breakdown of result field `pole` for these inputs.
     QString objasnienie(const Wejscia& wejscia, const QString& pole) {
@@ -428,8 +390,7 @@ private slots:
         start(*okno_);
         // Typed over after the run: the file is the run's.
         okno_->lata_wiek->setText(QStringLiteral("41"));
-        QString proponowany;
-        zapisz_pdf(plik, proponowany);
+        const QString proponowany = zapisz_pdf(plik);
         if (QTest::currentTestFailed())
             return;
 
@@ -498,7 +459,7 @@ private slots:
                 w->close();
                 return;
             }
-            dialog->selectFile(plik);
+            nazwij_plik(*dialog, plik);
             // As the dialog reads the name of a folder it cannot enter.
             plik = dialog->selectedFiles().value(0);
             static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
@@ -617,8 +578,7 @@ private slots:
         straz_.ustaw_odpowiedz({});
         QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL_DRUKOWANIA});
         QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
-        QString proponowany;
-        zapisz_pdf(zapis, proponowany);
+        zapisz_pdf(zapis);
         if (QTest::currentTestFailed())
             return;
         const QString tekst = tekst_pdf(druk);

@@ -3,6 +3,7 @@
 // it, and a chart whose lines break at the years without a result. How long writing the PDF
 // takes is measured by bench/raport_bench.cpp.
 #include "../wspolne/formaty_liczb.h"
+#include "../wspolne/kwota_w_kazdym_polu.h"
 #include "../wspolne/wypelnij_pola.h"
 #include "najdluzszy_raport.h"
 #include "wykres_prognozy.h"
@@ -42,10 +43,8 @@ raport_z(const Wejscia& wejscia, const zorvan::TSeparatory& sep,
 // The worked examples, and the officers with the longest pages: every special service and
 // civilian period at once under both systems, and the largest amounts the checks let through.
 const Wejscia PRZYKLAD_A = {{"dochod_brutto", "4000"}, {"lata_policja", "15"}, {"lata_wiek", "40"}};
-const Wejscia PRZYKLAD_B = {{"dochod_brutto", "5200"}, {"podwyzka_brutto", "300"},
-                            {"procenty_zdrowie", "3"}, {"lata_policja", "28"},
-                            {"miesiace_policja", "7"}, {"lata_at", "2"},
-                            {"miesiace_at", "6"},      {"lata_wiek", "50"}};
+const Wejscia PRZYKLAD_B(zorvan::testy::KWOTA_W_KAZDYM_POLU.begin(),
+                         zorvan::testy::KWOTA_W_KAZDYM_POLU.end());
 const Wejscia PRZYKLAD_F = {{"dochod_brutto", "4000"},
                             {"procenty_zdrowie", "10"},
                             {"lata_policja", "35"},

@@ -11,15 +11,14 @@ import { generujOficerow } from "./generator_oficerow.mjs";
 import { liczWywolaniaModulu, NAZWY_WEJSC, otworzStrone, SILNIK, test, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { decyzjaJednego, decyzjeWsadem } from "./zorvan_calc.mjs";
 import { KROPKA_PRZECINEK, PRZECINEK_NBSP } from "./formaty_liczb.mjs";
+import { TEKSTY_PRZYKLADU, WEJSCIA_PRZYKLADU } from "./przyklad_decyzji.mjs";
 
 const PL_PL = { jezyk: "pl-PL", ...PRZECINEK_NBSP };
 const JEZYKI = [PL_PL, { jezyk: "en-US", ...KROPKA_PRZECINEK }];
 
-// 22 years 4 months of service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
-const PRZYKLAD = {
-    dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4",
-    lata_at: "3", lata_szkola: "5", lata_wiek: "47",
-};
+// The example worked by hand, from the table every front end's tests read: 22 years 4 months of
+// service, 3 of them AT, 5 years of school, age 47, pay 6200 + 300.
+const PRZYKLAD = WEJSCIA_PRZYKLADU;
 const zZerami = (pola) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...pola });
 
 // In the page, for each officer in turn: chooses the tax rules, types the texts, presses START,
@@ -52,7 +51,13 @@ function naStronie(karta, oficerowie, podatek) {
                         tytul: s.querySelector("h3").textContent,
                         odpowiedz: s.querySelector(".decyzja_odpowiedz").textContent,
                         wiersze: [...s.querySelector(".decyzja_lata").tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
-                        linie: s.querySelectorAll(".decyzja_wykres > svg > line.linia").length,
+                        linie: s.querySelectorAll(".decyzja_wykres > svg > polyline.linia").length,
+                        najlepsze: [...s.querySelector(".decyzja_lata").tBodies[0].rows].flatMap((tr, k) => (tr.classList.contains("najlepszy") ? [k] : [])),
+                        // The age axis: where it starts (the lines' first corner), its captions
+                        // and where they stand, and the rings of the break-evens.
+                        osWieku: Number(s.querySelector(".decyzja_wykres polyline")?.points[0].x),
+                        wieki: [...s.querySelectorAll(".decyzja_wykres text.wiek")].map((t) => ({ lata: t.textContent, x: Number(t.getAttribute("x")) })),
+                        zwroty: s.querySelectorAll(".decyzja_wykres circle.zwrot").length,
                         nazwaWykresu: s.querySelector(".decyzja_wykres svg")?.getAttribute("aria-labelledby") ?? null,
                     })),
                     zastrzezenie: document.getElementById("decyzja_zastrzezenie").textContent,
@@ -75,20 +80,28 @@ test("the officer worked by hand, 2026's tax rules: the section's texts are zorv
     assert.equal(strona.widoczna, true);
     assert.equal(strona.nazwanych, 60, "each of the sixty texts once");
     assert.deepEqual(strona.teksty, calc);
-    // Worked by hand: k0 = 0 and A = 564; serving 2 more years adds 289,22 a month and costs
-    // 24 · 4 114,69 = 98 752,56, paid back 24 + ⌈9 875 256 / 28 922⌉ = 366 months from today;
-    // counted to 80 (396 months from today), 4 403,91 · 372 = 1 638 254,52 beats 4 114,69 · 396 and
-    // 4 471,94 · 360; counted to 75 (336 months), leaving now is best.
-    const reka = { stary_decyzja_od: "0", stary_zwrot_2: "366", stary_najlepiej_do_80: "2", stary_suma_do_80: "1\u00a0638\u00a0254,52", stary_najlepiej_do_75: "0" };
-    for (const [nazwa, tekst] of Object.entries(reka))
+    // Worked by hand (przyklad_decyzji.inc): k0 = 0 and A = 564; serving 2 more years pays back
+    // 366 months from today; counted to 80 it is best, counted to 75 leaving now.
+    for (const [nazwa, tekst] of Object.entries(TEKSTY_PRZYKLADU))
         assert.equal(strona.teksty[nazwa], tekst, nazwa);
     const [stary] = strona.systemy;
     // The row of k = 2: the break-even shown as the age it comes at, the gains as amounts.
     const [, wiek, , netto, zyskRok, zyskOd, zwrot] = stary.wiersze[2];
     assert.deepEqual({ wiek, netto, zyskRok, zyskOd, zwrot }, { wiek: "49 lat", netto: "4\u00a0403,91", zyskRok: "144,61", zyskOd: "289,22", zwrot: "77 lat i 6 miesięcy" });
     assert.equal(stary.wiersze.length, 21);
-    // Leaving now, best counted to 80 (k = 2) and the highest pension (k = 3): three lines.
+    // The best rows marked and saying to which horizons: leaving now counted to 75, after 2 years
+    // to the rest.
+    assert.deepEqual(stary.najlepsze, [0, 2]);
+    assert.equal(stary.wiersze[0].at(-1), "75 lat");
+    assert.equal(stary.wiersze[2].at(-1), "80, 85 i 90 lat");
+    assert.equal(stary.wiersze[1].at(-1), "");
+    // Leaving now, best counted to 80 (k = 2) and the highest pension (k = 3): three lines, the
+    // two later ones paying back at 77 y 6 m and 84 y 7 m, both rings on the axis.
     assert.equal(stary.linie, 3);
+    assert.equal(stary.zwroty, 2);
+    // The age axis from today (47) to the last horizon, captioned every fifth year, none left of it.
+    assert.deepEqual(stary.wieki.map((w) => w.lata), ["50", "55", "60", "65", "70", "75", "80", "85", "90"]);
+    assert.ok(stary.wieki.every((w) => w.x >= stary.osWieku), JSON.stringify(stary.wieki));
     assert.ok(stary.nazwaWykresu !== null && stary.odpowiedz !== "" && strona.zastrzezenie !== "");
 });
 

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { generujOficerow } from "./generator_oficerow.mjs";
-import { OFICEROWIE_PODATKU } from "./oficerowie_podatku.mjs";
+import { OFICEROWIE_PODATKU, PRZEPISY_PODATKU } from "./oficerowie_podatku.mjs";
 import { NAZWY_WEJSC, NAZWY_WYNIKOW, liczWywolaniaModulu, obliczNaStronie, otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { obliczWsadem } from "./zorvan_calc.mjs";
 import { PRZECINEK_NBSP } from "./formaty_liczb.mjs";
@@ -29,34 +29,45 @@ function pokazane(karta) {
     }, NAZWY_WYNIKOW);
 }
 
-test("the three officers: START under 2009's rules, then 2026's chosen, then 2009's again", async () => {
+test("the three officers: START under the default rules, then each other set chosen, then the default again", async () => {
     const karta = await otworzStrone(przegladarka, { przedZaladowaniem: (k) => liczWywolaniaModulu(k, ["_zorvan_start"]) });
-    assert.equal(await karta.$eval("#podatek", (s) => s.value), "2009");
+    const domyslne = await karta.$eval("#podatek", (s) => s.value);
+    assert.equal(domyslne, "2009");
+    // The page offers every set the table has a column for, in its order.
+    assert.deepEqual(await karta.$$eval("#podatek option", (o) => o.map((e) => e.value)), PRZEPISY_PODATKU);
     const oficerowie = OFICEROWIE_PODATKU.map((o) => pelny(o.pola));
-    const calc2009 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2009");
-    const calc2026 = obliczWsadem(oficerowie, PRZECINEK_NBSP, "2026");
+    const calc = Object.fromEntries(PRZEPISY_PODATKU.map((rok) => [rok, obliczWsadem(oficerowie, PRZECINEK_NBSP, rok)]));
+    // The report's words on the rules, the same for each set whatever the officer.
+    const slowa = {};
+    const sprawdz = (s, n, o, rok, opis) => {
+        assert.deepEqual(s.wyniki, calc[rok][n].wyniki, `officer ${n}, ${opis}`);
+        const { kasaChorych, podatek, netto } = o.przepisy[rok];
+        assert.deepEqual(s.wyniki.slice(2, 6), [o.brutto, kasaChorych, podatek, netto], `officer ${n}, ${opis}`);
+        // The pension's rules are 2009's under every set; the words name the set's own year.
+        assert.match(s.przepisy, /2009/);
+        assert.ok(s.przepisy.includes(rok), `officer ${n}, ${opis}: ${s.przepisy}`);
+        slowa[rok] ??= s.przepisy;
+        assert.equal(s.przepisy, slowa[rok], `officer ${n}, ${opis}`);
+    };
     for (const [n, o] of OFICEROWIE_PODATKU.entries()) {
         await obliczNaStronie(karta, [oficerowie[n]]);
-        let s = await pokazane(karta);
-        assert.deepEqual(s.wyniki, calc2009[n].wyniki, `officer ${n}, 2009`);
-        assert.deepEqual([s.wyniki[2], s.wyniki[3]], [o.brutto, o.kasaChorych]);
-        assert.deepEqual([s.wyniki[4], s.wyniki[5]], o.r2009);
-        assert.match(s.przepisy, /przepisy i stawki z 13 lutego 2009/);
+        sprawdz(await pokazane(karta), n, o, domyslne, domyslne);
 
         // The other rules: no press of START, the same inputs, the other figures and report.
         await karta.evaluate(() => (document.getElementById("dochod_brutto").value = "1"));
-        await karta.select("#podatek", "2026");
-        s = await pokazane(karta);
-        assert.deepEqual(s.wyniki, calc2026[n].wyniki, `officer ${n}, 2026`);
-        assert.deepEqual([s.wyniki[4], s.wyniki[5]], o.r2026);
-        assert.match(s.przepisy, /2009/);
-        assert.match(s.przepisy, /2026/);
+        for (const rok of PRZEPISY_PODATKU.filter((r) => r !== domyslne)) {
+            await karta.select("#podatek", rok);
+            sprawdz(await pokazane(karta), n, o, rok, rok);
+        }
 
-        await karta.select("#podatek", "2009");
-        s = await pokazane(karta);
-        assert.deepEqual(s.wyniki, calc2009[n].wyniki, `officer ${n}, back to 2009`);
+        await karta.select("#podatek", domyslne);
+        sprawdz(await pokazane(karta), n, o, domyslne, `back to ${domyslne}`);
     }
-    assert.equal(await karta.evaluate(() => window.wywolaniaModulu._zorvan_start), 3 * OFICEROWIE_PODATKU.length);
+    assert.equal(new Set(Object.values(slowa)).size, PRZEPISY_PODATKU.length, "each set's own words");
+    assert.equal(
+        await karta.evaluate(() => window.wywolaniaModulu._zorvan_start),
+        (PRZEPISY_PODATKU.length + 1) * OFICEROWIE_PODATKU.length
+    );
     await karta.close();
 });
 

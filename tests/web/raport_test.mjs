@@ -94,8 +94,13 @@ async function wykonajNaStronie(karta, kroki) {
             przepisy: tekst("raport_przepisy"),
             zastrzezenie: tekst("raport_zastrzezenie"),
             tytulPrognozy: tekst("raport_tytul_prognozy"),
-            stary: system("stary"),
-            nowy: system("nowy"),
+            // Every system's table, under the system's name.
+            systemy: Object.fromEntries(
+                [...document.querySelectorAll(".raport_system table")].map((t) => {
+                    const nazwa = t.id.slice("raport_".length);
+                    return [nazwa, system(nazwa)];
+                })
+            ),
             prognoza: [...document.getElementById("raport_prognoza").tBodies[0].rows].map(komorki),
             podpisySiatki: [...document.querySelectorAll("#prognozy tbody th")].map((th) => th.textContent),
         };
@@ -126,19 +131,35 @@ function sprawdzSystem(nazwa, pokazany, calc) {
     }
 }
 
+// The systems zorvan-calc shows, in its order, each with the field of today's net pension: its
+// breakdown ends in <system>_netto, its further years are <system>1 ... <system>20, and its today
+// stands after the group's five boxes, in the same order.
+function systemyCalc(calc) {
+    const nazwy = Object.keys(calc);
+    const systemy = nazwy
+        .filter((n) => n.endsWith("_netto") && `${n.slice(0, -"_netto".length)}1` in calc)
+        .map((n) => n.slice(0, -"_netto".length));
+    return systemy.map((nazwa, i) => ({ nazwa, dzis: nazwy[5 + i] }));
+}
+
 // The section shows the report of `calc`, zorvan-calc's texts for the officer.
 function sprawdzRaport(strona, calc, opis) {
     assert.equal(strona.widoczny && strona.otwarty, true, `${opis}: not shown`);
     assert.equal(strona.data, dzisiaj(), opis);
     for (const tekst of [strona.przepisy, strona.zastrzezenie, strona.tytulPrognozy])
         assert.ok(tekst !== "", `${opis}: an empty text`);
-    sprawdzSystem("stary", strona.stary, calc);
-    sprawdzSystem("nowy", strona.nowy, calc);
-    // The twenty years are the result boxes' texts: today's net pensions, then stary1..20, nowy1..20.
+    const systemy = systemyCalc(calc);
+    assert.deepEqual(Object.keys(strona.systemy), systemy.map(({ nazwa }) => nazwa), `${opis}: the systems`);
+    for (const { nazwa } of systemy)
+        sprawdzSystem(nazwa, strona.systemy[nazwa], calc);
+    // The twenty years are the result boxes' texts: each system's net pension today, then
+    // stary1..20, nowy1..20 and so on, a column per system.
     assert.equal(strona.prognoza.length, 21, opis);
-    strona.prognoza.forEach(([, stary, nowy], k) => {
-        assert.equal(stary, k === 0 ? calc.emerytura_netto : calc[`stary${k}`], `${opis}: old system, ${k} years`);
-        assert.equal(nowy, k === 0 ? calc.emerytura_netto_nowa : calc[`nowy${k}`], `${opis}: new system, ${k} years`);
+    strona.prognoza.forEach(([, ...kolumny], k) => {
+        assert.equal(kolumny.length, systemy.length, `${opis}: the columns after ${k} years`);
+        systemy.forEach(({ nazwa, dzis }, i) =>
+            assert.equal(kolumny[i], calc[k === 0 ? dzis : `${nazwa}${k}`], `${opis}: ${nazwa}, ${k} years`)
+        );
     });
     // Its rows after today are captioned as the rows of the grid above.
     assert.deepEqual(strona.prognoza.slice(1).map(([podpis]) => podpis), strona.podpisySiatki, `${opis}: the years' captions`);
@@ -160,10 +181,19 @@ for (const { jezyk, dziesietny, tysiecy } of JEZYKI) {
                 ++raporty;
             assert.equal(strona.wywolania._zorvan_raport, raporty, `${opis}: reports built`);
             if (!raport) {
-                const { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, stary, nowy, prognoza } = strona;
+                const { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, prognoza } = strona;
+                const wiersze = (systemy) => Object.values(systemy).map((s) => s.wiersze);
                 assert.deepEqual(
-                    { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, stary: stary.wiersze, nowy: nowy.wiersze, prognoza },
-                    { widoczny: false, data: "", przepisy: "", zastrzezenie: "", tytulPrognozy: "", stary: [], nowy: [], prognoza: [] },
+                    { widoczny, data, przepisy, zastrzezenie, tytulPrognozy, wiersze: wiersze(strona.systemy), prognoza },
+                    {
+                        widoczny: false,
+                        data: "",
+                        przepisy: "",
+                        zastrzezenie: "",
+                        tytulPrognozy: "",
+                        wiersze: systemyCalc(calc).map(() => []),
+                        prognoza: [],
+                    },
                     opis
                 );
                 continue;

@@ -10,7 +10,9 @@
 #include "oficerowie.h"
 #include "wzorcowy_odczyt.h"
 #include "zorvan/decyzja.h"
+#include "zorvan/decyzja_wsadu.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/systemy.h"
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -134,12 +136,18 @@ std::string kwota(I128 grosze, const TSeparatory& sep) {
 // --- the rules
 // ------------------------------------------------------------------------------------
 
-const char* const SYSTEMY_WZORCA[] = {"stary", "nowy"};
+// Every system the run shows, by the names of its fields.
+std::vector<std::string> systemy_wzorca() {
+    std::vector<std::string> nazwy;
+    for (const TSystem system : SYSTEMY)
+        nazwy.emplace_back(nazwa_systemu(system));
+    return nazwy;
+}
 const int HORYZONTY[] = {75, 80, 85, 90};
 
 std::vector<std::string> nazwy_wzorca() {
     std::vector<std::string> n;
-    for (const std::string s : SYSTEMY_WZORCA) {
+    for (const std::string& s : systemy_wzorca()) {
         n.push_back(s + "_decyzja_od");
         n.push_back(s + "_najwyzsza_od");
         for (int k = 1; k <= 20; ++k)
@@ -157,10 +165,11 @@ const std::string& pole_po_nazwie(const TPolaFormularza& pola, const std::string
 }
 
 // The 30 texts of one system from the 21 texts it shows.
-std::vector<std::string> teksty_systemu(const std::string& system, const TPolaFormularza& pola,
+std::vector<std::string> teksty_systemu(TSystem s, const TPolaFormularza& pola,
                                         const std::optional<I128>& wiek,
                                         const TCzytnikKwot& czytnik, const TSeparatory& sep) {
-    const std::string nazwa_dzis = system == "stary" ? "emerytura_netto" : "emerytura_netto_nowa";
+    const std::string system(nazwa_systemu(s));
+    const std::string nazwa_dzis(nazwa_pola_netto(s, 0));
     std::optional<std::int64_t> p[21];
     bool poza = false, jakakolwiek = false;
     for (int k = 0; k <= 20; ++k) {
@@ -227,17 +236,17 @@ std::vector<std::string> teksty_systemu(const std::string& system, const TPolaFo
     return t;
 }
 
-// The 60 texts of a run that ended as `koniec`, from its fields alone.
+// The 30 texts of each system of a run that ended as `koniec`, from its fields alone.
 std::vector<std::string> teksty_wzorca(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
                                        const TSeparatory& sep, const TCzytnikKwot& czytnik) {
     if (koniec != TKoniecPrzebiegu::wyniki)
-        return std::vector<std::string>(60, "");
+        return std::vector<std::string>(30 * SYSTEMY.size(), "");
     const TOdczyt odczyt = wzorcowy_odczyt(pola.lata_wiek, sep);
     if (odczyt.rodzaj != TRodzajOdczytu::liczba)
         throw std::logic_error("a run with results whose age is not a number");
     const std::optional<I128> wiek = miesiace_wieku(std::bit_cast<float>(odczyt.bity));
     std::vector<std::string> t;
-    for (const std::string s : SYSTEMY_WZORCA) {
+    for (const TSystem s : SYSTEMY) {
         const auto ts = teksty_systemu(s, pola, wiek, czytnik, sep);
         t.insert(t.end(), ts.begin(), ts.end());
     }
@@ -249,9 +258,9 @@ std::vector<std::string> teksty_wzorca(const TPolaFormularza& pola, TKoniecPrzeb
 
 TEST(DecyzjaWzorcowa, TheNamesAreTheRules) {
     const auto nazwy = nazwy_wzorca();
-    ASSERT_EQ(nazwy.size(), NAZWY_POL_DECYZJI.size());
+    ASSERT_EQ(nazwy.size(), nazwy_pol_decyzji().size());
     for (std::size_t i = 0; i < nazwy.size(); ++i)
-        EXPECT_EQ(NAZWY_POL_DECYZJI[i], nazwy[i]);
+        EXPECT_EQ(nazwy_pol_decyzji()[i], nazwy[i]);
 }
 
 TEST(DecyzjaWzorcowa, TheAgeInMonthsFromTheFloatsBits) {

@@ -4,7 +4,8 @@
 // from build to build and say nothing about the case. Each table therefore carries a `nazwa`
 // per row, its suite passes `NazwaWiersza{}` as the generator, and the row type gets a PrintTo
 // that prints the same name through nazwa_testu (so that the appended parameter is that name
-// too, and ctest -R needs no escaping).
+// too, and ctest -R needs no escaping). A name of digits alone does not do: the discovery takes it
+// for GoogleTest's row number and puts the printed parameter in its place (nazwa_przepisow.h).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,12 +1,16 @@
 // What the users of the generated officers count on: the benchmark that every realistic officer
 // computes without an error, the soak that each kind of text lands where its name says (within
 // the limits passes the field's check, beyond them fails it, unreadable never passes), and
-// zorvan-calc that the CSV it is given holds the same texts.
+// zorvan-calc that the CSV it is given holds the same texts; and the tests and benchmarks that
+// need every result box filled, that their officer fills each one with an amount.
+#include "kwota_w_kazdym_polu.h"
 #include "oficerowie.h"
+#include "wypelnij_pola.h"
 #include "zorvan/wnetrze/kroki.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace zorvan::testy {
@@ -94,6 +98,21 @@ TEST(Oficerowie, CsvQuotesWhatAReaderWouldSplitOrTrim) {
             << p.tekst;
     }
     EXPECT_EQ(naglowek_csv(',').substr(0, 30), "dochod_brutto,podwyzka_brutto,");
+}
+
+TEST(KwotaWKazdymPolu, EveryResultBoxHoldsAnAmountUnderEitherTaxRules) {
+    const std::regex kwota("-?[0-9]{1,3}( [0-9]{3})*,[0-9]{2}");
+    for (const TOpisPrzepisowPodatkowych& przepisy : PRZEPISY_PODATKOWE)
+        for (const TPolaFormularza& oficer :
+             {wypelnij(KWOTA_W_KAZDYM_POLU), wypelnij(KAZDY_KROK_WZORU)}) {
+            TPolaFormularza pola = oficer;
+            ASSERT_EQ(wykonaj_obliczenia(pola, {",", " "}, przepisy.przepisy),
+                      TStanObliczen::wyniki);
+            for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
+                EXPECT_TRUE(std::regex_match(pole_wynikowe(pola, i), kwota))
+                    << NAZWY_POL_WYNIKOWYCH[i] << " " << pole_wynikowe(pola, i) << " "
+                    << nazwa_przepisow_podatkowych(przepisy.przepisy);
+        }
 }
 
 } // namespace

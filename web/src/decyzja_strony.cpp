@@ -5,7 +5,6 @@
 #include "zorvan/podpisy.h"
 #include "zorvan/systemy.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,91 +13,85 @@ namespace zorvan::web {
 
 namespace {
 
-// The chart's age axis ends at the last horizon: the sum each line reaches there is the one the
-// model counts to that horizon.
-constexpr std::size_t HORYZONT_WYKRESU = HORYZONTY_DECYZJI.size() - 1;
-
-std::string tytul_systemu(TSystem system) {
-    std::string tytul(nazwa_systemu(system));
-    tytul[0] = static_cast<char>(tytul[0] - 'a' + 'A');
-    return tytul + " system";
-}
 
 std::string kwota(const std::optional<std::int64_t>& grosze, const TSeparatory& sep) {
     return grosze ? tekst_grosze(*grosze, sep) : std::string();
 }
 
-// Leaving after k further years, as the page says it: "teraz (47 lat)", "za 2 lata (49 lat)".
-std::string odejscie_slownie(const TDecyzjaSystemu& s, int lata_dalsze) {
-    const std::string wiek =
-        miesiace_slownie(s.lata[static_cast<std::size_t>(lata_dalsze)].wiek_odejscia_miesiecy);
-    return (lata_dalsze == 0 ? std::string("teraz") : "za " + lata_slownie(lata_dalsze)) + " (" +
-           wiek + ")";
+template <class Teksty> void dodaj_liste(std::vector<std::string>& t, const Teksty& teksty) {
+    t.push_back(std::to_string(teksty.size()));
+    t.insert(t.end(), teksty.begin(), teksty.end());
 }
 
-// A named text of the model's k (the earliest leaving, the highest pension, a horizon's best):
-// its name, zorvan-calc's text, and the leaving in words, or the text itself without a k.
-void dodaj_lata(std::vector<std::string>& t, std::string_view nazwa, const std::string& tekst,
-                const TDecyzjaSystemu& s, const std::optional<int>& lata_dalsze) {
-    t.emplace_back(nazwa);
-    t.push_back(tekst);
-    t.push_back(lata_dalsze ? odejscie_slownie(s, *lata_dalsze) : tekst);
+// The chart as the model lays it out: the axes' ends, their marks, and each line's corners.
+void dodaj_wykres(std::vector<std::string>& t, const TWykresDecyzji& w) {
+    for (const std::int64_t liczba : {std::int64_t{w.od_wieku_miesiecy},
+                                      std::int64_t{w.do_wieku_miesiecy}, w.od_grosze, w.do_grosze})
+        t.push_back(std::to_string(liczba));
+    t.push_back(w.opis_osi_kwot);
+    t.push_back(std::to_string(w.kwoty.size()));
+    for (const TPodzialkaKwot& p : w.kwoty) {
+        t.push_back(std::to_string(p.grosze));
+        t.push_back(p.tekst);
+    }
+    t.push_back(std::to_string(w.wieki.size()));
+    for (const TPodzialkaWieku& p : w.wieki) {
+        t.push_back(std::to_string(p.lata));
+        t.push_back(p.horyzont ? "1" : "");
+    }
+    t.push_back(std::to_string(w.linie.size()));
+    for (const TLiniaWykresuDecyzji& linia : w.linie) {
+        t.push_back(linia.legenda);
+        t.push_back(std::to_string(linia.styl));
+        t.push_back(linia.zwrot_na_osi_miesiecy ? std::to_string(*linia.zwrot_na_osi_miesiecy)
+                                                : "");
+        t.push_back(std::to_string(linia.punkty.size()));
+        for (const TPunktWykresuDecyzji& p : linia.punkty) {
+            t.push_back(std::to_string(p.wiek_miesiecy));
+            t.push_back(std::to_string(p.roznica));
+        }
+    }
 }
 
+// The system SYSTEMY[s]: its named texts start at pierwsze_pole_systemu(s).
 void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::size_t pierwszy,
                   const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
                   const TPolaFormularza& pola, const TSeparatory& sep) {
-    const auto nazwa = [&](std::size_t i) { return NAZWY_POL_DECYZJI[pierwszy + i]; };
-    const auto tekst = [&](std::size_t i) { return teksty[pierwszy + i]; };
+    // A named text: its name, zorvan-calc's text and what the page shows for it.
+    const auto nazwany = [&](std::size_t i, const std::string& pokazany) {
+        t.emplace_back(nazwy_pol_decyzji()[pierwszy + i]);
+        t.push_back(teksty[pierwszy + i]);
+        t.push_back(pokazany);
+    };
     t.emplace_back(nazwa_systemu(s.system));
-    t.push_back(tytul_systemu(s.system));
+    t.push_back(podpis_systemu_z_wielkiej(s.system));
     t.push_back(s.odpowiedz);
-    dodaj_lata(t, nazwa(0), tekst(0), s, s.od);
-    dodaj_lata(t, nazwa(1), tekst(1), s, s.najwyzsza_od);
+    nazwany(POLE_PIERWSZYCH_LAT, s.pierwsze_slownie);
+    nazwany(POLE_LAT_NAJWYZSZEJ, s.najwyzszej_slownie);
     t.push_back(std::to_string(s.lata.size()));
     for (const TRokDecyzji& rok : s.lata) {
         const int k = rok.lata_dalsze;
-        t.push_back(k == 0 ? std::string("dziś") : lata_slownie(k));
+        t.push_back(rok.podpis);
         t.push_back(miesiace_slownie(rok.wiek_odejscia_miesiecy));
         t.push_back(miesiace_slownie(rok.sluzba_odejscia_miesiecy));
         t.push_back(pole_netto(pola, s.system, k));
         t.push_back(kwota(rok.zysk_rok_do_roku, sep));
         t.push_back(kwota(rok.zysk_do_k0, sep));
-        t.push_back(rok.wiek_zwrotu);
-        if (k == 0) {
-            t.insert(t.end(), {"", ""});
-        } else {
-            t.emplace_back(nazwa(1 + k));
-            t.push_back(tekst(1 + k));
-        }
+        if (k == 0)
+            t.insert(t.end(), {"", "", rok.wiek_zwrotu});
+        else
+            nazwany(pole_zwrotu(k), rok.wiek_zwrotu);
+        t.push_back(rok.najlepszy_do_slownie);
+        t.push_back(rok.najlepszy_do.empty() ? "" : "1");
     }
     t.push_back(std::to_string(s.horyzonty.size()));
-    for (std::size_t h = 0; h < s.horyzonty.size(); ++h) {
-        const THoryzontDecyzji& horyzont = s.horyzonty[h];
-        const std::size_t i = 2 + LATA_PROGNOZY + 2 * h;
-        t.push_back("do " + lata_slownie(horyzont.wiek_lat));
-        dodaj_lata(t, nazwa(i), tekst(i), s, horyzont.najlepsze_lata);
-        t.emplace_back(nazwa(i + 1));
-        t.push_back(tekst(i + 1));
-        t.push_back(horyzont.najlepsze_lata ? std::to_string(*horyzont.najlepsze_lata) : "");
+    for (std::size_t j = 0; j < s.horyzonty.size(); ++j) {
+        const THoryzontDecyzji& horyzont = s.horyzonty[j];
+        t.push_back(horyzont.podpis);
+        nazwany(pole_najlepszych(j), horyzont.najlepsze_slownie);
+        nazwany(pole_sumy(j), teksty[pierwszy + pole_sumy(j)]);
     }
-    const THoryzontDecyzji& koniec = s.horyzonty[HORYZONT_WYKRESU];
-    std::int64_t najwieksza = 0;
-    for (const TLiniaWykresuDecyzji& linia : s.wykres)
-        najwieksza = std::max(najwieksza, koniec.sumy[linia.lata_dalsze].value_or(0));
-    t.push_back(std::to_string(12 * koniec.wiek_lat));
-    t.push_back(std::to_string(najwieksza));
-    t.push_back(tekst_grosze(najwieksza, sep));
-    t.push_back(std::to_string(s.wykres.size()));
-    for (const TLiniaWykresuDecyzji& linia : s.wykres) {
-        t.push_back(linia.opis);
-        t.push_back(std::to_string(linia.lata_dalsze));
-        t.push_back(std::to_string(linia.od_wieku_miesiecy));
-        t.push_back(miesiace_slownie(linia.od_wieku_miesiecy));
-        const std::int64_t suma = koniec.sumy[linia.lata_dalsze].value_or(0);
-        t.push_back(std::to_string(suma));
-        t.push_back(tekst_grosze(suma, sep));
-    }
+    dodaj_wykres(t, s.wykres);
 }
 
 } // namespace
@@ -110,11 +103,11 @@ std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSepa
     if (!decyzja)
         return {};
     const auto teksty = teksty_decyzji(decyzja, separatory);
-    std::vector<std::string> t = {decyzja->zastrzezenie, miesiace_slownie(decyzja->wiek_miesiecy),
-                                  std::to_string(decyzja->wiek_miesiecy)};
+    std::vector<std::string> t = {decyzja->zastrzezenie, std::string(OPIS_OSI_WIEKU_DECYZJI)};
+    dodaj_liste(t, NAGLOWKI_LAT_DECYZJI);
+    dodaj_liste(t, NAGLOWKI_HORYZONTOW_DECYZJI);
     for (std::size_t s = 0; s < decyzja->systemy.size(); ++s)
-        dodaj_system(t, decyzja->systemy[s], s * LICZBA_POL_DECYZJI_SYSTEMU, teksty, pola,
-                     separatory);
+        dodaj_system(t, decyzja->systemy[s], pierwsze_pole_systemu(s), teksty, pola, separatory);
     return t;
 }
 

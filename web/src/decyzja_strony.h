@@ -13,24 +13,25 @@
 namespace zorvan::web {
 
 // The decision of a run over `pola`'s sixteen inputs under `przepisy`, in this order:
-//   the sentence of what the comparison leaves out, the age today in words and in months (decimal
-//   digits: where the chart's age axis starts);
+//   the sentence of what the comparison leaves out, the chart's age axis caption; the number of
+//   the table of years' headings and the headings, then the same for the table of horizons;
 //   for each system, in SYSTEMY order:
 //     its name ("stary"), its title, the short answer;
-//     the earliest leaving with a pension and the highest pension's first k, each as three
-//       texts: the named text's name, zorvan-calc's text, what the page shows for it;
-//     the number of rows, then for k = 0 … 20 a row of nine: the caption of k ("dziś", "1 rok" …),
-//     the age at leaving,
-//       the years of service then, the net pension, the gain over the year before, the gain over
-//       leaving at k0, the break-even as an age (or its text), the break-even's name and
-//       zorvan-calc's text (both empty at k = 0, which has no named text);
-//     the number of horizons, then for each a group of seven: its caption ("do 75 lat"), the best
-//     k's name, text and
-//       shown text, the sum's name and text, and the best k in decimal digits (empty for none);
-//     the chart: the end of its age axis in months and the largest sum drawn in grosze (decimal
-//       digits), that sum's text, the number of lines, then for each line its description, its
-//       k, the age it starts at in months and in words, and the sum it reaches at the axis's end
-//       in grosze and as a text.
+//     the earliest leaving with a pension and the highest pension's first k, each a named text of
+//       three: its name, zorvan-calc's text, what the page shows for it;
+//     the number of rows, then for k = 0 … 20 a row of eleven: the leaving ("dziś", "1 rok" …),
+//       the age at leaving, the years of service then, the net pension, the gain over the year
+//       before, the gain over leaving at k0, the break-even as a named text (its name and
+//       zorvan-calc's text empty at k = 0, which has none), the horizons it is best for in words
+//       and "1" when there are any;
+//     the number of horizons, then for each its caption ("do 75 lat") and two named texts: the
+//       best leaving and the sum drawn to the horizon;
+//     the chart in the model's units (ages in months, amounts in grosze, decimal digits): the age
+//       axis's ends, the amount axis's ends, its caption; the number of amount marks, each its
+//       grosze and caption; the number of age marks, each its years and "1" for a horizon; the
+//       number of lines, each its legend, its style (the index of its rule in the style), its
+//       break-even on the axis in months (or empty), the number of its corners and each corner's
+//       age and amount.
 // Nothing when the run ends with a warning or an error: the page then shows no decision.
 std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSeparatory& separatory,
                                                TPrzepisyPodatkowe przepisy);

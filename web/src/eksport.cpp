@@ -9,7 +9,9 @@
 #include "decyzja_strony.h"
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/obliczenia.h"
+#include "zorvan/paleta_decyzji.h"
 
 #include "zorvan/podpisy.h"
 #include "zorvan/systemy.h"
@@ -96,13 +98,20 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(teksty));
 }
 
-// The systems' names in the order of SYSTEMY ("stary", "nowy"): the build writes a table of the
-// report for each. Only the build calls it; compiled for size.
+// The shown systems in the order of SYSTEMY, three texts each: the name ("stary", the prefix of
+// its fields), its heading ("Stary system") and the field of its net pension today
+// ("emerytura_netto"). The build writes the report's table for each, the headings of the report's
+// projection and a column of the grid for each system the window's design has no column for.
+// Only the build calls it; compiled for size.
 [[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_systemow() {
-    std::vector<std::string_view> nazwy;
-    for (const zorvan::TSystem system : zorvan::SYSTEMY)
-        nazwy.push_back(zorvan::nazwa_systemu(system));
-    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+    std::vector<std::string> teksty;
+    for (const zorvan::TSystem system : zorvan::SYSTEMY) {
+        teksty.emplace_back(zorvan::nazwa_systemu(system));
+        teksty.push_back(zorvan::podpis_systemu_z_wielkiej(system));
+        teksty.emplace_back(zorvan::nazwa_pola_netto(system, 0));
+    }
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(teksty.begin(), teksty.end())));
 }
 
 // The names of the tax rules in the table's order, after the default's name: "2009", "2009",
@@ -113,6 +122,34 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_nazwy_pol() {
     for (const zorvan::TOpisPrzepisowPodatkowych& p : zorvan::PRZEPISY_PODATKOWE)
         nazwy.push_back(p.nazwa);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(nazwy));
+}
+
+// How many named texts the decision adds to a CSV file (decimal digits): the build writes the
+// count into the file's option. Only the build calls it; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_liczba_pol_decyzji() {
+    const std::string liczba = std::to_string(zorvan::LICZBA_POL_DECYZJI);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu({liczba}));
+}
+
+// The decision's palette (zorvan/paleta_decyzji.h) as the page's style writes it: the highlight
+// of a best row and the zero line as "#rrggbb", then each line's colour and its dash in widths of
+// the line ("4 2", empty for a solid line). Only the build calls it; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_paleta_decyzji() {
+    const auto kolor = [](std::uint32_t rgb) {
+        std::string t = "#";
+        for (int przesuniecie = 20; przesuniecie >= 0; przesuniecie -= 4)
+            t += "0123456789abcdef"[(rgb >> przesuniecie) & 0xf];
+        return t;
+    };
+    std::vector<std::string> teksty = {kolor(zorvan::KOLOR_NAJLEPSZEGO_DECYZJI),
+                                       kolor(zorvan::KOLOR_ZERA_DECYZJI)};
+    for (const zorvan::TStylLiniiDecyzji& styl : zorvan::STYLE_LINII_DECYZJI) {
+        teksty.push_back(kolor(styl.kolor));
+        teksty.push_back(styl.kreska[0] > 0
+                             ? std::to_string(styl.kreska[0]) + " " + std::to_string(styl.kreska[1])
+                             : std::string());
+    }
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu({teksty.begin(), teksty.end()}));
 }
 
 // The captions the window shares with the page, each as its name (the element's id) followed by

@@ -1,8 +1,8 @@
 // "Odejść czy zostać?": the decision of the last press of START with results, as the
 // calculation's decision model gives it (zorvan_decyzja, texts in the order of
 // web/src/decyzja_strony.h). For each system the page lays out the short answer, the table of
-// leaving after k further years, the horizons and the chart of the pension drawn in total. Every
-// figure is a text of the model's; the chart only places the model's sums on its axes. Each of
+// leaving after k further years, the horizons and the chart of how much more each leaving draws. Every
+// figure and word is the model's, the chart's corners and marks too: the page only places them. Each of
 // the named texts carries its name (data-nazwa) and zorvan-calc's text (data-tekst), whatever the
 // page shows for it. After a warning or an error there is no decision: the section is emptied
 // and hidden. When it is built is decyzja_na_zadanie.js's business.
@@ -14,7 +14,7 @@ const wzor = document.getElementById("decyzja_wzor");
 
 const SVG = "http://www.w3.org/2000/svg";
 // The chart's drawing area in its own units: the axes' room on the left and below.
-const WYKRES = { szerokosc: 640, wysokosc: 300, lewo: 44, prawo: 628, gora: 26, dol: 264 };
+const WYKRES = { szerokosc: 640, wysokosc: 316, lewo: 104, prawo: 628, gora: 30, dol: 262 };
 
 // The texts of the packet read in order.
 function czytnik(teksty) {
@@ -30,31 +30,52 @@ function nazwany(czyt) {
     return { nazwa, tekst, pokazany };
 }
 
+// A list of texts after its length.
+const lista = (czyt) => czyt.nastepne(Number(czyt.nastepny()));
+
+function czytajWykres(czyt) {
+    const [od, do_, odGrosze, doGrosze] = czyt.nastepne(4).map(Number);
+    const opisOsiKwot = czyt.nastepny();
+    const kwoty = [];
+    for (let n = Number(czyt.nastepny()); n > 0; --n) {
+        const [grosze, tekst] = czyt.nastepne(2);
+        kwoty.push({ grosze: Number(grosze), tekst });
+    }
+    const wieki = [];
+    for (let n = Number(czyt.nastepny()); n > 0; --n) {
+        const [lata, horyzont] = czyt.nastepne(2);
+        wieki.push({ lata: Number(lata), horyzont: horyzont === "1" });
+    }
+    const linie = [];
+    for (let n = Number(czyt.nastepny()); n > 0; --n) {
+        const [legenda, styl, zwrot] = czyt.nastepne(3);
+        const punkty = [];
+        for (let p = Number(czyt.nastepny()); p > 0; --p) {
+            const [wiek, roznica] = czyt.nastepne(2).map(Number);
+            punkty.push({ wiek, roznica });
+        }
+        linie.push({ legenda, styl, zwrot: zwrot === "" ? null : Number(zwrot), punkty });
+    }
+    return { od, do_, odGrosze, doGrosze, opisOsiKwot, kwoty, wieki, linie };
+}
+
 function czytajSystem(czyt) {
     const [nazwa, tytul, odpowiedz] = czyt.nastepne(3);
     const od = nazwany(czyt);
     const najwyzsza = nazwany(czyt);
     const lata = [];
     for (let n = Number(czyt.nastepny()); n > 0; --n) {
-        const [podpis, wiek, sluzba, netto, zyskRok, zyskOd, zwrot, nazwaZwrotu, tekstZwrotu] = czyt.nastepne(9);
-        lata.push({ podpis, wiek, sluzba, netto, zyskRok, zyskOd, zwrot: { nazwa: nazwaZwrotu, tekst: tekstZwrotu, pokazany: zwrot } });
+        const [podpis, wiek, sluzba, netto, zyskRok, zyskOd] = czyt.nastepne(6);
+        const zwrot = nazwany(czyt);
+        const [najlepszyDo, najlepszy] = czyt.nastepne(2);
+        lata.push({ podpis, wiek, sluzba, netto, zyskRok, zyskOd, zwrot, najlepszyDo, najlepszy: najlepszy === "1" });
     }
     const horyzonty = [];
     for (let n = Number(czyt.nastepny()); n > 0; --n) {
         const podpis = czyt.nastepny();
-        const najlepiej = nazwany(czyt);
-        const [nazwaSumy, tekstSumy, lataNajlepsze] = czyt.nastepne(3);
-        horyzonty.push({ podpis, najlepiej, suma: { nazwa: nazwaSumy, tekst: tekstSumy, pokazany: tekstSumy }, lataNajlepsze });
+        horyzonty.push({ podpis, najlepiej: nazwany(czyt), suma: nazwany(czyt) });
     }
-    const [koniecOsi, najwieksza, najwiekszaTekst, liczbaLinii] = czyt.nastepne(4);
-    const linie = [];
-    for (let n = Number(liczbaLinii); n > 0; --n) {
-        // Its k, the second text, is for readers of the packet; the line needs its start.
-        const [opis, , od_, odSlownie, suma, sumaTekst] = czyt.nastepne(6);
-        linie.push({ opis, od: Number(od_), odSlownie, suma: Number(suma), sumaTekst });
-    }
-    const wykres = { koniecOsi: Number(koniecOsi), najwieksza: Number(najwieksza), najwiekszaTekst, linie };
-    return { nazwa, tytul, odpowiedz, od, najwyzsza, lata, horyzonty, wykres };
+    return { nazwa, tytul, odpowiedz, od, najwyzsza, lata, horyzonty, wykres: czytajWykres(czyt) };
 }
 
 // An element showing a named text: its name and zorvan-calc's text in its data.
@@ -83,44 +104,59 @@ function element(nazwa, atrybuty = {}, tekst = "") {
     return e;
 }
 
-// The chart: each line the pension drawn in total from its age of leaving, rising straight to the
-// sum the model counts at the end of the age axis. False when there is nothing to draw.
-function narysujWykres(svg, legenda, { koniecOsi, najwieksza, najwiekszaTekst, linie }, wiekDzis, koniecPodpis) {
-    if (linie.length === 0 || najwieksza <= 0 || wiekDzis >= koniecOsi)
+// The chart as the model lays it out: each line how much more the pension drawn in total is
+// than by the earliest leaving, through the model's corners, a ring where it crosses zero (its
+// break-even). False when there is nothing to draw.
+function narysujWykres(svg, legenda, w, opisOsiWieku) {
+    if (w.linie.length === 0 || w.do_ <= w.od || w.doGrosze <= w.odGrosze)
         return false;
     const { lewo, prawo, gora, dol } = WYKRES;
-    const x = (miesiace) => lewo + ((prawo - lewo) * (Math.min(miesiace, koniecOsi) - wiekDzis)) / (koniecOsi - wiekDzis);
-    // A negative pension (from absurd inputs) ends its line on the axis, not below the chart.
-    const y = (grosze) => dol - ((dol - gora) * Math.max(grosze, 0)) / najwieksza;
+    const x = (miesiace) => (lewo + ((prawo - lewo) * (miesiace - w.od)) / (w.do_ - w.od)).toFixed(1);
+    const y = (grosze) => (dol - ((dol - gora) * (grosze - w.odGrosze)) / (w.doGrosze - w.odGrosze)).toFixed(1);
     const rysunek = [];
-    // The ages on the axis every five years, and a grid line at each.
-    for (let lat = Math.ceil(wiekDzis / 60) * 5; lat * 12 <= koniecOsi; lat += 5) {
-        const px = x(lat * 12).toFixed(1);
-        rysunek.push(element("line", { x1: px, x2: px, y1: gora, y2: dol, class: "siatka" }));
-        rysunek.push(element("text", { x: px, y: dol + 18, "text-anchor": "middle" }, String(lat)));
+    for (const { lata, horyzont } of w.wieki) {
+        const px = x(lata * 12);
+        rysunek.push(element("line", { x1: px, x2: px, y1: gora, y2: dol, class: horyzont ? "siatka horyzont" : "siatka" }));
+        rysunek.push(element("text", { x: px, y: dol + 18, "text-anchor": "middle", class: "wiek" }, String(lata)));
     }
-    rysunek.push(element("line", { x1: lewo, x2: prawo, y1: gora, y2: gora, class: "siatka" }));
-    rysunek.push(element("text", { x: lewo, y: gora - 8 }, `${najwiekszaTekst} zł`));
-    rysunek.push(element("text", { x: lewo - 6, y: dol + 4, "text-anchor": "end" }, "0"));
-    // The lines end high on the right: the axis is named below them, above its own end.
-    rysunek.push(element("text", { x: prawo, y: dol - 8, "text-anchor": "end" }, "wiek (lata)"));
+    for (const { grosze, tekst } of w.kwoty) {
+        const py = y(grosze);
+        rysunek.push(element("line", { x1: lewo, x2: prawo, y1: py, y2: py, class: grosze === 0 ? "zero" : "siatka" }));
+        rysunek.push(element("text", { x: lewo - 6, y: Number(py) + 4, "text-anchor": "end" }, tekst));
+    }
+    rysunek.push(element("text", { x: lewo, y: gora - 10 }, w.opisOsiKwot));
+    rysunek.push(element("text", { x: prawo, y: dol + 44, "text-anchor": "end" }, opisOsiWieku));
     rysunek.push(element("path", { d: `M${lewo} ${gora - 4}V${dol}H${prawo + 4}`, class: "os" }));
     legenda.replaceChildren();
-    linie.forEach(({ opis, od, odSlownie, suma, sumaTekst }, n) => {
-        const klasa = `linia linia_${n}`;
-        if (od < koniecOsi)
-            rysunek.push(element("line", { x1: x(od).toFixed(1), y1: dol, x2: x(koniecOsi).toFixed(1), y2: y(suma).toFixed(1), class: klasa }));
+    for (const { legenda: opis, styl, zwrot, punkty } of w.linie) {
+        const klasa = `linia linia_${styl}`;
+        rysunek.push(element("polyline", { points: punkty.map((p) => `${x(p.wiek)},${y(p.roznica)}`).join(" "), class: klasa }));
+        if (zwrot !== null)
+            rysunek.push(element("circle", { cx: x(zwrot), cy: y(0), r: 4, class: `zwrot linia_${styl}` }));
         const pozycja = document.createElement("li");
         const probka = element("svg", { viewBox: "0 0 24 8", width: 24, height: 8, "aria-hidden": "true", focusable: "false" });
         probka.append(element("line", { x1: 0, y1: 4, x2: 24, y2: 4, class: klasa }));
-        pozycja.append(probka, ` ${opis}: od ${odSlownie}, ${koniecPodpis} łącznie ${sumaTekst} zł`);
+        pozycja.append(probka, ` ${opis}`);
         legenda.append(pozycja);
-    });
+    }
     svg.replaceChildren(...rysunek);
     return true;
 }
 
-function zbudujSystem(s, wiekDzis) {
+// A table's heading row from the model's words.
+function naglowki(tabela, teksty) {
+    const tr = tabela.tHead.rows[0];
+    tr.replaceChildren(
+        ...teksty.map((tekst) => {
+            const th = document.createElement("th");
+            th.scope = "col";
+            th.textContent = tekst;
+            return th;
+        })
+    );
+}
+
+function zbudujSystem(s, slowa) {
     const blok = wzor.content.firstElementChild.cloneNode(true);
     const id = (czesc) => `decyzja_${s.nazwa}_${czesc}`;
     const tytul = blok.querySelector(".decyzja_tytul");
@@ -130,19 +166,14 @@ function zbudujSystem(s, wiekDzis) {
     oznacz(blok.querySelector(".decyzja_od"), s.od);
     oznacz(blok.querySelector(".decyzja_najwyzsza"), s.najwyzsza);
 
-    // A row best counted to some horizons says to which.
-    const najlepszeDo = new Map();
-    for (const { podpis, lataNajlepsze } of s.horyzonty) {
-        if (lataNajlepsze !== "")
-            najlepszeDo.set(lataNajlepsze, [...(najlepszeDo.get(lataNajlepsze) ?? []), podpis]);
-    }
     const tabela = blok.querySelector(".decyzja_lata");
+    naglowki(tabela, slowa.naglowkiLat);
     const podpisTabeli = tabela.querySelector("caption");
     podpisTabeli.id = id("lata");
     const przewijana = blok.querySelector(".decyzja_przewijana");
     przewijana.setAttribute("aria-labelledby", `${tytul.id} ${podpisTabeli.id}`);
     const cialo = tabela.tBodies[0];
-    s.lata.forEach((rok, k) => {
+    for (const rok of s.lata) {
         const tr = cialo.insertRow();
         komorka(tr, rok.podpis, true);
         for (const tekst of [rok.wiek, rok.sluzba, rok.netto, rok.zyskRok, rok.zyskOd])
@@ -150,15 +181,15 @@ function zbudujSystem(s, wiekDzis) {
         const zwrot = komorka(tr, rok.zwrot.pokazany);
         if (rok.zwrot.nazwa !== "")
             oznacz(zwrot, rok.zwrot);
-        const najlepsze = najlepszeDo.get(String(k));
-        komorka(tr, najlepsze?.join(", ") ?? "");
-        if (najlepsze !== undefined)
+        komorka(tr, rok.najlepszyDo);
+        if (rok.najlepszy)
             tr.classList.add("najlepszy");
-    });
+    }
 
-    const horyzonty = blok.querySelector(".decyzja_horyzonty").tBodies[0];
+    const horyzonty = blok.querySelector(".decyzja_horyzonty");
+    naglowki(horyzonty, slowa.naglowkiHoryzontow);
     for (const { podpis, najlepiej, suma } of s.horyzonty) {
-        const tr = horyzonty.insertRow();
+        const tr = horyzonty.tBodies[0].insertRow();
         komorka(tr, podpis, true);
         oznacz(komorka(tr, ""), najlepiej);
         oznacz(komorka(tr, ""), suma);
@@ -170,8 +201,8 @@ function zbudujSystem(s, wiekDzis) {
     const opisWykresu = rycina.querySelector("figcaption");
     opisWykresu.id = id("wykres");
     svg.setAttribute("aria-labelledby", `${tytul.id} ${opisWykresu.id}`);
-    const koniecPodpis = s.horyzonty.at(-1)?.podpis ?? "";
-    if (!narysujWykres(svg, rycina.querySelector("ul"), s.wykres, wiekDzis, koniecPodpis))
+    opisWykresu.querySelector("span").textContent = `${s.wykres.opisOsiKwot} według wieku:`;
+    if (!narysujWykres(svg, rycina.querySelector("ul"), s.wykres, slowa.opisOsiWieku))
         rycina.remove();
     return blok;
 }
@@ -196,10 +227,11 @@ export function wpiszDecyzje(teksty) {
         return;
     }
     const czyt = czytnik(teksty);
-    const [tekstZastrzezenia, , wiekDzis] = czyt.nastepne(3);
+    const [tekstZastrzezenia, opisOsiWieku] = czyt.nastepne(2);
+    const slowa = { opisOsiWieku, naglowkiLat: lista(czyt), naglowkiHoryzontow: lista(czyt) };
     zastrzezenie.textContent = tekstZastrzezenia;
     const bloki = [];
     while (!czyt.koniec())
-        bloki.push(zbudujSystem(czytajSystem(czyt), Number(wiekDzis)));
+        bloki.push(zbudujSystem(czytajSystem(czyt), slowa));
     systemy.replaceChildren(...bloki);
 }

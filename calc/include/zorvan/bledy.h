@@ -28,6 +28,10 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
     static EConvertError dla_tekstu(std::string_view tekst);
+    // A text that is not a date of joining the service, quoted as given: "'TEXT' nie jest
+    // poprawną datą (RRRR-MM-DD lub DD.MM.RRRR)." The sentence closes after the parenthesis,
+    // where the error box's rule adds no full stop, so the message carries its own.
+    static EConvertError dla_daty(std::string_view tekst);
 };
 
 // Arithmetic errors of the numeric model.
@@ -55,7 +59,8 @@ public:
 };
 
 // The text the error box shows for a message: a full stop is appended unless the message is
-// empty or its last character's code is 46 (the full stop) or less.
+// empty or its last character's code is 46 (the full stop) or less (examples checked by
+// tests/calc/przyklady_naglowkow_test.cpp):
 //   "Floating point overflow"  -> "Floating point overflow."
 //   "Done."                    -> "Done."
 //   "Why?!"                    -> "Why?!"      ('!' is 33)

@@ -1,7 +1,8 @@
 // Number services: reading a text as a number, formatting a number as text, rounding the tax.
 //
 // The shown cents depend on these rules to the last character, so they are written out here
-// with examples (decimal comma, blank as thousands separator unless said otherwise).
+// with examples (decimal comma, blank as thousands separator unless said otherwise), which
+// tests/calc/przyklady_naglowkow_test.cpp checks as they stand.
 //
 // StrToFloat(text) -> extended value, or EConvertError. The accepted text, scanned from the left:
 //   blanks (only ' ')  sign?  digits*  (decimal-separator digits*)?  exponent?  blanks (' ')

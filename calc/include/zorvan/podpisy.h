@@ -105,7 +105,8 @@ constexpr std::string_view podpis(std::string_view nazwa) {
 }
 
 // k further years in words, as the rows of the projection grid are captioned, with the Polish
-// plural: 1 → "1 rok"; 2, 3, 4, 22 → "2 lata" …; 5 … 21, 25 → "5 lat" …; 12 → "12 lat".
+// plural: 1 → "1 rok"; 2, 3, 4, 22 → "2 lata" …; 5 … 21, 25 → "5 lat" …; 12 → "12 lat"
+// (tests/calc/przyklady_naglowkow_test.cpp).
 std::string lata_slownie(int k);
 
 } // namespace zorvan

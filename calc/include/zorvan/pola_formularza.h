@@ -1,9 +1,12 @@
-// The field set: the sixteen input texts a run reads and the forty-seven result texts it writes.
+// The field set: the sixteen input texts a run reads and the result texts it writes (forty-seven
+// with two systems: the group's five, and each system's 21 net pensions).
 //
 // The calculation sees the window only through this record. Each field is a UTF-8 text named
 // exactly like the window's box it is bound to, so a front end can copy texts in and out by name
 // (`pole`), while the calculation itself addresses the members directly.
 #pragma once
+
+#include "zorvan/lista_systemow.h"
 
 #include <array>
 #include <cstddef>
@@ -32,7 +35,8 @@ struct TPolaFormularza {
     std::string miesiace_szkola = "0";
     std::string lata_wiek = "0";
 
-    // Results, in the order in which a run clears them. Blank until the first run.
+    // Results, blank until the first run: the group `wyniki`'s five boxes, then each system's
+    // today and its further years (the system's row names its members and their names).
     std::string podstawa;
     std::string wysluga;
     std::string emerytura_brutto;
@@ -40,8 +44,8 @@ struct TPolaFormularza {
     std::string podatek_dochodowy;
     std::string emerytura_netto;
     std::string emerytura_netto_nowa;
-    std::array<std::string, 20> stary; // stary[k - 1] is the field "stary<k>"
-    std::array<std::string, 20> nowy;  // nowy[k - 1] is the field "nowy<k>"
+    std::array<std::string, LATA_PROGNOZY> stary; // stary[k - 1] is the field "stary<k>"
+    std::array<std::string, LATA_PROGNOZY> nowy;  // nowy[k - 1] is the field "nowy<k>"
 
     // The field of the given name ("dochod_brutto", "stary7", ...), or nullptr for an unknown name.
     std::string* pole(std::string_view nazwa);
@@ -49,13 +53,18 @@ struct TPolaFormularza {
 };
 
 inline constexpr std::size_t LICZBA_POL_WEJSCIOWYCH = 16;
-inline constexpr std::size_t LICZBA_POL_WYNIKOWYCH = 47;
+// The group's five boxes of today's result besides its net pension (base, rate, gross,
+// contribution, tax), then 1 + LATA_PROGNOZY net pensions for each shown system.
+inline constexpr std::size_t LICZBA_POL_GRUPY_WYNIKOW = 5;
+inline constexpr std::size_t LICZBA_POL_WYNIKOWYCH =
+    LICZBA_POL_GRUPY_WYNIKOW + SYSTEMY.size() * (1 + LATA_PROGNOZY);
 
 // Names of the input fields, in declaration order.
 extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> NAZWY_POL_WEJSCIOWYCH;
 
-// Names of the result fields, in clearing order: podstawa ... emerytura_netto_nowa, stary1 ...
-// stary20, nowy1 ... nowy20.
+// Names of the result fields, in clearing order: the group's five (podstawa ... podatek_dochodowy),
+// each system's today (emerytura_netto, emerytura_netto_nowa), then each system's further years
+// (stary1 ... stary20, nowy1 ... nowy20). Written from the systems' rows when it compiles.
 extern const std::array<std::string_view, LICZBA_POL_WYNIKOWYCH> NAZWY_POL_WYNIKOWYCH;
 
 // The position of the input field named `nazwa` in declaration order, or nothing for a name

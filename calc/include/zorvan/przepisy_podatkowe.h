@@ -18,7 +18,8 @@
 //             Rounded to whole złoty the same way, and never below zero.
 //
 // For a gross pension of 1 733,33: 2009 gives a tax of 131,00, 2026 a tax of 0,00 (12 % of 1 733
-// is 207,96, less 300); for 26 000,00: 2009 gives 2 619,00, 2026 gives 6 020,00.
+// is 207,96, less 300); for 26 000,00: 2009 gives 2 619,00, 2026 gives 6 020,00
+// (tests/calc/przyklady_naglowkow_test.cpp).
 #pragma once
 
 #include <cstddef>
@@ -181,6 +182,28 @@ consteval bool tabela_przepisow_spojna() {
     return true;
 }
 static_assert(tabela_przepisow_spojna());
+
+// The one tax formula (oblicz_wariant.cpp) computes, in each bracket, the tax up to its
+// threshold less the reducing amount as one subtraction in the extended format, and gives each
+// set's own formula bit for bit only where that subtraction is exact: one of the two is 0 (a
+// negation, or the amount itself), or both are whole numbers small enough for any significand of
+// 53 bits. A set whose amounts are otherwise does not compile, and its formula is another one.
+constexpr bool roznica_dokladna(double odjemna, double odjemnik) {
+    const auto cala = [](double x) {
+        return x >= -9007199254740992.0 && x <= 9007199254740992.0 &&
+               static_cast<double>(static_cast<long long>(x)) == x;
+    };
+    return odjemna == 0.0 || odjemnik == 0.0 || (cala(odjemna) && cala(odjemnik));
+}
+consteval bool kwoty_przedzialow_dokladne() {
+    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE)
+        for (const TPrzedzialSkali& przedzial : p.skala)
+            if (!roznica_dokladna(przedzial.podatek_do_progu, p.kwota_zmniejszajaca))
+                return false;
+    return true;
+}
+static_assert(kwoty_przedzialow_dokladne(),
+              "each bracket's tax up to its threshold less the reducing amount is exact");
 
 constexpr const TOpisPrzepisowPodatkowych& opis_przepisow(TPrzepisyPodatkowe przepisy) {
     return PRZEPISY_PODATKOWE[static_cast<std::size_t>(przepisy)];

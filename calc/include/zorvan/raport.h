@@ -8,11 +8,12 @@
 // intermediate value in it is the single-precision value the formula stored, formatted by
 // `wpisz_liczbe`'s rules (FloatToStrF, ffNumber, 7, 2).
 //
-// For example, for a pay of 4000 and 15 years of service (decimal comma, blank grouping):
-//   section "stary", row "procent_podstawowy":  "Procent podstawowy"  "40,00"
+// For example, for a pay of 4000 and 15 years of service (decimal comma, blank grouping; these
+// examples, and the others below, are checked by tests/calc/przyklady_naglowkow_test.cpp):
+//   section "stary", row "procent_podstawowy":  "Procent podstawowy"  "40,00 %"
 //       rule "40 % za 15 lat służby, 2,6 % za każdy dalszy rok"
 //   section "stary", row "podatek_dochodowy":   "Podatek dochodowy"   "131,00"
-//       rule "podatek przed zaokrągleniem do pełnej kwoty, połówki do parzystej"
+//       rule "zaokrąglony do pełnej kwoty, połowa do parzystej"
 //   szczegoly: "stary_miesiace_sluzby" -> "180,00", "stary_emerytura_brutto" -> "1 733,33",
 //              "nowy_wysluga" -> "BRAK" (the new system needs 25 years today)
 #pragma once

@@ -18,7 +18,7 @@ struct TSeparatory {
 };
 
 // The separators from a locale's two settings, as UTF-8 texts (nothing: cannot be read). Each
-// setting on its own:
+// setting on its own (tests/calc/przyklady_naglowkow_test.cpp checks these rules and examples):
 //   decimal separator  missing, empty or longer than one character  -> "."
 //   thousands separator missing or longer than one character          -> ","
 //   thousands separator empty                                         -> none

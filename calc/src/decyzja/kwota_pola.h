@@ -19,7 +19,8 @@ struct TKwotaPola {
 // The field's text read back exactly, with the run's separators: "4 114,69" → 411 469,
 // "-0,05" → -5, "BRAK" → brak, "1,234568E7" → poza_zakresem. Any text that is neither "BRAK"
 // nor an optional minus, digits grouped as the run groups them, the decimal separator and two
-// decimals is poza_zakresem: it cannot be compared.
+// decimals is poza_zakresem: it cannot be compared. (tests/calc/przyklady_naglowkow_test.cpp
+// checks the examples.)
 TKwotaPola odczytaj_kwote_pola(std::string_view tekst, const TSeparatory& sep);
 
 } // namespace zorvan::detail

@@ -23,21 +23,21 @@ int cale_miesiace(long double miesiace) {
 namespace {
 
 void policz_lata(TLiczbySystemu& s) {
-    const int k0 = s.od;
+    const int k0 = s.pierwsze_lata;
     const std::int64_t p_k0 = s.emerytura[static_cast<std::size_t>(k0)];
     for (int k = k0 + 1; k <= LATA_PROGNOZY; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        if (!s.jest[i])
+        if (!s.ma_emeryture[i])
             continue;
         s.zysk[i] = s.emerytura[i] - p_k0;
         s.niepobrane[i] = 12 * static_cast<std::int64_t>(k - k0) * p_k0;
-        s.nigdy[i] = s.zysk[i] <= 0;
-        if (s.nigdy[i])
+        s.bez_zwrotu[i] = s.zysk[i] <= 0;
+        if (s.bez_zwrotu[i])
             continue;
         // T_k = 12·k when nothing was given up, else 12·k + ⌈F_k / G_k⌉.
-        s.zwrot[i] = 12 * static_cast<std::int64_t>(k);
+        s.zwrot_miesiecy[i] = 12 * static_cast<std::int64_t>(k);
         if (s.niepobrane[i] > 0)
-            s.zwrot[i] += (s.niepobrane[i] + s.zysk[i] - 1) / s.zysk[i];
+            s.zwrot_miesiecy[i] += (s.niepobrane[i] + s.zysk[i] - 1) / s.zysk[i];
     }
 }
 
@@ -52,15 +52,17 @@ void policz_horyzonty(TLiczbySystemu& s, int wiek) {
     for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         do_horyzontu[j] = 12 * static_cast<std::int64_t>(HORYZONTY_DECYZJI[j]) - wiek;
         najwieksza[j] = NIC;
-        najlepsze[j] = static_cast<std::size_t>(s.od);
+        najlepsze[j] = static_cast<std::size_t>(s.pierwsze_lata);
     }
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         const std::int64_t odejscie = 12 * static_cast<std::int64_t>(i);
         for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
             const std::int64_t miesiace = std::max<std::int64_t>(0, do_horyzontu[j] - odejscie);
-            const std::int64_t suma = s.jest[i] ? s.emerytura[i] * miesiace : NIC;
+            const std::int64_t suma = s.ma_emeryture[i] ? s.emerytura[i] * miesiace : NIC;
             s.sumy[j][i] = suma;
-            // The largest L_k, the smallest k on a tie; from k0 on, and k0 has a pension.
+            // The largest L_k, the smallest k on a tie: serving longer for no more in total
+            // is no gain, and the earlier leaving has it for certain and with less service.
+            // From k0 on, and k0 has a pension.
             const bool wieksza = suma > najwieksza[j];
             najwieksza[j] = wieksza ? suma : najwieksza[j];
             najlepsze[j] = wieksza ? i : najlepsze[j];
@@ -68,7 +70,7 @@ void policz_horyzonty(TLiczbySystemu& s, int wiek) {
     }
     for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         // The horizon comes before the earliest leaving: BRAK.
-        const bool brak = do_horyzontu[j] - 12 * static_cast<std::int64_t>(s.od) <= 0;
+        const bool brak = do_horyzontu[j] - 12 * static_cast<std::int64_t>(s.pierwsze_lata) <= 0;
         s.najlepsze[j] = brak ? -1 : static_cast<int>(najlepsze[j]);
         s.suma[j] = najwieksza[j];
     }
@@ -94,28 +96,30 @@ void policz_system(const TPolaFormularza& pola, TSystem system, int wiek, const 
     bool poza = false, jakakolwiek = false;
     // Past the caps most years show the amount of the year before: read once.
     const std::string* poprzedni = nullptr;
-    TKwotaPola k;
+    TKwotaPola kwota;
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         const std::string& tekst = pole_netto(pola, system, static_cast<int>(i));
         if (poprzedni == nullptr || !takie_same(tekst, *poprzedni))
-            k = odczytaj_kwote_pola(tekst, sep);
+            kwota = odczytaj_kwote_pola(tekst, sep);
         poprzedni = &tekst;
-        poza |= k.rodzaj == TRodzajKwoty::poza_zakresem;
-        s.jest[i] = k.rodzaj == TRodzajKwoty::kwota;
-        s.emerytura[i] = k.grosze;
-        jakakolwiek |= s.jest[i];
+        poza |= kwota.rodzaj == TRodzajKwoty::poza_zakresem;
+        s.ma_emeryture[i] = kwota.rodzaj == TRodzajKwoty::kwota;
+        s.emerytura[i] = kwota.grosze;
+        jakakolwiek |= s.ma_emeryture[i];
     }
     s.stan = poza          ? TStanDecyzji::poza_zakresem
              : jakakolwiek ? TStanDecyzji::kwoty
                            : TStanDecyzji::brak;
     if (s.stan != TStanDecyzji::kwoty)
         return;
-    s.od = static_cast<int>(std::find(s.jest.begin(), s.jest.end(), true) - s.jest.begin());
-    s.najwyzsza_od = s.od;
-    for (int k = s.od + 1; k <= LATA_PROGNOZY; ++k) {
+    s.pierwsze_lata = static_cast<int>(
+        std::find(s.ma_emeryture.begin(), s.ma_emeryture.end(), true) - s.ma_emeryture.begin());
+    s.lata_najwyzszej = s.pierwsze_lata;
+    for (int k = s.pierwsze_lata + 1; k <= LATA_PROGNOZY; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        if (s.jest[i] && s.emerytura[i] > s.emerytura[static_cast<std::size_t>(s.najwyzsza_od)])
-            s.najwyzsza_od = k;
+        if (s.ma_emeryture[i] &&
+            s.emerytura[i] > s.emerytura[static_cast<std::size_t>(s.lata_najwyzszej)])
+            s.lata_najwyzszej = k;
     }
     policz_lata(s);
     policz_horyzonty(s, wiek);

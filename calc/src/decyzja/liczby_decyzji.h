@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zorvan/decyzja.h"
+#include "zorvan/decyzja_wsadu.h"
 
 #include <array>
 #include <cstdint>
@@ -19,16 +20,16 @@ inline constexpr std::size_t LICZBA_HORYZONTOW = HORYZONTY_DECYZJI.size();
 struct TLiczbySystemu {
     TStanDecyzji stan = TStanDecyzji::brak;
     // The rest only for TStanDecyzji::kwoty.
-    int od = 0;                                         // k0
-    int najwyzsza_od = 0;                               // the smallest k whose P_k is the largest
-    std::array<bool, LICZBA_LAT_DECYZJI> jest{};        // P_k exists
-    std::array<bool, LICZBA_LAT_DECYZJI> nigdy{};       // G_k ≤ 0
-    std::array<int, LICZBA_HORYZONTOW> najlepsze{};     // the best k; -1 for BRAK
-    std::array<std::int64_t, LICZBA_HORYZONTOW> suma{}; // its L_k
-    std::array<std::int64_t, LICZBA_LAT_DECYZJI> emerytura;  // P_k
-    std::array<std::int64_t, LICZBA_LAT_DECYZJI> zysk;       // G_k, for k > k0
-    std::array<std::int64_t, LICZBA_LAT_DECYZJI> niepobrane; // F_k, for k > k0
-    std::array<std::int64_t, LICZBA_LAT_DECYZJI> zwrot;      // T_k, unless NIGDY
+    int pierwsze_lata = 0;                               // k0
+    int lata_najwyzszej = 0;                             // the smallest k whose P_k is the largest
+    std::array<bool, LICZBA_LAT_DECYZJI> ma_emeryture{}; // P_k exists
+    std::array<bool, LICZBA_LAT_DECYZJI> bez_zwrotu{};   // G_k ≤ 0: NIGDY
+    std::array<int, LICZBA_HORYZONTOW> najlepsze{};      // the best k; -1 for BRAK
+    std::array<std::int64_t, LICZBA_HORYZONTOW> suma{};  // its L_k
+    std::array<std::int64_t, LICZBA_LAT_DECYZJI> emerytura;      // P_k
+    std::array<std::int64_t, LICZBA_LAT_DECYZJI> zysk;           // G_k, for k > k0
+    std::array<std::int64_t, LICZBA_LAT_DECYZJI> niepobrane;     // F_k, for k > k0
+    std::array<std::int64_t, LICZBA_LAT_DECYZJI> zwrot_miesiecy; // T_k, unless NIGDY
     std::array<std::array<std::int64_t, LICZBA_LAT_DECYZJI>, LICZBA_HORYZONTOW> sumy; // L_k
 };
 

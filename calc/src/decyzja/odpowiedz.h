@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvan::detail {
 
@@ -13,6 +14,9 @@ inline constexpr std::string_view ZASTRZEZENIE_DECYZJI =
     "To porównanie samych emerytur w dzisiejszych pieniądzach: nie uwzględnia uposażenia w czasie "
     "dalszej służby, innych dochodów, waloryzacji, trzynastej i czternastej emerytury ani limitów "
     "zarobkowania przy emeryturze policyjnej.";
+
+// Ages after "do" or "najlepiej licząc do": {80, 85, 90} → "80, 85 i 90 lat".
+std::string wieki_slownie(const std::vector<int>& wieki);
 
 // The break-even's two texts of TRokDecyzji (`wiek_zwrotu`, `zwrot_w_zdaniu`), from its months
 // and the age at it.

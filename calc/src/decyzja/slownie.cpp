@@ -1,44 +1,15 @@
 // Lengths of time and the decision's answer in Polish words.
 #include "odpowiedz.h"
 
+#include "odmiana.h"
+
 #include <cstdlib>
 
 namespace zorvan {
 
 namespace {
 
-// The Polish numeral's form: 1 rok, 2–4 lata (not 12–14), 5 and more lat.
-enum class TForma { jeden, kilka, wiele };
-
-TForma forma(long long n) {
-    if (n == 1)
-        return TForma::jeden;
-    const long long jednosci = n % 10, dziesiatki = n % 100;
-    if (jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14))
-        return TForma::kilka;
-    return TForma::wiele;
-}
-
-struct TOdmiana {
-    std::string_view jeden, kilka, wiele;
-    std::string_view wybierz(long long n) const {
-        switch (forma(n)) {
-        case TForma::jeden:
-            return jeden;
-        case TForma::kilka:
-            return kilka;
-        case TForma::wiele:
-            return wiele;
-        }
-        return wiele;
-    }
-};
-
-constexpr TOdmiana LATA{"rok", "lata", "lat"};
-constexpr TOdmiana MIESIACE{"miesiąc", "miesiące", "miesięcy"};
-// After "do", "w wieku": 1 roku, 2 lat, 5 lat; 1 miesiąca, 2 miesięcy.
-constexpr TOdmiana LATA_D{"roku", "lat", "lat"};
-constexpr TOdmiana MIESIACE_D{"miesiąca", "miesięcy", "miesięcy"};
+using detail::TOdmiana;
 
 std::string slownie(int miesiace, const TOdmiana& lata, const TOdmiana& mies) {
     const long long m = miesiace;
@@ -46,25 +17,35 @@ std::string slownie(int miesiace, const TOdmiana& lata, const TOdmiana& mies) {
     const long long l = bez_znaku / 12, r = bez_znaku % 12;
     std::string t = m < 0 ? "minus " : "";
     if (l > 0)
-        t += std::to_string(l) + " " + std::string(lata.wybierz(l));
+        t += std::to_string(l) + " " + std::string(lata.po_liczbie(l));
     if (l > 0 && r > 0)
         t += " i ";
     if (r > 0 || l == 0)
-        t += std::to_string(r) + " " + std::string(mies.wybierz(r));
+        t += std::to_string(r) + " " + std::string(mies.po_liczbie(r));
     return t;
 }
 
 } // namespace
 
 std::string miesiace_slownie(int miesiace) {
-    return slownie(miesiace, LATA, MIESIACE);
+    return slownie(miesiace, detail::LATA, detail::MIESIACE);
 }
 
 std::string miesiace_slownie_dopelniacz(int miesiace) {
-    return slownie(miesiace, LATA_D, MIESIACE_D);
+    return slownie(miesiace, detail::LATA_DOPELNIACZ, detail::MIESIACE_DOPELNIACZ);
 }
 
 namespace detail {
+
+std::string wieki_slownie(const std::vector<int>& wieki) {
+    std::string t;
+    for (std::size_t i = 0; i < wieki.size(); ++i) {
+        if (i > 0)
+            t += i + 1 == wieki.size() ? " i " : ", ";
+        t += std::to_string(wieki[i]);
+    }
+    return t + " lat";
+}
 
 namespace {
 
@@ -72,6 +53,9 @@ namespace {
 std::string po_latach(int k) {
     return k == 1 ? "po roku" : "po " + std::to_string(k) + " latach";
 }
+
+// The oldest age at which a break-even is said as an age.
+constexpr int WIEK_ZWROTU_DO_SLOW = 100;
 
 std::string odejscie(int k) {
     return k == 0 ? "odejście teraz" : "odejście " + po_latach(k);
@@ -97,7 +81,7 @@ TDokad dokad_sluzba(int sluzba_dzis, int k) {
 
 // Whether every year from k0 to the highest pension raises it over the year before.
 bool rosnie_co_rok(const TDecyzjaSystemu& d) {
-    for (int k = *d.od + 1; k <= *d.najwyzsza_od; ++k) {
+    for (int k = *d.pierwsze_lata + 1; k <= *d.lata_najwyzszej; ++k) {
         const auto& zysk = d.lata[static_cast<std::size_t>(k)].zysk_rok_do_roku;
         if (!zysk || *zysk <= 0)
             return false;
@@ -106,7 +90,7 @@ bool rosnie_co_rok(const TDecyzjaSystemu& d) {
 }
 
 std::string o_wzroscie(const TDecyzjaSystemu& d, int sluzba_dzis) {
-    const int k0 = *d.od, kn = *d.najwyzsza_od;
+    const int k0 = *d.pierwsze_lata, kn = *d.lata_najwyzszej;
     if (kn == k0)
         return k0 == 0
                    ? "Dalsza służba nie podnosi emerytury: odchodząc teraz, dostaniesz tyle samo."
@@ -129,6 +113,13 @@ std::string o_wzroscie(const TDecyzjaSystemu& d, int sluzba_dzis) {
            std::string(koniec_tabeli) + " podnosi emeryturę" + potem;
 }
 
+std::optional<int> najlepsze_lata_do(const TDecyzjaSystemu& d, int wiek_lat) {
+    for (const THoryzontDecyzji& h : d.horyzonty)
+        if (h.wiek_lat == wiek_lat)
+            return h.najlepsze_lata;
+    return std::nullopt;
+}
+
 // The best leaving for each horizon, horizons with the same best leaving named together:
 // "Licząc do 75 lat, najwięcej daje odejście teraz; do 80, 85 i 90 lat — odejście po 2 latach."
 std::string o_horyzontach(const TDecyzjaSystemu& d) {
@@ -146,13 +137,7 @@ std::string o_horyzontach(const TDecyzjaSystemu& d) {
     std::string t;
     for (std::size_t g = 0; g < grupy.size(); ++g) {
         const auto& [wieki, k] = grupy[g];
-        std::string do_wieku = "do ";
-        for (std::size_t i = 0; i < wieki.size(); ++i) {
-            if (i > 0)
-                do_wieku += i + 1 == wieki.size() ? " i " : ", ";
-            do_wieku += std::to_string(wieki[i]);
-        }
-        do_wieku += " lat";
+        const std::string do_wieku = "do " + wieki_slownie(wieki);
         if (g == 0)
             t = "Licząc emeryturę " + do_wieku + ", najwięcej w sumie daje " + odejscie(k);
         else
@@ -161,12 +146,13 @@ std::string o_horyzontach(const TDecyzjaSystemu& d) {
     return t + ".";
 }
 
-// What the best leaving counted to 80 gains and when it pays back what it was not drawn.
+// What the best leaving counted to HORYZONT_ODPOWIEDZI gains and when it pays back what it was
+// not drawn.
 std::string o_zwrocie(const TDecyzjaSystemu& d, const TSeparatory& sep) {
-    const THoryzontDecyzji& do_80 = d.horyzonty[1];
-    if (!do_80.najlepsze_lata || *do_80.najlepsze_lata == *d.od)
+    const std::optional<int> najlepsze = najlepsze_lata_do(d, HORYZONT_ODPOWIEDZI);
+    if (!najlepsze || *najlepsze == *d.pierwsze_lata)
         return {};
-    const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(*do_80.najlepsze_lata)];
+    const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(*najlepsze)];
     if (!rok.zwrot_miesiecy || !rok.niepobrane || *rok.niepobrane <= 0)
         return {};
     return "Odejście " + po_latach(rok.lata_dalsze) + " daje " +
@@ -177,7 +163,7 @@ std::string o_zwrocie(const TDecyzjaSystemu& d, const TSeparatory& sep) {
 } // namespace
 
 void opisz_zwrot(TRokDecyzji& rok) {
-    if (rok.zwrot_nigdy) {
+    if (rok.bez_zwrotu) {
         rok.wiek_zwrotu = rok.tekst_zwrotu;
         rok.zwrot_w_zdaniu = "nigdy";
         return;
@@ -187,15 +173,17 @@ void opisz_zwrot(TRokDecyzji& rok) {
         rok.zwrot_w_zdaniu.clear();
         return;
     }
-    // An age in words means something within a life's span, taken generously; an absurd amount
-    // can put the break-even thousands of years away, and then it is said in months from today.
+    // An age in words means something within a life's span; past WIEK_ZWROTU_DO_SLOW a
+    // break-even of "184 lata i 9 miesięcy" only says that serving on never pays back in a
+    // lifetime, and so it is said so. The named text keeps the months (zorvan-calc shows them).
     const std::int64_t wiek = *rok.wiek_zwrotu_miesiecy;
-    if (wiek > 0 && wiek < 12 * 200) {
+    if (wiek <= 12 * WIEK_ZWROTU_DO_SLOW) {
         rok.wiek_zwrotu = miesiace_slownie(static_cast<int>(wiek));
         rok.zwrot_w_zdaniu = "w wieku " + miesiace_slownie_dopelniacz(static_cast<int>(wiek));
     } else {
-        rok.wiek_zwrotu = "po " + rok.tekst_zwrotu + " mies.";
-        rok.zwrot_w_zdaniu = "po " + rok.tekst_zwrotu + " miesiącach";
+        rok.zwrot_w_zdaniu =
+            "nie wcześniej niż w wieku " + miesiace_slownie_dopelniacz(12 * WIEK_ZWROTU_DO_SLOW);
+        rok.wiek_zwrotu = rok.zwrot_w_zdaniu;
     }
 }
 
@@ -211,8 +199,8 @@ std::string odpowiedz_systemu(const TDecyzjaSystemu& d, int sluzba_dzis, const T
         break;
     }
     std::string t;
-    if (*d.od > 0)
-        t = "Emerytura przysługuje dopiero " + po_latach(*d.od) + " dalszej służby. ";
+    if (*d.pierwsze_lata > 0)
+        t = "Emerytura przysługuje dopiero " + po_latach(*d.pierwsze_lata) + " dalszej służby. ";
     t += o_wzroscie(d, sluzba_dzis);
     for (const std::string& zdanie : {o_horyzontach(d), o_zwrocie(d, sep)})
         if (!zdanie.empty())

@@ -1,142 +1,56 @@
-// The sixty named texts of a decision, as the command line, the batch and the page write them.
-// A batch writes them for every row, so the numbers are written two digits at a time into a
-// buffer kept from row to row.
+// The named texts of a decision, as the command line, the batch and the page write them, and
+// their names. A batch writes them for every row, into a buffer kept from row to row.
 #include "liczby_decyzji.h"
+#include "pisz_od_konca.h"
 #include "zorvan/decyzja.h"
+#include "zorvan/decyzja_wsadu.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace zorvan {
 
-const std::array<std::string_view, LICZBA_POL_DECYZJI> NAZWY_POL_DECYZJI = {
-    // stary
-    "stary_decyzja_od",
-    "stary_najwyzsza_od",
-    "stary_zwrot_1",
-    "stary_zwrot_2",
-    "stary_zwrot_3",
-    "stary_zwrot_4",
-    "stary_zwrot_5",
-    "stary_zwrot_6",
-    "stary_zwrot_7",
-    "stary_zwrot_8",
-    "stary_zwrot_9",
-    "stary_zwrot_10",
-    "stary_zwrot_11",
-    "stary_zwrot_12",
-    "stary_zwrot_13",
-    "stary_zwrot_14",
-    "stary_zwrot_15",
-    "stary_zwrot_16",
-    "stary_zwrot_17",
-    "stary_zwrot_18",
-    "stary_zwrot_19",
-    "stary_zwrot_20",
-    "stary_najlepiej_do_75",
-    "stary_suma_do_75",
-    "stary_najlepiej_do_80",
-    "stary_suma_do_80",
-    "stary_najlepiej_do_85",
-    "stary_suma_do_85",
-    "stary_najlepiej_do_90",
-    "stary_suma_do_90",
-    // nowy
-    "nowy_decyzja_od",
-    "nowy_najwyzsza_od",
-    "nowy_zwrot_1",
-    "nowy_zwrot_2",
-    "nowy_zwrot_3",
-    "nowy_zwrot_4",
-    "nowy_zwrot_5",
-    "nowy_zwrot_6",
-    "nowy_zwrot_7",
-    "nowy_zwrot_8",
-    "nowy_zwrot_9",
-    "nowy_zwrot_10",
-    "nowy_zwrot_11",
-    "nowy_zwrot_12",
-    "nowy_zwrot_13",
-    "nowy_zwrot_14",
-    "nowy_zwrot_15",
-    "nowy_zwrot_16",
-    "nowy_zwrot_17",
-    "nowy_zwrot_18",
-    "nowy_zwrot_19",
-    "nowy_zwrot_20",
-    "nowy_najlepiej_do_75",
-    "nowy_suma_do_75",
-    "nowy_najlepiej_do_80",
-    "nowy_suma_do_80",
-    "nowy_najlepiej_do_85",
-    "nowy_suma_do_85",
-    "nowy_najlepiej_do_90",
-    "nowy_suma_do_90",
-};
-
 namespace {
+
+using detail::napisz_grosze;
+using detail::napisz_liczbe;
 
 constexpr std::size_t MIEJSCE = TTekstyDecyzjiWiersza::MIEJSCE_TEKSTU;
 
-// The two digits of n < 100.
-char* dwie_cyfry(std::uint64_t n, char* koniec) {
-    *--koniec = static_cast<char>('0' + n % 10);
-    *--koniec = static_cast<char>('0' + n / 10);
-    return koniec;
-}
-
-// The digits of `n`, written backwards from `koniec`; returns where they start.
-char* cyfry_od_konca(std::uint64_t n, char* koniec) {
-    while (n >= 100) {
-        koniec = dwie_cyfry(n % 100, koniec);
-        n /= 100;
+// The names of one system's texts, in their order within the system.
+std::array<std::string, LICZBA_POL_DECYZJI_SYSTEMU> nazwy_systemu(std::string_view system) {
+    const std::string s(system);
+    std::array<std::string, LICZBA_POL_DECYZJI_SYSTEMU> nazwy;
+    nazwy[POLE_PIERWSZYCH_LAT] = s + "_decyzja_od";
+    nazwy[POLE_LAT_NAJWYZSZEJ] = s + "_najwyzsza_od";
+    for (int k = 1; k <= LATA_PROGNOZY; ++k)
+        nazwy[pole_zwrotu(k)] = s + "_zwrot_" + std::to_string(k);
+    for (std::size_t j = 0; j < HORYZONTY_DECYZJI.size(); ++j) {
+        const std::string h = std::to_string(HORYZONTY_DECYZJI[j]);
+        nazwy[pole_najlepszych(j)] = s + "_najlepiej_do_" + h;
+        nazwy[pole_sumy(j)] = s + "_suma_do_" + h;
     }
-    if (n >= 10)
-        return dwie_cyfry(n, koniec);
-    *--koniec = static_cast<char>('0' + n);
-    return koniec;
-}
-
-// The texts below are written backwards, ending at `koniec`, at most MIEJSCE bytes.
-std::string_view napisz_liczbe(std::int64_t n, char* const koniec) {
-    const bool ujemna = n < 0;
-    char* p = cyfry_od_konca(
-        ujemna ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n), koniec);
-    if (ujemna)
-        *--p = '-';
-    return {p, static_cast<std::size_t>(koniec - p)};
-}
-
-// `s` written just before `p`; returns where it starts. A separator is at most four bytes.
-char* przed(char* p, const std::string& s) {
-    for (std::size_t i = s.size(); i-- > 0;)
-        *--p = s[i];
-    return p;
-}
-
-std::string_view napisz_grosze(std::int64_t grosze, const TSeparatory& sep, char* const koniec) {
-    // The magnitude unsigned, so that the smallest 64-bit value has one too.
-    const bool ujemna = grosze < 0;
-    std::uint64_t wartosc =
-        ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
-    char* p = dwie_cyfry(wartosc % 100, koniec);
-    p = przed(p, sep.separator_dziesietny);
-    std::uint64_t zlote = wartosc / 100;
-    if (!sep.separator_tysiecy.empty()) {
-        // Full groups of three, each after its separator, then the first group.
-        for (; zlote >= 1000; zlote /= 1000) {
-            const std::uint64_t grupa = zlote % 1000;
-            p = dwie_cyfry(grupa % 100, p);
-            *--p = static_cast<char>('0' + grupa / 100);
-            p = przed(p, sep.separator_tysiecy);
-        }
-    }
-    p = cyfry_od_konca(zlote, p);
-    if (ujemna)
-        *--p = '-';
-    return {p, static_cast<std::size_t>(koniec - p)};
+    return nazwy;
 }
 
 } // namespace
+
+const std::array<std::string_view, LICZBA_POL_DECYZJI>& nazwy_pol_decyzji() {
+    // The texts the views point into, made on the first call and kept.
+    static const std::array<std::string, LICZBA_POL_DECYZJI> teksty = [] {
+        std::array<std::string, LICZBA_POL_DECYZJI> t;
+        for (std::size_t s = 0; s < SYSTEMY.size(); ++s) {
+            const auto systemu = nazwy_systemu(nazwa_systemu(SYSTEMY[s]));
+            std::copy(systemu.begin(), systemu.end(), t.begin() + pierwsze_pole_systemu(s));
+        }
+        return t;
+    }();
+    static const std::array<std::string_view, LICZBA_POL_DECYZJI> widoki = [] {
+        std::array<std::string_view, LICZBA_POL_DECYZJI> w;
+        std::copy(teksty.begin(), teksty.end(), w.begin());
+        return w;
+    }();
+    return widoki;
+}
 
 std::string znaki_tekstow_decyzji(const TSeparatory& sep) {
     std::string znaki = "0123456789-";
@@ -169,18 +83,18 @@ void wypisz_teksty(const TLiczbyDecyzji& liczby, const TSeparatory& sep,
                 staly(t);
             continue;
         }
-        liczba(s.od);
-        liczba(s.najwyzsza_od);
+        liczba(s.pierwsze_lata);
+        liczba(s.lata_najwyzszej);
         for (int k = 1; k <= LATA_PROGNOZY; ++k) {
             const std::size_t r = static_cast<std::size_t>(k);
-            if (!s.jest[r])
+            if (!s.ma_emeryture[r])
                 staly(TEKST_BRAK);
-            else if (k == s.od)
+            else if (k == s.pierwsze_lata)
                 staly({});
-            else if (s.nigdy[r])
+            else if (s.bez_zwrotu[r])
                 staly(TEKST_NIGDY);
             else
-                liczba(s.zwrot[r]);
+                liczba(s.zwrot_miesiecy[r]);
         }
         for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
             if (s.najlepsze[j] < 0) {
@@ -207,12 +121,12 @@ detail::TLiczbyDecyzji liczby_z_modelu(const TDecyzja& d) {
         const TDecyzjaSystemu& s = d.systemy[i];
         detail::TLiczbySystemu& t = l.systemy[i];
         t.stan = s.stan;
-        t.od = s.od.value_or(0);
-        t.najwyzsza_od = s.najwyzsza_od.value_or(0);
+        t.pierwsze_lata = s.pierwsze_lata.value_or(0);
+        t.lata_najwyzszej = s.lata_najwyzszej.value_or(0);
         for (std::size_t k = 0; k < detail::LICZBA_LAT_DECYZJI; ++k) {
-            t.jest[k] = s.lata[k].emerytura.has_value();
-            t.nigdy[k] = s.lata[k].zwrot_nigdy;
-            t.zwrot[k] = s.lata[k].zwrot_miesiecy.value_or(0);
+            t.ma_emeryture[k] = s.lata[k].emerytura.has_value();
+            t.bez_zwrotu[k] = s.lata[k].bez_zwrotu;
+            t.zwrot_miesiecy[k] = s.lata[k].zwrot_miesiecy.value_or(0);
         }
         for (std::size_t j = 0; j < detail::LICZBA_HORYZONTOW; ++j) {
             t.najlepsze[j] = s.horyzonty[j].najlepsze_lata.value_or(-1);

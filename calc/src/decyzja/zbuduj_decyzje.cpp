@@ -2,8 +2,10 @@
 // leaving, the gains year on year, the chart's lines and the answer in words.
 #include "liczby_decyzji.h"
 #include "odpowiedz.h"
+#include "wykres.h"
 #include "zorvan/decyzja.h"
 #include "zorvan/liczby.h"
+#include "zorvan/podpisy.h"
 
 #include <algorithm>
 
@@ -19,21 +21,22 @@ void wypelnij_lata(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         TRokDecyzji& rok = d.lata[i];
         const int k = static_cast<int>(i);
-        if (!s.jest[i]) {
+        if (!s.ma_emeryture[i]) {
             rok.tekst_zwrotu = TEKST_BRAK;
             continue;
         }
         rok.emerytura = s.emerytura[i];
-        if (i > 0 && s.jest[i - 1])
+        if (i > 0 && s.ma_emeryture[i - 1])
             rok.zysk_rok_do_roku = s.emerytura[i] - s.emerytura[i - 1];
-        if (k == s.od)
+        if (k == s.pierwsze_lata)
             continue; // tekst_zwrotu stays empty: nothing to pay back
         rok.zysk_do_k0 = s.zysk[i];
         rok.niepobrane = s.niepobrane[i];
-        rok.zwrot_nigdy = s.nigdy[i];
-        if (!s.nigdy[i])
-            rok.zwrot_miesiecy = s.zwrot[i];
-        rok.tekst_zwrotu = s.nigdy[i] ? std::string(TEKST_NIGDY) : std::to_string(s.zwrot[i]);
+        rok.bez_zwrotu = s.bez_zwrotu[i];
+        if (!s.bez_zwrotu[i])
+            rok.zwrot_miesiecy = s.zwrot_miesiecy[i];
+        rok.tekst_zwrotu =
+            s.bez_zwrotu[i] ? std::string(TEKST_NIGDY) : std::to_string(s.zwrot_miesiecy[i]);
         if (rok.zwrot_miesiecy)
             rok.wiek_zwrotu_miesiecy = d.lata[0].wiek_odejscia_miesiecy + *rok.zwrot_miesiecy;
     }
@@ -45,7 +48,7 @@ void wypelnij_horyzonty(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
     for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         THoryzontDecyzji& h = d.horyzonty[j];
         for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i)
-            if (s.jest[i])
+            if (s.ma_emeryture[i])
                 h.sumy[i] = s.sumy[j][i];
         if (s.najlepsze[j] >= 0) {
             h.najlepsze_lata = s.najlepsze[j];
@@ -54,50 +57,63 @@ void wypelnij_horyzonty(TDecyzjaSystemu& d, const TLiczbySystemu& s) {
     }
 }
 
-void dodaj_linie(TDecyzjaSystemu& d, std::optional<int> k, std::string_view opis) {
-    if (!k || std::any_of(d.wykres.begin(), d.wykres.end(),
-                          [&](const TLiniaWykresuDecyzji& l) { return l.lata_dalsze == *k; }))
-        return;
-    const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(*k)];
-    d.wykres.push_back({*k, std::string(opis), rok.wiek_odejscia_miesiecy, *rok.emerytura});
+// Leaving after k further years, as the views say it: "teraz (47 lat)", "za 2 lata (49 lat)".
+std::string odejscie_slownie(const TDecyzjaSystemu& d, std::optional<int> lata_dalsze,
+                             std::string_view bez) {
+    if (!lata_dalsze)
+        return std::string(bez);
+    const TRokDecyzji& rok = d.lata[static_cast<std::size_t>(*lata_dalsze)];
+    return (*lata_dalsze == 0 ? std::string("teraz") : "za " + lata_slownie(*lata_dalsze)) + " (" +
+           miesiace_slownie(rok.wiek_odejscia_miesiecy) + ")";
 }
 
-std::optional<int> najlepsze_do(const TDecyzjaSystemu& d, int wiek_lat) {
+// Each row names the horizons to which it draws the most.
+void wypelnij_najlepsze(TDecyzjaSystemu& d) {
     for (const THoryzontDecyzji& h : d.horyzonty)
-        if (h.wiek_lat == wiek_lat)
-            return h.najlepsze_lata;
-    return std::nullopt;
+        if (h.najlepsze_lata)
+            d.lata[static_cast<std::size_t>(*h.najlepsze_lata)].najlepszy_do.push_back(h.wiek_lat);
+    for (TRokDecyzji& rok : d.lata)
+        if (!rok.najlepszy_do.empty())
+            rok.najlepszy_do_slownie = detail::wieki_slownie(rok.najlepszy_do);
+    for (THoryzontDecyzji& h : d.horyzonty)
+        h.najlepsze_slownie = odejscie_slownie(d, h.najlepsze_lata, TEKST_BRAK);
+    d.pierwsze_slownie = odejscie_slownie(d, d.pierwsze_lata, TEKST_BRAK);
+    d.najwyzszej_slownie = odejscie_slownie(d, d.lata_najwyzszej, TEKST_BRAK);
 }
 
-TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wiek,
-                                int sluzba_dzis) {
+TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wiek, int sluzba_dzis,
+                                const TSeparatory& sep) {
     TDecyzjaSystemu d;
     d.system = system;
     d.stan = s.stan;
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
         d.lata[i].lata_dalsze = static_cast<int>(i);
+        d.lata[i].podpis = i == 0 ? std::string("dziś") : lata_slownie(static_cast<int>(i));
         d.lata[i].wiek_odejscia_miesiecy = wiek + 12 * static_cast<int>(i);
         d.lata[i].sluzba_odejscia_miesiecy = sluzba_dzis + 12 * static_cast<int>(i);
     }
-    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j)
+    const std::string_view tekst =
+        s.stan == TStanDecyzji::poza_zakresem ? TEKST_POZA_ZAKRESEM : TEKST_BRAK;
+    for (std::size_t j = 0; j < LICZBA_HORYZONTOW; ++j) {
         d.horyzonty[j].wiek_lat = HORYZONTY_DECYZJI[j];
+        d.horyzonty[j].podpis = "do " + lata_slownie(HORYZONTY_DECYZJI[j]);
+        d.horyzonty[j].najlepsze_slownie = tekst;
+    }
     if (s.stan != TStanDecyzji::kwoty) {
-        const std::string_view tekst =
-            s.stan == TStanDecyzji::brak ? TEKST_BRAK : TEKST_POZA_ZAKRESEM;
+        d.pierwsze_slownie = d.najwyzszej_slownie = tekst;
         for (TRokDecyzji& rok : d.lata) {
             rok.tekst_zwrotu = tekst;
             detail::opisz_zwrot(rok);
         }
+        d.wykres = detail::zbuduj_wykres(d, wiek, sep);
         return d;
     }
-    d.od = s.od;
-    d.najwyzsza_od = s.najwyzsza_od;
+    d.pierwsze_lata = s.pierwsze_lata;
+    d.lata_najwyzszej = s.lata_najwyzszej;
     wypelnij_lata(d, s);
     wypelnij_horyzonty(d, s);
-    // The chart: the earliest leaving, the best counted to 80, the highest pension's first year.
-    dodaj_linie(d, d.od, *d.od == 0 ? "odejście teraz" : "najwcześniejsze odejście");
-    dodaj_linie(d, najlepsze_do(d, 80), "najlepiej licząc do 80 lat");
-    dodaj_linie(d, d.najwyzsza_od, "najwyższa emerytura");
+    wypelnij_najlepsze(d);
+    d.wykres = detail::zbuduj_wykres(d, wiek, sep);
     return d;
 }
 
@@ -115,7 +131,7 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
     d.sluzba_dzis_miesiecy = detail::cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
     for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
         d.systemy.push_back(decyzja_systemu(SYSTEMY[i], liczby.systemy[i], d.wiek_miesiecy,
-                                            d.sluzba_dzis_miesiecy));
+                                            d.sluzba_dzis_miesiecy, sep));
         d.systemy.back().odpowiedz =
             detail::odpowiedz_systemu(d.systemy.back(), d.sluzba_dzis_miesiecy, sep);
     }

@@ -1,15 +1,15 @@
 #include "raport/podpisy.h"
 
+#include "odmiana.h"
+#include "pola_wynikowe.h"
+#include "zorvan/systemy.h"
+
+#include <stdexcept>
+
 namespace zorvan {
 
 std::string lata_slownie(int k) {
-    // Polish plural: 1 rok; 2-4, 22-24 lata; otherwise lat (5-21, 25-...).
-    const int jednosci = k % 10;
-    const int dziesiatki = k % 100 / 10;
-    const char* slowo = k == 1                                                ? "rok"
-                        : (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) ? "lata"
-                                                                              : "lat";
-    return std::to_string(k) + " " + slowo;
+    return std::to_string(k) + " " + std::string(detail::LATA.po_liczbie(k));
 }
 
 } // namespace zorvan
@@ -38,21 +38,19 @@ constinit const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL
 };
 
 std::string podpis_pola_wynikowego(std::size_t i) {
-    static constexpr std::array<std::string_view, 7> DZIS = {
-        podpis("podstawa"),
-        podpis("wysluga"),
-        podpis("emerytura_brutto"),
-        podpis("kasa_chorych"),
-        podpis("podatek_dochodowy"),
-        "Emerytura na rękę – stary system",
-        "Emerytura na rękę – nowy system",
+    static constexpr std::array<std::string_view, LICZBA_POL_GRUPY_WYNIKOW> GRUPA = {
+        podpis("podstawa"),     podpis("wysluga"),           podpis("emerytura_brutto"),
+        podpis("kasa_chorych"), podpis("podatek_dochodowy"),
     };
-    if (i < DZIS.size())
-        return std::string(DZIS[i]);
-    // Then stary1 ... stary20 and nowy1 ... nowy20.
-    const std::size_t j = i - DZIS.size();
-    const int k = static_cast<int>(j % 20) + 1;
-    return std::string(j < 20 ? "Stary system" : "Nowy system") + " – " + lata_slownie(k) +
+    if (i < GRUPA.size())
+        return std::string(GRUPA[i]);
+    const std::optional<TPolozeniePolaNetto> polozenie = polozenie_pola_netto(i);
+    if (!polozenie)
+        throw std::out_of_range("result field index");
+    const TSystem system = SYSTEMY[polozenie->system];
+    if (polozenie->lata_dalsze == 0)
+        return "Emerytura na rękę – " + std::string(podpis_systemu(system));
+    return podpis_systemu_z_wielkiej(system) + " – " + lata_slownie(polozenie->lata_dalsze) +
            " dalszej służby";
 }
 

@@ -15,7 +15,8 @@ namespace zorvan::detail {
 extern const std::array<std::string_view, LICZBA_POL_WEJSCIOWYCH> PODPISY_POL_WEJSCIOWYCH;
 
 // The caption of result field i (in NAZWY_POL_WYNIKOWYCH order), e.g. "Kasa chorych",
-// "Stary system – 2 lata dalszej służby".
+// "Stary system – 2 lata dalszej służby" (tests/calc/przyklady_naglowkow_test.cpp).
+// The systems' captions come from podpis_systemu. Throws std::out_of_range for another i.
 std::string podpis_pola_wynikowego(std::size_t i);
 
 } // namespace zorvan::detail

@@ -41,7 +41,7 @@ struct TBudowa {
         p.pole = pole;
         return *this;
     }
-    constexpr TBudowa& etykieta_systemu(std::string_view P::*e) {
+    constexpr TBudowa& etykieta_systemu(std::string_view (*e)(const P&)) {
         p.etykieta_systemu = e;
         return *this;
     }
@@ -49,7 +49,7 @@ struct TBudowa {
         p.zasada = z;
         return *this;
     }
-    constexpr TBudowa& zasada_systemu(std::string_view P::*z) {
+    constexpr TBudowa& zasada_systemu(std::string_view (*z)(const P&)) {
         p.zasada_systemu = z;
         return *this;
     }
@@ -59,6 +59,10 @@ struct TBudowa {
     }
     constexpr TBudowa& w_raporcie(bool (*w)(R)) {
         p.w_raporcie = w;
+        return *this;
+    }
+    constexpr TBudowa& wliczany(bool TCoSieWlicza::*w) {
+        p.wliczany = w;
         return *this;
     }
     constexpr TBudowa& bez_nazwy() {
@@ -93,28 +97,31 @@ constexpr std::array POZYCJE = {
         .p,
     liczba("miesiace_ponad_prog", [](R r) { return r.miesiace_ponad_prog; })
         .wiersz({}, Z::miesiace, "wysluga")
-        .etykieta_systemu(&P::etykieta_ponad_prog)
-        .zasada_systemu(&P::zasada_ponad_prog)
+        .etykieta_systemu([](const P& s) { return s.etykieta_ponad_prog; })
+        .zasada_systemu([](const P& s) { return s.zasada_ponad_prog; })
         .p,
     liczba("procent_podstawowy", [](R r) { return r.procent_podstawowy; })
         .wiersz("Procent podstawowy", Z::procent, "wysluga")
-        .zasada_systemu(&P::zasada_procentu_podstawowego)
+        .zasada_systemu([](const P& s) { return s.zasada_procentu_podstawowego; })
         .p,
     liczba("miesiace_at", [](R r) { return r.miesiace_at; }).p,
     liczba("procent_at", [](R r) { return r.procent_at; })
         .wiersz("Służba jako nurek lub AT", Z::procent, "wysluga")
+        .wliczany(&TCoSieWlicza::at)
         .zasada_z_wartosci(
             [](R r, S sep) { return "2 % za rok, " + z_miesiecy(r.miesiace_at, sep); })
         .p,
     liczba("miesiace_lotnik", [](R r) { return r.miesiace_lotnik; }).p,
     liczba("procent_lotnik", [](R r) { return r.procent_lotnik; })
         .wiersz("Personel latający / pływający", Z::procent, "wysluga")
+        .wliczany(&TCoSieWlicza::lotnik)
         .zasada_z_wartosci(
             [](R r, S sep) { return "1 % za rok, " + z_miesiecy(r.miesiace_lotnik, sep); })
         .p,
     liczba("miesiace_szkodliwe", [](R r) { return r.miesiace_szkodliwe; }).p,
     liczba("procent_szkodliwe", [](R r) { return r.procent_szkodliwe; })
         .wiersz("Służba w warunkach szkodliwych", Z::procent, "wysluga")
+        .wliczany(&TCoSieWlicza::szkodliwe)
         .zasada_z_wartosci(
             [](R r, S sep) { return "0,5 % za rok, " + z_miesiecy(r.miesiace_szkodliwe, sep); })
         .p,
@@ -125,6 +132,7 @@ constexpr std::array POZYCJE = {
     liczba("miesiace_cywil", [](R r) { return r.miesiace_cywil; }).p,
     liczba("procent_cywil", [](R r) { return r.procent_cywil; })
         .wiersz("Praca „w cywilu”", Z::procent, "wysluga")
+        .wliczany(&TCoSieWlicza::cywil)
         .zasada_z_wartosci([](R r, S sep) {
             return "2,6 % za rok przez pierwsze 3 lata, 1,3 % za każdy dalszy rok, " +
                    z_miesiecy(r.miesiace_cywil, sep);
@@ -133,6 +141,7 @@ constexpr std::array POZYCJE = {
     liczba("miesiace_szkola", [](R r) { return r.miesiace_szkola; }).p,
     liczba("procent_szkola", [](R r) { return r.procent_szkola; })
         .wiersz("Szkoła / studia, lata nieskładkowe", Z::procent, "wysluga")
+        .wliczany(&TCoSieWlicza::szkola)
         .zasada_z_wartosci(
             [](R r, S sep) { return "0,7 % za rok, " + z_miesiecy(r.miesiace_szkola, sep); })
         .p,
@@ -141,33 +150,37 @@ constexpr std::array POZYCJE = {
         .zasada("służba, praca „w cywilu” i szkoła")
         .p,
     flaga("limit_75", [](R r) { return r.limit_75; })
-        .wiersz("Obcięto do 75 %", Z::kwota, "wysluga")
-        .zasada("limit 75 % dla wysługi bez procentów za zdrowie")
+        .wiersz({}, Z::kwota, "wysluga")
+        .etykieta_systemu([](const P& s) { return s.limity.etykieta; })
+        .zasada_systemu([](const P& s) { return s.limity.zasada; })
         .p,
     liczba("procenty_zdrowie", [](R r) { return r.procenty_zdrowie; })
         .wiersz("Procenty za zdrowie", Z::procent, "wysluga")
-        .zasada("doliczane po limicie 75 %")
+        .zasada_systemu([](const P& s) { return s.limity.zasada_zdrowia; })
+        .wliczany(&TCoSieWlicza::procenty_zdrowie)
         .p,
     liczba("wysluga_ze_zdrowiem", [](R r) { return r.wysluga_ze_zdrowiem; })
         .wiersz("Razem ze zdrowiem", Z::procent, "wysluga")
-        .zasada("wysługa po limicie 75 % i procenty za zdrowie")
+        .zasada_systemu([](const P& s) { return s.limity.zasada_sumy; })
         .p,
     flaga("limit_80", [](R r) { return r.limit_80; })
-        .wiersz("Obcięto do 80 %", Z::kwota, "wysluga")
-        .zasada("limit 80 % łącznie z procentami za zdrowie")
+        .wiersz({}, Z::kwota, "wysluga")
+        .etykieta_systemu([](const P& s) { return s.limity.etykieta_ze_zdrowiem; })
+        .zasada_systemu([](const P& s) { return s.limity.zasada_ze_zdrowiem; })
         .p,
     flaga("regula_wieku", [](R r) { return r.regula_wieku; })
         .tylko_z_regula_wieku()
         .wiersz("Wysługa 80 % za wiek", Z::kwota, "wysluga")
-        .zasada_systemu(&P::zasada_reguly_wieku)
+        .zasada_systemu([](const P& s) { return s.zasada_reguly_wieku; })
         .p,
     liczba("wysluga", [](R r) { return r.wynik.wysluga; })
         .wiersz("Wysługa w procentach", Z::kwota, "wysluga")
         .zasada("po limitach; procent podstawy")
         .p,
     liczba("podstawa", [](R r) { return r.wynik.podstawa; })
-        .wiersz("Podstawa (z 13-stką i ew. podwyżką)", Z::kwota, "podstawa")
-        .zasada("(dochód brutto + podwyżka) × 13 : 12")
+        .wiersz({}, Z::kwota, "podstawa")
+        .etykieta_systemu([](const P& s) { return s.slowa_podstawy.etykieta; })
+        .zasada_systemu([](const P& s) { return s.slowa_podstawy.zasada; })
         .p,
     liczba("emerytura_brutto", [](R r) { return r.wynik.emerytura_brutto; })
         .wiersz("Emerytura brutto", Z::kwota, "emerytura_brutto")
@@ -206,7 +219,7 @@ constexpr std::array POZYCJE = {
 // How many named texts the systems have together, counted from the items and the systems' rows.
 constexpr std::size_t liczba_nazw() {
     std::size_t n = 0;
-    for (const TParametrySystemu& s : PARAMETRY_SYSTEMOW)
+    for (const TParametrySystemu& s : wiersze_pokazywane())
         for (const TPozycjaRozbicia& p : POZYCJE)
             n += nazwana_w_systemie(p, s) ? 1 : 0;
     return n;
@@ -218,7 +231,7 @@ static_assert(liczba_nazw() == LICZBA_SZCZEGOLOW,
 std::array<std::string, LICZBA_SZCZEGOLOW> zloz_nazwy() {
     std::array<std::string, LICZBA_SZCZEGOLOW> nazwy;
     std::size_t i = 0;
-    for (const TParametrySystemu& s : PARAMETRY_SYSTEMOW)
+    for (const TParametrySystemu& s : wiersze_pokazywane())
         for (const TPozycjaRozbicia& p : POZYCJE)
             if (nazwana_w_systemie(p, s))
                 nazwy.at(i++) = std::string(nazwa_systemu(s.system)) + "_" + std::string(p.nazwa);
@@ -248,14 +261,18 @@ std::optional<TWierszRaportu> wiersz_pozycji(const TPozycjaRozbicia& p, const TR
         return std::nullopt;
     TWierszRaportu w;
     w.nazwa = std::string(p.nazwa);
-    w.etykieta = std::string(p.etykieta_systemu ? s.*p.etykieta_systemu : p.etykieta);
+    w.etykieta = std::string(p.etykieta_systemu ? p.etykieta_systemu(s) : p.etykieta);
     w.tekst = tekst_pozycji(p, r, sep);
     if (!p.flaga && p.zapis == TZapisLiczby::miesiace)
         w.tekst += " mies.";
     else if (!p.flaga && p.zapis == TZapisLiczby::procent)
         w.tekst += " %";
-    w.zasada = p.zasada_z_wartosci ? p.zasada_z_wartosci(r, sep)
-                                   : std::string(p.zasada_systemu ? s.*p.zasada_systemu : p.zasada);
+    if (p.wliczany && !(s.wlicza.*p.wliczany))
+        w.zasada = "nie wlicza się w tym systemie";
+    else
+        w.zasada = p.zasada_z_wartosci
+                       ? p.zasada_z_wartosci(r, sep)
+                       : std::string(p.zasada_systemu ? p.zasada_systemu(s) : p.zasada);
     // A today shown in the group `wyniki` has a box for each step; otherwise every line
     // explains the system's net-pension box.
     w.pole = std::string(

@@ -30,10 +30,12 @@ struct TPozycjaRozbicia {
     // of its rate). The label and the rule are fixed texts or the system's words; a rule may
     // instead be written from the values.
     std::string_view etykieta;
-    std::string_view TParametrySystemu::*etykieta_systemu = nullptr;
+    std::string_view (*etykieta_systemu)(const TParametrySystemu&) = nullptr;
     std::string_view zasada;
-    std::string_view TParametrySystemu::*zasada_systemu = nullptr;
+    std::string_view (*zasada_systemu)(const TParametrySystemu&) = nullptr;
     std::string (*zasada_z_wartosci)(const TRozbicieWariantu&, const TSeparatory&) = nullptr;
+    // A period or increase the system may leave out of its rate: then its rule says so.
+    bool TCoSieWlicza::*wliczany = nullptr;
     // Whether the line is there for these values (the tax rules decide some); always when null.
     bool (*w_raporcie)(const TRozbicieWariantu&) = nullptr;
     TZapisLiczby zapis = TZapisLiczby::kwota;

@@ -44,13 +44,17 @@ std::vector<TWierszRaportu> wiersze_bez_wyniku(const detail::TParametrySystemu& 
     std::vector<TWierszRaportu> w;
     w.push_back({"", "Wynik", std::string(TEKST_BRAK), std::string(s.powod_braku),
                  std::string(nazwa_pola_netto(s.system, 0))});
-    if (s.dzis_w_grupie_wynikow)
-        for (std::size_t i = 0; i < 6; ++i) {
-            const std::string& tekst = pole_wynikowe(pola, i);
-            if (!tekst.empty())
-                w.push_back({"", detail::podpis_pola_wynikowego(i), tekst, "",
-                             std::string(NAZWY_POL_WYNIKOWYCH[i])});
-        }
+    if (!s.dzis_w_grupie_wynikow)
+        return w;
+    // The group's five boxes, then the system's net pension among them.
+    const auto pozycja_netto = pozycja_pola_wynikowego(nazwa_pola_netto(s.system, 0));
+    for (std::size_t i = 0; i <= LICZBA_POL_GRUPY_WYNIKOW; ++i) {
+        const std::size_t pole = i < LICZBA_POL_GRUPY_WYNIKOW ? i : pozycja_netto.value();
+        const std::string& tekst = pole_wynikowe(pola, pole);
+        if (!tekst.empty())
+            w.push_back({"", detail::podpis_pola_wynikowego(pole), tekst, "",
+                         std::string(NAZWY_POL_WYNIKOWYCH[pole])});
+    }
     return w;
 }
 
@@ -91,7 +95,7 @@ std::optional<TRaport> zbuduj_raport(const TPolaFormularza& wejscie, const TSepa
     raport.sekcje.push_back(std::move(dane_sekcja));
 
     std::size_t n = 0;
-    for (const detail::TParametrySystemu& s : detail::PARAMETRY_SYSTEMOW) {
+    for (const detail::TParametrySystemu& s : detail::wiersze_pokazywane()) {
         const bool jest_wynik = pokazuje_kwote(pole_netto(p, s.system, 0));
         TSekcjaRaportu sekcja{
             std::string(nazwa_systemu(s.system)), std::string(s.tytul_sekcji), {}};

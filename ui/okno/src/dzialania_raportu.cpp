@@ -61,6 +61,31 @@ QString katalog_zapisu() {
 
 } // namespace
 
+std::vector<TWpisPodatku> wpisy_przepisow(QObject& wlasciciel,
+                                          std::span<const TOpisPrzepisowPodatkowych> tabela) {
+    // One checkable entry holds two states; more sets of rules take a group of entries.
+    QActionGroup* grupa = nullptr;
+    if (tabela.size() > 2) {
+        grupa = new QActionGroup(&wlasciciel);
+        grupa->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    std::vector<TWpisPodatku> wpisy;
+    for (const TOpisPrzepisowPodatkowych& p : tabela) {
+        if (grupa == nullptr && p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
+            continue;
+        const QString nazwa =
+            QString::fromUtf8(p.nazwa.data(), static_cast<qsizetype>(p.nazwa.size()));
+        auto* akcja =
+            new QAction(QStringLiteral("Podatek według przepisów z %1 r.").arg(nazwa), &wlasciciel);
+        akcja->setObjectName(QStringLiteral("podatek_") + nazwa);
+        akcja->setCheckable(true);
+        if (grupa != nullptr)
+            grupa->addAction(akcja);
+        wpisy.push_back({akcja, p.przepisy});
+    }
+    return wpisy;
+}
+
 TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     : QObject(&okno), okno_(okno), pola_(pola_z_objasnieniem(okno)),
       czytnik_ekranu_(QAccessible::isActive()) {
@@ -80,25 +105,7 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     decyzja_ = new QAction(QStringLiteral("Odejść czy zostać?"), this);
     decyzja_->setObjectName(QStringLiteral("decyzja"));
-    // One checkable entry holds two states; more sets of rules take a group of entries.
-    QActionGroup* grupa = nullptr;
-    if (LICZBA_PRZEPISOW_PODATKOWYCH > 2) {
-        grupa = new QActionGroup(this);
-        grupa->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    }
-    for (const TOpisPrzepisowPodatkowych& p : PRZEPISY_PODATKOWE) {
-        if (grupa == nullptr && p.przepisy == DOMYSLNE_PRZEPISY_PODATKOWE)
-            continue;
-        const QString nazwa =
-            QString::fromUtf8(p.nazwa.data(), static_cast<qsizetype>(p.nazwa.size()));
-        auto* akcja =
-            new QAction(QStringLiteral("Podatek według przepisów z %1 r.").arg(nazwa), this);
-        akcja->setObjectName(QStringLiteral("podatek_") + nazwa);
-        akcja->setCheckable(true);
-        if (grupa != nullptr)
-            grupa->addAction(akcja);
-        wpisy_podatku_.push_back({akcja, p.przepisy});
-    }
+    wpisy_podatku_ = wpisy_przepisow(*this, PRZEPISY_PODATKOWE);
     zaznacz_przepisy(DOMYSLNE_PRZEPISY_PODATKOWE);
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
     connect(zapisz_, &QAction::triggered, this, [this] { chronione([this] { zapisz(); }); });

@@ -15,12 +15,28 @@
 #include <QPoint>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QAction;
 class QWidget;
 
 namespace zorvan {
+
+// The menu's entries of the tax rules, "Podatek według przepisów z 2026 r.", each checked while
+// its rules are on. With two sets of rules there is one entry, for the rules that are not the
+// default: unchecked, the default's apply. With more, every set has an entry, and the entries
+// exclude each other. They only show the choice and announce the user's: a triggered entry asks
+// for `przepisy` when checked, for the default's when unchecked. The window makes the choice.
+struct TWpisPodatku {
+    QAction* akcja;
+    TPrzepisyPodatkowe przepisy;
+};
+
+// The entries for the sets of rules `tabela` (PRZEPISY_PODATKOWE, or a test's table), owned by
+// `wlasciciel`, none checked yet.
+std::vector<TWpisPodatku> wpisy_przepisow(QObject& wlasciciel,
+                                          std::span<const TOpisPrzepisowPodatkowych> tabela);
 
 // The breakdown behind today's boxes (objasnienia_pol.h) is built from the report, which costs
 // as much as a run again. A START press builds it only for a screen reader, which reads the
@@ -42,16 +58,8 @@ public:
     // The last run as the window remembers it: its inputs after results, for a run again.
     const TOstatniPrzebieg& przebieg() const { return przebieg_; }
 
-    // The menu's entries of the tax rules, "Podatek według przepisów z 2026 r.", each checked
-    // while its rules are on. With two sets of rules there is one entry, for the rules that are
-    // not the default: unchecked, the default's apply. With more, every set has an entry, and
-    // the entries exclude each other. They only show the choice and announce the user's: a
-    // triggered entry asks for `przepisy` when checked, for the default's when unchecked. The
-    // window makes the choice.
-    struct TWpisPodatku {
-        QAction* akcja;
-        TPrzepisyPodatkowe przepisy;
-    };
+    // The menu's entries of the tax rules (wpisy_podatku below).
+    using TWpisPodatku = zorvan::TWpisPodatku;
     const std::vector<TWpisPodatku>& wpisy_podatku() const { return wpisy_podatku_; }
     // Checks the entry of `przepisy` alone.
     void zaznacz_przepisy(TPrzepisyPodatkowe przepisy);

@@ -4,7 +4,10 @@
 // figure came about when it reaches the box.
 #pragma once
 
+#include "zorvan/systemy.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 class QWidget;
@@ -13,13 +16,24 @@ namespace zorvan {
 
 struct TRaport;
 
-// The result fields that carry a breakdown.
-inline constexpr std::array<std::string_view, 7> POLA_Z_OBJASNIENIEM = {
-    "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
-    "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"};
+// The result fields that carry a breakdown: the group's rate and money boxes, then each system's
+// net pension of today, in the order of SYSTEMY.
+inline constexpr std::array<std::string_view, 5> POLA_GRUPY_Z_OBJASNIENIEM = {
+    "wysluga", "podstawa", "emerytura_brutto", "kasa_chorych", "podatek_dochodowy"};
+inline constexpr std::size_t LICZBA_POL_Z_OBJASNIENIEM =
+    POLA_GRUPY_Z_OBJASNIENIEM.size() + SYSTEMY.size();
+inline const std::array<std::string_view, LICZBA_POL_Z_OBJASNIENIEM> POLA_Z_OBJASNIENIEM = [] {
+    std::array<std::string_view, LICZBA_POL_Z_OBJASNIENIEM> nazwy{};
+    std::size_t i = 0;
+    for (const std::string_view nazwa : POLA_GRUPY_Z_OBJASNIENIEM)
+        nazwy[i++] = nazwa;
+    for (const TSystem system : SYSTEMY)
+        nazwy[i++] = nazwa_pola_netto(system, 0);
+    return nazwy;
+}();
 
 // Those boxes among `okno`'s children, in that order.
-using TPolaZObjasnieniem = std::array<QWidget*, POLA_Z_OBJASNIENIEM.size()>;
+using TPolaZObjasnieniem = std::array<QWidget*, LICZBA_POL_Z_OBJASNIENIEM>;
 TPolaZObjasnieniem pola_z_objasnieniem(QWidget& okno);
 
 // Gives each of the boxes its breakdown from `raport`, or takes it away when `raport` is null. A

@@ -1,5 +1,6 @@
 #include "okno_decyzji.h"
 
+#include "zorvan/paleta_decyzji.h"
 #include "zorvan/raport_qt/tabela_decyzji.h"
 #include "zorvan/raport_qt/wykres_decyzji.h"
 
@@ -22,14 +23,13 @@ namespace zorvan {
 
 namespace {
 
-const QColor NAJLEPSZY(0xdc, 0xeb, 0xdc);
+const QColor NAJLEPSZY{QRgb{KOLOR_NAJLEPSZEGO_DECYZJI}};
 
 // The chart of one system, drawn afresh at the widget's size.
-class TWykresDecyzji : public QWidget {
+class TWykresWidok : public QWidget {
 public:
-    TWykresDecyzji(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
-                   const TSeparatory& separatory, QWidget* rodzic)
-        : QWidget(rodzic), decyzja_(decyzja), system_(system), separatory_(separatory) {
+    TWykresWidok(const TDecyzjaSystemu& system, QWidget* rodzic)
+        : QWidget(rodzic), system_(system) {
         setMinimumSize(480, 280);
         setAutoFillBackground(true);
         QPalette paleta = palette();
@@ -41,14 +41,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter malarz(this);
         // A quarter larger than on paper: the screen is read from further away.
-        rysuj_wykres_decyzji(malarz, QRectF(rect()).adjusted(6, 6, -6, -4), 1.25, decyzja_, system_,
-                             separatory_);
+        rysuj_wykres_decyzji(malarz, QRectF(rect()).adjusted(6, 6, -6, -4), 1.25, system_);
     }
 
 private:
-    const TDecyzja& decyzja_;
     const TDecyzjaSystemu& system_;
-    const TSeparatory& separatory_;
 };
 
 // A long heading on two lines, broken at the blank nearest its middle: the columns then take
@@ -96,8 +93,7 @@ QTableWidget* tabela(const QStringList& naglowki, const std::vector<QStringList>
     return t;
 }
 
-QWidget* karta_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
-                       const TTabelaDecyzji& t, const TSeparatory& separatory, QWidget* rodzic) {
+QWidget* karta_systemu(const TDecyzjaSystemu& system, const TTabelaDecyzji& t, QWidget* rodzic) {
     const QString nazwa =
         QString::fromLatin1(nazwa_systemu(system.system).data(),
                             static_cast<qsizetype>(nazwa_systemu(system.system).size()));
@@ -132,12 +128,14 @@ QWidget* karta_systemu(const TDecyzja& decyzja, const TDecyzjaSystemu& system,
     horyzonty->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horyzonty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dol->addWidget(horyzonty, 0, Qt::AlignTop);
-    auto* wykres = new TWykresDecyzji(decyzja, system, separatory, karta);
+    auto* wykres = new TWykresWidok(system, karta);
     wykres->setObjectName(QStringLiteral("wykres_") + nazwa);
-    wykres->setAccessibleName(QStringLiteral("Wykres: emerytura pobrana w sumie według wieku"));
+    wykres->setAccessibleName(QStringLiteral("Wykres: ") +
+                              QString::fromStdString(system.wykres.opis_osi_kwot) +
+                              QStringLiteral(" według wieku"));
     QStringList linie;
-    for (const TLiniaWykresuDecyzji& linia : system.wykres)
-        linie << opis_linii_decyzji(system, linia);
+    for (const TLiniaWykresuDecyzji& linia : system.wykres.linie)
+        linie << QString::fromStdString(linia.legenda);
     wykres->setAccessibleDescription(linie.join(QStringLiteral("; ")));
     dol->addWidget(wykres, 1);
     uklad->addLayout(dol);
@@ -155,8 +153,7 @@ void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& 
     karty->setObjectName(QStringLiteral("systemy_decyzji"));
     const std::vector<TTabelaDecyzji> tabele = tabele_decyzji(decyzja, separatory);
     for (std::size_t i = 0; i < tabele.size() && i < decyzja.systemy.size(); ++i)
-        karty->addTab(karta_systemu(decyzja, decyzja.systemy[i], tabele[i], separatory, karty),
-                      tabele[i].tytul);
+        karty->addTab(karta_systemu(decyzja.systemy[i], tabele[i], karty), tabele[i].tytul);
     uklad->addWidget(karty, 1);
     auto* zastrzezenie = new QLabel(QString::fromStdString(decyzja.zastrzezenie), &dialog);
     zastrzezenie->setObjectName(QStringLiteral("zastrzezenie"));

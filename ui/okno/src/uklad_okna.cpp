@@ -8,6 +8,7 @@
 #include "zorvan/okno/pole_obrazu.h"
 
 #include "zorvan/podpisy.h"
+#include "zorvan/systemy.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,10 @@ using zorvan::TKolor;
 using zorvan::TKotwica;
 
 namespace {
+
+// The grid as drawn: the old system's column and the new one's, 144 pixels apart.
+constexpr std::size_t LICZBA_KOLUMN_SIATKI = 2;
+constexpr int SZEROKOSC_KOLUMNY = 144;
 
 QString napis(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -249,24 +254,55 @@ void TForm1::zbuduj_siatke() {
             nowe_pole_wynikowe(this, nazwa_nowego.constData(), {840, 152 + przesuniecie, 81, 17},
                                pole, TKolor::tekst_okna, Label3->text() + ", " + wiersz);
     }
+    zbuduj_kolumny_dalszych_systemow(opis, pole);
+}
+
+void TForm1::zbuduj_kolumny_dalszych_systemow(const QFont& opis, const QFont& pole) {
+    // The window was drawn for two systems. Each further one gets a column of its own to the
+    // right, as wide as the new system's: its name, today's net pension, then its twenty rows;
+    // the window widens by as much.
+    for (std::size_t i = LICZBA_KOLUMN_SIATKI; i < zorvan::SYSTEMY.size(); ++i) {
+        const zorvan::TSystem system = zorvan::SYSTEMY[i];
+        const int x = 840 + SZEROKOSC_KOLUMNY * static_cast<int>(i - 1);
+        const std::string_view podpis_systemu = zorvan::podpis_systemu(system);
+        const QString naglowek =
+            QString::fromUtf8(podpis_systemu.data(), static_cast<qsizetype>(podpis_systemu.size()))
+                .toUpper();
+        const QByteArray nazwa_naglowka =
+            "naglowek_" + QByteArray::fromStdString(std::string(zorvan::nazwa_systemu(system)));
+        nowa_etykieta(this, nazwa_naglowka.constData(), naglowek, {x - 6, 115, 93, 13}, opis,
+                      TKolor::tekst_okna, TKotwica::srodek);
+        for (int k = 0; k <= zorvan::LATA_PROGNOZY; ++k) {
+            const QString wiersz =
+                k == 0 ? napis("dziś") : QString::fromStdString(zorvan::lata_slownie(k));
+            const QByteArray nazwa =
+                QByteArray::fromStdString(std::string(zorvan::nazwa_pola_netto(system, k)));
+            nowe_pole_wynikowe(this, nazwa.constData(), {x, 131 + 16 * k + (k > 0 ? 5 : 0), 81, 17},
+                               pole, TKolor::tekst_okna, naglowek + ", " + wiersz);
+        }
+        setFixedSize(width() + SZEROKOSC_KOLUMNY, height());
+    }
 }
 
 void TForm1::ustaw_kolejnosc_klawisza_tab() {
     // The inputs from the top, today's results, START, the age box and then the grid row by row,
-    // each row's old system before its new. The age box, the last input of the field set, comes
-    // after START although it stands beside the first inputs.
+    // each row's systems in the order of SYSTEMY (the old before the new). The age box, the last
+    // input of the field set, comes after START although it stands beside the first inputs.
     const std::size_t wiek = zorvan::pozycja_pola_wejsciowego("lata_wiek").value();
-    const std::size_t stary1 = zorvan::pozycja_pola_wynikowego("stary1").value();
-    const std::size_t nowy1 = zorvan::pozycja_pola_wynikowego("nowy1").value();
+    const auto pozycja = [](zorvan::TSystem system, int k) {
+        return zorvan::pozycja_pola_wynikowego(zorvan::nazwa_pola_netto(system, k)).value();
+    };
+    const std::size_t pierwszy_wiersz = pozycja(zorvan::SYSTEMY.front(), 1);
     QList<QWidget*> kolejnosc;
     for (std::size_t i = 0; i < pola_edycji_.size(); ++i)
         if (i != wiek)
             kolejnosc << pola_edycji_[i];
-    for (std::size_t i = 0; i < stary1; ++i)
+    for (std::size_t i = 0; i < pierwszy_wiersz; ++i)
         kolejnosc << pola_wynikowe_[i];
     kolejnosc << obliczenia << pola_edycji_[wiek];
-    for (std::size_t k = 0; k < 20; ++k)
-        kolejnosc << pola_wynikowe_[stary1 + k] << pola_wynikowe_[nowy1 + k];
+    for (int k = 1; k <= zorvan::LATA_PROGNOZY; ++k)
+        for (const zorvan::TSystem system : zorvan::SYSTEMY)
+            kolejnosc << pola_wynikowe_[pozycja(system, k)];
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }

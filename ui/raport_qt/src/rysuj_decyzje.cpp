@@ -3,6 +3,7 @@
 #include "pisak.h"
 #include "uklad_strony.h"
 
+#include "zorvan/paleta_decyzji.h"
 #include "zorvan/raport_qt/tabela_decyzji.h"
 #include "zorvan/raport_qt/wykres_decyzji.h"
 
@@ -21,7 +22,7 @@ constexpr double TEKST = 7;
 constexpr double ODSTEP = 6;
 constexpr double WYKRES = 100;
 
-const QColor NAJLEPSZY(0xdc, 0xeb, 0xdc);
+const QColor NAJLEPSZY{QRgb{KOLOR_NAJLEPSZEGO_DECYZJI}};
 
 // A table's rows under its headings. Each column is as wide as its widest cell on one line (a
 // heading may break between words), and what the width leaves over is shared out as `udzialy`
@@ -83,9 +84,8 @@ double tabela(const TPisak& p, const QStringList& naglowki, const std::vector<QS
 
 // One system: its heading, its answer, the table of the years, then the horizons beside the
 // chart.
-double system_na_stronie(const TPisak& p, const TDecyzja& decyzja, const TDecyzjaSystemu& system,
-                         const TTabelaDecyzji& t, const TSeparatory& sep, double x, double y,
-                         double s) {
+double system_na_stronie(const TPisak& p, const TDecyzjaSystemu& system, const TTabelaDecyzji& t,
+                         double x, double y, double s) {
     double h = naglowek_bloku(p, t.tytul, x, y, s);
     h += p.pisz(t.odpowiedz, p.czcionka(ODPOWIEDZ, TKroj::pogrubiony), {x, y + h}, s);
     h += p.pt(3);
@@ -108,13 +108,12 @@ double system_na_stronie(const TPisak& p, const TDecyzja& decyzja, const TDecyzj
     if (p.rysuje())
         rysuj_wykres_decyzji(p.malarz(),
                              QRectF(x + lewa + odstep, y + h, s - lewa - odstep, p.pt(WYKRES)),
-                             p.skala(), decyzja, system, sep, false);
+                             p.skala(), system, false);
     return h + std::max(h_lewej, p.pt(WYKRES));
 }
 
 double uloz(const TPisak& p, const QRectF& strona, const TDecyzja& decyzja,
-            const std::vector<TTabelaDecyzji>& tabele, const TSeparatory& sep,
-            const std::string& data) {
+            const std::vector<TTabelaDecyzji>& tabele, const std::string& data) {
     const double x = strona.left();
     const double w = strona.width();
     double y = strona.top();
@@ -130,8 +129,7 @@ double uloz(const TPisak& p, const QRectF& strona, const TDecyzja& decyzja,
     p.linia({x, y}, {x + w, y}, 0.8, Qt::black);
     y += p.pt(ODSTEP);
     for (std::size_t i = 0; i < tabele.size() && i < decyzja.systemy.size(); ++i)
-        y += system_na_stronie(p, decyzja, decyzja.systemy[i], tabele[i], sep, x, y, w) +
-             p.pt(ODSTEP);
+        y += system_na_stronie(p, decyzja.systemy[i], tabele[i], x, y, w) + p.pt(ODSTEP);
     p.linia({x, y}, {x + w, y}, 0.4, KRESKA);
     y += p.pt(3);
     y += p.pisz(napis(decyzja.zastrzezenie), p.czcionka(ZASTRZEZENIE_STRONY, TKroj::pochylony),
@@ -148,14 +146,14 @@ TUkladRaportu rysuj_decyzje(QPainter& malarz, const QRectF& strona, const TDecyz
     for (int krok = 0;; ++krok) {
         wynik.skala = 1.0 - 0.025 * krok;
         const TPisak mierzacy(malarz, wynik.skala, false);
-        wynik.wysokosc = uloz(mierzacy, strona, decyzja, tabele, separatory, data);
+        wynik.wysokosc = uloz(mierzacy, strona, decyzja, tabele, data);
         wynik.miesci_sie = wynik.wysokosc <= strona.height();
         if (wynik.miesci_sie || wynik.skala <= NAJMNIEJSZA_SKALA + 1e-9)
             break;
     }
     const TPisak pisak(malarz, wynik.skala, true);
     malarz.save();
-    wynik.wysokosc = uloz(pisak, strona, decyzja, tabele, separatory, data);
+    wynik.wysokosc = uloz(pisak, strona, decyzja, tabele, data);
     malarz.restore();
     return wynik;
 }

@@ -14,6 +14,8 @@
 #include <QRectF>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace zorvan {
@@ -23,15 +25,27 @@ namespace zorvan {
 inline constexpr QRgb KOLOR_STAREGO_SYSTEMU = 0x1f4e9c;
 inline constexpr QRgb KOLOR_NOWEGO_SYSTEMU = 0xc0392b;
 
-// How each system's line is drawn, in the order of SYSTEMY.
+// How each system's line is drawn: one entry per shown system, in the order of SYSTEMY. A system
+// without its entry does not compile.
 struct TStylLinii {
+    TSystem system;
     QRgb kolor;
     bool przerywana; // dashed, with square markers; otherwise solid with round ones
 };
-inline constexpr std::array<TStylLinii, SYSTEMY.size()> STYLE_LINII = {{
-    {KOLOR_STAREGO_SYSTEMU, false},
-    {KOLOR_NOWEGO_SYSTEMU, true},
-}};
+inline constexpr TStylLinii STYLE_LINII[] = {
+    {TSystem::stary, KOLOR_STAREGO_SYSTEMU, false},
+    {TSystem::nowy, KOLOR_NOWEGO_SYSTEMU, true},
+};
+
+constexpr bool styl_dla_kazdego_systemu() {
+    if (std::size(STYLE_LINII) != SYSTEMY.size())
+        return false;
+    for (std::size_t i = 0; i < SYSTEMY.size(); ++i)
+        if (STYLE_LINII[i].system != SYSTEMY[i])
+            return false;
+    return true;
+}
+static_assert(styl_dla_kazdego_systemu(), "every shown system has its line's style, in order");
 
 // The largest number of further years the chart's axis runs to.
 inline constexpr int LATA_WYKRESU = 20;

@@ -11,7 +11,7 @@
 // pension formula for one system and a number of further years: every step is one expression in
 // the extended format (TRozszerzona: the x87 unit, or integer arithmetic giving its bits), stored
 // back as a float, so the cents come out exactly as the numeric model gives them. The stages
-// `wynik_stary_dzis` and `prognozy` (once per system) decide which scenarios a field shows and
+// `wynik_dzis_w_grupie` and `prognozy` (once per system) decide which scenarios a field shows and
 // write the floats with `wpisz_liczbe` (FloatToStrF, ffNumber, 7, 2) or a fixed text
 // ("BRAK") with `wpisz_tekst`.
 #pragma once
@@ -50,6 +50,15 @@ struct TLiczbyFormularza {
     float lata_wiek = 0; // the age number of the checks
 };
 
+// Step 1, the base of the pension. Each kind is one expression of the formula
+// (oblicz_wariant.cpp); a system's row names its kind, and rows of the same kind share its value
+// within a run.
+enum class TRodzajPodstawy {
+    // (monthly pay + the expected raise) × 13 : 12, the thirteenth salary spread over the year.
+    uposazenie_z_podwyzka,
+};
+inline constexpr std::size_t LICZBA_RODZAJOW_PODSTAWY = 1;
+
 // The periods of service that add to the rate besides the police years: special units, flying,
 // harmful conditions, civilian work, school.
 inline constexpr std::size_t LICZBA_OKRESOW_SLUZBY = 5;
@@ -57,7 +66,7 @@ inline constexpr std::size_t LICZBA_OKRESOW_SLUZBY = 5;
 // One scenario's values, each stored in single precision; money is monthly.
 struct TWynikWariantu {
     float podstawa = 0;          // (income + raise) * 13 * 1/12
-    float wysluga = 0;           // rate in percent, after the caps (and the new system's age rule)
+    float wysluga = 0;           // rate in percent, after the caps (and an age rule)
     float emerytura_brutto = 0;  // gross pension
     float kasa_chorych = 0;      // health contribution, 9 % of gross
     float skladka_odliczana = 0; // the part deducted from the tax (7.75 % of gross; 0 in 2026)
@@ -99,12 +108,13 @@ struct TRozbicieWariantu {
     float procent_cywil = 0;
     float miesiace_szkola = 0;
     float procent_szkola = 0;
-    float suma_procentow = 0; // the rate before the cap of 75
-    bool limit_75 = false;    // the cap cut it to 75
+    float suma_procentow = 0; // the rate before the system's cap (75)
+    bool limit_75 = false;    // the cap cut it (the name kept from the cap of 75)
     float procenty_zdrowie = 0;
-    float wysluga_ze_zdrowiem = 0; // the capped rate plus the health percentage, before 80
-    bool limit_80 = false;         // the cap cut it to 80
-    bool regula_wieku = false;     // the new system's age rule set 80
+    float wysluga_ze_zdrowiem =
+        0; // the capped rate plus the health percentage, before the cap with health (80)
+    bool limit_80 = false;     // that cap cut it
+    bool regula_wieku = false; // the system's age rule set the cap with health
     // Gross in whole złoty, under rules that round the taxable base (2026's); none under
     // rules that tax the gross itself (2009's).
     std::optional<float> podstawa_opodatkowania;
@@ -132,30 +142,31 @@ public:
     const TLiczbyFormularza& dane() const { return dane_; }
 
 private:
-    struct TStale {
-        float podstawa;
-        // In the order of TRozbicieWariantu: special units, flying, harmful, civilian, school.
-        std::array<float, LICZBA_OKRESOW_SLUZBY> procent_okresow;
-    };
     struct TOstatni {
+        // The kind of base and the rate: all the amounts depend on.
+        TRodzajPodstawy podstawa;
         float wysluga;
         TWynikWariantu wynik;
     };
 
     TLiczbyFormularza dane_;
     TPrzepisyPodatkowe przepisy_;
-    std::optional<TStale> stale_;
-    std::optional<TOstatni> ostatni_; // the last scenario's rate and result
-    // Per system, the fewest further years known to push the rate over the cap of 75. The rate
-    // before the cap never falls as the years grow, so every later scenario is capped as well.
-    std::array<int, SYSTEMY.size()> limit_od_lat_ = [] {
-        std::array<int, SYSTEMY.size()> a;
+    // In the order of TRozbicieWariantu: special units, flying, harmful, civilian, school; each
+    // system adds those it counts.
+    std::optional<std::array<float, LICZBA_OKRESOW_SLUZBY>> procent_okresow_;
+    // Step 1 of each kind of base, at the first scenario of a system with that kind.
+    std::array<std::optional<float>, LICZBA_RODZAJOW_PODSTAWY> podstawy_;
+    std::optional<TOstatni> ostatni_; // the last scenario's base, rate and result
+    // Per system, the fewest further years known to push the rate over its cap. The rate before
+    // the cap never falls as the years grow, so every later scenario is capped as well.
+    std::array<int, LICZBA_SYSTEMOW> limit_od_lat_ = [] {
+        std::array<int, LICZBA_SYSTEMOW> a;
         a.fill(INT_MAX);
         return a;
     }();
 };
 
-// Stage 1: empties the forty-seven result fields in clearing order.
+// Stage 1: empties the result fields (LICZBA_POL_WYNIKOWYCH) in clearing order.
 void wyczysc_pola(TPolaFormularza& pola);
 
 // Stage 2: the eighteen input checks, in order. Reads each input as it comes to it. Returns the
@@ -163,8 +174,9 @@ void wyczysc_pola(TPolaFormularza& pola);
 // nothing. Throws the reading's error at the first unreadable or too large input.
 std::optional<TLiczbyFormularza> sprawdz_dane(TPolaFormularza& pola, const TSeparatory& sep);
 
-// Stage 3: today's old-system result in six fields, or the warning below 15 years of service.
-void wynik_stary_dzis(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
+// Stage 3: today's result of the system of the group `wyniki` (the old one) in six fields, or
+// the warning where the service falls short of its years (15 for the old system).
+void wynik_dzis_w_grupie(TPolaFormularza& pola, TWarianty& warianty, const TSeparatory& sep);
 
 // Stages 4 and 5, once per system in the order of SYSTEMY: the system's net pensions after
 // k = 0 … 20 further years (from k = 1 where today's is stage 3's), each an amount or "BRAK" where

@@ -15,7 +15,7 @@ namespace zorvan::cli {
 struct TWynikJednegoOficera {
     // "FIELD\tTEXT\n" for each result field, in clearing order, then with `szczegoly`
     // "NAME\tTEXT\n" for each name of NAZWY_SZCZEGOLOW, then with `decyzja` for each name of
-    // NAZWY_POL_DECYZJI (empty texts after a warning or an error)
+    // nazwy_pol_decyzji() (empty texts after a warning or an error)
     std::string wiersze;
     std::optional<std::string> blad; // the error text, when the run ended with an error
 };

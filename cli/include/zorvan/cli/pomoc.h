@@ -10,7 +10,8 @@ namespace zorvan::cli {
 std::string_view linia_uzycia();
 
 // The names of the tax rules --podatek takes, in the table's order: "2009 or 2026";
-// `po_domyslnych` follows the default's name (" (default)" gives "2009 (default) or 2026").
+// `po_domyslnych` follows the default's name (" (default)" gives "2009 (default) or 2026"; both
+// checked by tests/cli/przyklady_naglowkow_test.cpp).
 std::string lista_przepisow_podatkowych(std::string_view po_domyslnych = "");
 
 // The whole --help text.

@@ -12,7 +12,7 @@ namespace zorvan::csv {
 
 // Nothing when the run ended normally (with results or with a warning), else the text the
 // window's error box would show; an error that is not the calculation's own is marked
-// "internal error: ".
+// "internal error: " (tests/csv/przyklady_naglowkow_test.cpp).
 std::optional<std::string> blad_przebiegu(TPrzebieg przebieg);
 
 // The text for an input that holds bytes that are not UTF-8; such a text is never run.

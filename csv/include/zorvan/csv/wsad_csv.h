@@ -5,7 +5,7 @@
 
 #include "zorvan/csv/czytnik_csv.h"
 #include "zorvan/csv/pisarz_csv.h"
-#include "zorvan/decyzja.h"
+#include "zorvan/decyzja_wsadu.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
@@ -38,7 +38,7 @@ std::string domyslny_separator_csv(const TSeparatory& separatory);
 // Reads a header naming input fields, then one row per officer, and writes a header of the 47
 // result fields and `blad`, then one row per input row. With `szczegoly` the names of
 // NAZWY_SZCZEGOLOW follow `blad`, so that no column a script already reads moves, and with
-// `decyzja` the names of NAZWY_POL_DECYZJI after those; their texts are empty in a row with a
+// `decyzja` the names of nazwy_pol_decyzji() after those; their texts are empty in a row with a
 // warning or an error. Every row's tax follows `przepisy`.
 class TWsadCsv {
 public:

@@ -16,6 +16,7 @@
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -163,6 +164,7 @@ private:
     void zbuduj_kolumne_danych();
     void zbuduj_wyniki();
     void zbuduj_siatke();
+    void zbuduj_kolumny_dalszych_systemow(const QFont& opis, const QFont& pole);
     void ustaw_kolejnosc_klawisza_tab();
 
     void powiaz_pola();

@@ -1,12 +1,7 @@
 // The texts of the decision "Odejść czy zostać?" as the window's dialog and the printout's second
 // page both show them, so that the two cannot disagree: per system, one row per further year and
 // one per horizon. Every amount, age and count comes from the decision model (zorvan/decyzja.h)
-// and its helpers; this only puts them in cells.
-//
-// For the example of 2026's rules (pay 6200 + 300, 22 years 4 months, age 47), the old system's
-// row k = 2 reads: "2", "49 lat", "24 lata i 4 miesiące", "4 403,91", "144,61", "289,22",
-// "77 lat i 6 miesięcy", "80, 85, 90 lat"; its horizon rows read "75 lat", "0", "1 382 535,84"
-// and "80 lat", "2", "1 638 254,52", and so on.
+// and its helpers, the headings too; this only puts them in cells.
 #pragma once
 
 #include "zorvan/decyzja.h"
@@ -23,7 +18,7 @@ namespace zorvan {
 
 // The columns of a row of one further year.
 enum TKolumnaDecyzji {
-    kolumna_lat,         // k
+    kolumna_lat,         // the leaving: "dziś", "2 lata"
     kolumna_wieku,       // the age at leaving
     kolumna_stazu,       // the police service at leaving
     kolumna_emerytury,   // P_k, or "BRAK"
@@ -65,10 +60,5 @@ QString tytul_decyzji();
 
 // The tables of every system of `decyzja`, in its order.
 std::vector<TTabelaDecyzji> tabele_decyzji(const TDecyzja& decyzja, const TSeparatory& separatory);
-
-// A line of the chart of `system` as its legend names it: the model's description, the age at
-// leaving and, for a later leaving, the age at which it pays back ("zwrot"), where the line
-// crosses that of leaving first.
-QString opis_linii_decyzji(const TDecyzjaSystemu& system, const TLiniaWykresuDecyzji& linia);
 
 } // namespace zorvan
