@@ -13,7 +13,6 @@ namespace zorvan::web {
 
 namespace {
 
-
 std::string kwota(const std::optional<std::int64_t>& grosze, const TSeparatory& sep) {
     return grosze ? tekst_grosze(*grosze, sep) : std::string();
 }
