@@ -2,13 +2,28 @@
 
 namespace zorvan {
 
-EConvertError EConvertError::dla_tekstu(std::string_view tekst) {
+namespace {
+
+// The text quoted as given, then the rest of the sentence.
+std::string cytat_i_tresc(std::string_view tekst, std::string_view tresc) {
     std::string komunikat;
-    komunikat.reserve(tekst.size() + 40);
+    komunikat.reserve(tekst.size() + tresc.size() + 2);
     komunikat += '\'';
     komunikat += tekst;
-    komunikat += "' is not a valid floating point value";
-    return EConvertError(std::move(komunikat));
+    komunikat += '\'';
+    komunikat += tresc;
+    return komunikat;
+}
+
+} // namespace
+
+EConvertError EConvertError::dla_tekstu(std::string_view tekst) {
+    return EConvertError(cytat_i_tresc(tekst, " is not a valid floating point value"));
+}
+
+EConvertError EConvertError::dla_daty(std::string_view tekst) {
+    return EConvertError(
+        cytat_i_tresc(tekst, " nie jest poprawną datą (RRRR-MM-DD lub DD.MM.RRRR)."));
 }
 
 std::string komunikat_do_wyswietlenia(std::string_view komunikat) {

@@ -28,6 +28,10 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
     static EConvertError dla_tekstu(std::string_view tekst);
+    // A text that is not a date of joining the service, quoted as given: "'TEXT' nie jest
+    // poprawną datą (RRRR-MM-DD lub DD.MM.RRRR)." The sentence closes after the parenthesis,
+    // where the error box's rule adds no full stop, so the message carries its own.
+    static EConvertError dla_daty(std::string_view tekst);
 };
 
 // Arithmetic errors of the numeric model.

@@ -1,0 +1,147 @@
+// The law view's reference against the figures worked by hand in docs/ustawa.md, and its art. 15
+// and 15a against the old system the product computes today, which art. 15 is and which art. 15a
+// is for an officer with no civilian work and no school before the service.
+#include "oficerowie.h"
+#include "ustawa_wzorcowa.h"
+#include "wypelnij_pola.h"
+#include "zorvan/obliczenia.h"
+#include "zorvan/systemy.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvan::weryfikacja {
+namespace {
+
+const TSeparatory POLSKI{",", " "};
+
+using TPary = std::vector<std::pair<std::string, std::string>>;
+
+// Pay 6200 + 300, 22 years 4 months, 3 years in an anti-terrorist unit, 5 years of school, 47.
+const TPary OFICER_2005 = {{"dochod_brutto", "6200"}, {"podwyzka_brutto", "300"},
+                           {"lata_policja", "22"},    {"miesiace_policja", "4"},
+                           {"lata_at", "3"},          {"lata_szkola", "5"},
+                           {"lata_wiek", "47"}};
+// Pay 5800 + 200, 13 years 4 months, 2 years of aircrew, 5 years of school, 36.
+const TPary OFICER_2013 = {{"dochod_brutto", "5800"}, {"podwyzka_brutto", "200"},
+                           {"lata_policja", "13"},    {"miesiace_policja", "4"},
+                           {"lata_lotnik", "2"},      {"lata_szkola", "5"},
+                           {"lata_wiek", "36"}};
+
+constexpr TPodatekWzorca T26 = TPodatekWzorca::rok_2026;
+constexpr TPodatekWzorca T09 = TPodatekWzorca::rok_2009;
+
+struct TPrzyklad {
+    const TPary* oficer;
+    const char* data;
+    TPodatekWzorca podatek;
+    int k;
+    const char* przepis;
+    TRokUstawyWzorca oczekiwany;
+};
+
+// docs/ustawa.md's three examples, step by step there, and the figures they lead to.
+// clang-format off
+const TPrzyklad PRZYKLADY[] = {
+    // Art. 15a: 40 + 88/12 · 2,6 + 6 (the unit); school is left to the ZUS pension. Three further
+    // years reach 25 years 4 months: art. 18e gives 61 against the own 72,87.
+    {&OFICER_2005, "01.09.2005", T26, 0, "art. 15a", {"3 919,42", "65,07", "", ""}},
+    {&OFICER_2005, "01.09.2005", T09, 0, "art. 15a", {"3 746,42", "65,07", "", ""}},
+    {&OFICER_2005, "2005-09-01", T26, 2, "art. 15a", {"4 208,63", "70,27", "", ""}},
+    {&OFICER_2005, "01.09.2005", T26, 3, "art. 15a", {"4 353,24", "72,87", "3 693,83", "19,5"}},
+    // Art. 15: the old system, school included; at k = 3 the cap of 75 against 61.
+    {&OFICER_2005, "1995-09-01", T26, 0, "art. 15", {"4 114,69", "68,57", "", ""}},
+    {&OFICER_2005, "1995-09-01", T09, 0, "art. 15", {"3 944,69", "68,57", "", ""}},
+    {&OFICER_2005, "1995-09-01", T26, 3, "art. 15", {"4 471,94", "75,00", "3 693,83", "23,0"}},
+    // Art. 18e: nothing before 25 years, then 60 + 3 a year, 75 from 30 years on.
+    {&OFICER_2013, "2013-09-01", T26, 11, "art. 18e", {"BRAK", "BRAK", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 12, "art. 18e", {"3 432,15", "61,00", "", ""}},
+    {&OFICER_2013, "01.09.2013", T09, 12, "art. 18e", {"3 248,15", "61,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 13, "art. 18e", {"3 586,60", "64,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 14, "art. 18e", {"3 740,05", "67,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 15, "art. 18e", {"3 894,50", "70,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 16, "art. 18e", {"4 048,95", "73,00", "", ""}},
+    {&OFICER_2013, "2013-09-01", T26, 17, "art. 18e", {"4 151,25", "75,00", "", ""}},
+};
+// clang-format on
+
+TEST(UstawaWzorcowa, TheWorkedExamples) {
+    for (const TPrzyklad& p : PRZYKLADY) {
+        const TUstawaWzorca u =
+            ustawa_wzorcowa(testy::wypelnij(*p.oficer), p.data, p.podatek, POLSKI);
+        const TRokUstawyWzorca& r = u.lata[static_cast<std::size_t>(p.k)];
+        const std::string gdzie = std::string(p.data) + ", k = " + std::to_string(p.k);
+        EXPECT_EQ(u.przepis, p.przepis) << gdzie;
+        EXPECT_EQ(r.netto, p.oczekiwany.netto) << gdzie;
+        EXPECT_EQ(r.wysluga, p.oczekiwany.wysluga) << gdzie;
+        EXPECT_EQ(r.wybor, p.oczekiwany.wybor) << gdzie;
+        EXPECT_EQ(r.wybor_prog, p.oczekiwany.wybor_prog) << gdzie;
+    }
+}
+
+TEST(UstawaWzorcowa, NoDateNoView) {
+    const TUstawaWzorca u =
+        ustawa_wzorcowa(testy::wypelnij(OFICER_2005), "  ", TPodatekWzorca::rok_2026, POLSKI);
+    EXPECT_EQ(u.przepis, "BRAK DATY PRZYJĘCIA");
+    for (const TRokUstawyWzorca& r : u.lata)
+        EXPECT_TRUE(r.netto.empty() && r.wysluga.empty() && r.wybor.empty() &&
+                    r.wybor_prog.empty());
+}
+
+struct TFormat {
+    char dziesietny;
+    TSeparatory sep;
+};
+
+// Where the old system shows an amount, art. 15 gives the same, and so does art. 15a for an
+// officer whose civilian work and school are zero. (The old system withholds some amounts the
+// law gives: below 9 whole years it projects nothing, whatever k.)
+TEST(UstawaWzorcowa, ArticlesFifteenAreTheOldSystemOnGeneratedOfficers) {
+    const TFormat formaty[] = {{',', {",", " "}}, {'.', {".", ","}}, {',', {",", ""}}};
+    std::map<std::string, int> widziane;
+    for (const auto& [przepisy, podatek] :
+         {std::pair{TPrzepisyPodatkowe::rok_2009, TPodatekWzorca::rok_2009},
+          std::pair{TPrzepisyPodatkowe::rok_2026, TPodatekWzorca::rok_2026}})
+        for (const TFormat& f : formaty) {
+            testy::TLosowe los(33 + static_cast<std::uint64_t>(przepisy) * 5 +
+                               static_cast<std::uint64_t>(f.dziesietny));
+            for (int i = 0; i < 600; ++i) {
+                TPolaFormularza pola = testy::realistyczny(los, f.dziesietny);
+                const bool bez_okresow_przed_sluzba = i % 2 == 1;
+                if (bez_okresow_przed_sluzba)
+                    for (std::string* p : {&pola.lata_cywil, &pola.miesiace_cywil,
+                                           &pola.lata_szkola, &pola.miesiace_szkola})
+                        *p = "0";
+                const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
+                if (przebieg.koniec != TKoniecPrzebiegu::wyniki) {
+                    ++widziane["bez wynikow"];
+                    continue;
+                }
+                const char* data = bez_okresow_przed_sluzba ? "15.06.2004" : "1998-06-15";
+                const TUstawaWzorca u = ustawa_wzorcowa(pola, data, podatek, f.sep);
+                for (int k = 0; k <= LATA_PROGNOZY; ++k) {
+                    const std::string& stary = pole_netto(pola, TSystem::stary, k);
+                    const std::string& ustawa = u.lata[static_cast<std::size_t>(k)].netto;
+                    if (stary == "BRAK") {
+                        ++widziane[ustawa == "BRAK" ? "oba BRAK" : "tylko ustawa"];
+                        continue;
+                    }
+                    ASSERT_EQ(ustawa, stary) << "officer " << i << ", k = " << k << ", " << data;
+                    if (k == 0) {
+                        ASSERT_EQ(u.lata[0].wysluga, pola.wysluga) << "officer " << i;
+                    }
+                    ++widziane[u.lata[static_cast<std::size_t>(k)].wybor.empty()
+                                   ? "kwota"
+                                   : "kwota z wyborem"];
+                }
+            }
+        }
+    for (const char* rodzaj : {"kwota", "kwota z wyborem", "oba BRAK", "tylko ustawa"})
+        EXPECT_GT(widziane[rodzaj], 0) << rodzaj;
+}
+
+} // namespace
+} // namespace zorvan::weryfikacja
