@@ -1,5 +1,5 @@
 #include "zorvan/bledy.h"
-#include "zorvan/wnetrze/data_przyjecia.h"
+#include "zorvan/data_przyjecia.h"
 
 #include <gtest/gtest.h>
 #include <optional>

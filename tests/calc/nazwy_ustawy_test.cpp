@@ -2,7 +2,7 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/raport.h"
 #include "zorvan/systemy.h"
-#include "zorvan/wnetrze/nazwy_ustawy.h"
+#include "zorvan/nazwy_ustawy.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 // Reading the date of joining the service. The digits are tested as ASCII bytes, not with the
 // C library's classification, so that the user's locale cannot widen what a date may hold.
-#include "zorvan/wnetrze/data_przyjecia.h"
+#include "zorvan/data_przyjecia.h"
 #include "zorvan/bledy.h"
 
 #include <cstddef>

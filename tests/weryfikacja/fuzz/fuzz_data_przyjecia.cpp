@@ -7,7 +7,7 @@
 #include "../ustawa_wzorcowa.h"
 #include "niezmienniki.h"
 #include "zorvan/bledy.h"
-#include "zorvan/wnetrze/data_przyjecia.h"
+#include "zorvan/data_przyjecia.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,105 @@
+// "Według ustawy": the pension the law in force gives an officer, by the article the date of
+// first joining the service puts the officer under (zorvan/data_przyjecia.h), after k = 0 … 20
+// further years, beside the calculation's two systems.
+//
+// M_k is the police service at leaving in months, as step 2 of the formula computes it:
+// (years · 12 + months) + 12·k, in extended precision.
+//   art. 15   (joined up to 1 January 1999): the old system's scenario k, all of it; a pension
+//             from M_k ≥ 180.
+//   art. 15a  (up to 31 December 2012): the old system's steps with civilian work and school
+//             left out (they build a ZUS pension paid beside it); from M_k ≥ 180.
+//   art. 18e  (from 1 January 2013): 60 % for 300 months, 3 % a year beyond (months count
+//             proportionally), at most 75 %; no increase and no age rule counts; the base is
+//             today's pay with the raise × 13/12, taken as the average of ten calendar years;
+//             from M_k ≥ 300.
+// Under art. 15 or 15a, where M_k ≥ 300, the art. 18h choice gives two more figures: the art.
+// 18e net of the same k, and the threshold, (w_own / w_18e − 1) · 100 from the two stored rates,
+// exact, rounded half away from zero to one decimal ("19,5", "-3,0", "0,0").
+//
+// Example (2026's tax rules; pay 6200 + 300, 22 years 4 months, 3 years AT, 5 years of school,
+// age 47; joined 01.09.2005): art. 15a, ustawa0 3 919,42 at 65,07 %, wybor3 3 693,83,
+// wybor_prog3 19,5.
+#pragma once
+
+#include "zorvan/data_przyjecia.h"
+#include "zorvan/decyzja.h"
+#include "zorvan/nazwy_ustawy.h"
+#include "zorvan/obliczenia.h"
+#include "zorvan/pola_formularza.h"
+#include "zorvan/przepisy_podatkowe.h"
+#include "zorvan/separatory.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvan {
+
+// The one sentence every explanation of the calculation's new system carries: its rules are
+// the calculation's own, not the law's.
+inline constexpr std::string_view UWAGA_NOWY_SYSTEM =
+    "Zasady nowego systemu (65 % za 25 lat służby, reguła wieku podnosząca wysługę do 80 %) są "
+    "założeniami tego obliczenia i różnią się od art. 18e ustawy, który obowiązuje "
+    "funkcjonariuszy przyjętych do służby od 1 stycznia 2013 r.; zob. „Według ustawy”.";
+
+// One sentence on what the article counts and what it leaves out.
+std::string_view objasnienie_przepisu(TPrzepisUstawy przepis);
+// The same without a date.
+inline constexpr std::string_view OBJASNIENIE_BRAK_DATY =
+    "Bez daty przyjęcia do służby nie wiadomo, który przepis ustawy stosuje się do "
+    "funkcjonariusza.";
+
+// One k of the law view. Every text uses the run's separators.
+struct TRokUstawy {
+    int lata_dalsze = 0;              // k
+    int wiek_odejscia_miesiecy = 0;   // ⌊12 · age⌋ + 12·k, as the decision counts it
+    int sluzba_odejscia_miesiecy = 0; // the police service at leaving in whole months
+    std::string wiek;                 // wiek_odejscia_miesiecy in words ("49 lat")
+    std::string sluzba;               // sluzba_odejscia_miesiecy in words ("25 lat i 4 miesiące")
+    bool uprawniony = false;          // the article gives a pension for this k
+    std::string netto;                // ustawa<k>: the net, or "BRAK"
+    std::string wysluga;              // ustawa_wysluga<k>: the rate, 2 decimals, or "BRAK"
+    std::string wybor;                // wybor<k>: the art. 18e net where the choice applies
+    std::string wybor_prog;           // wybor_prog<k>: the threshold where the choice applies
+};
+
+struct TUstawa {
+    std::optional<TData> data;             // none when the date was left empty
+    std::optional<TPrzepisUstawy> przepis; // none without a date
+    std::string nazwa_przepisu;            // "art. 15", "art. 15a", "art. 18e" or TEKST_BRAK_DATY
+    std::string objasnienie;               // objasnienie_przepisu, or OBJASNIENIE_BRAK_DATY
+    std::array<TRokUstawy, LATA_PROGNOZY + 1> lata; // texts all empty without a date
+    // The decision "Odejść czy zostać?" over the series ustawa0 … ustawa20, one entry in
+    // `systemy` (its system is the article's row); none without a date.
+    std::optional<TDecyzja> decyzja;
+};
+
+// The law view of a run that ended with results: `pola` as the run left them (its inputs give
+// the officer), `data_przyjecia` as the user typed it. Empty when `koniec` is not
+// TKoniecPrzebiegu::wyniki: after a warning or an error there is no view. Throws EConvertError
+// for a date that is not one (odczytaj_date_przyjecia), the formula's errors as a run would.
+std::optional<TUstawa> zbuduj_ustawe(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                                     std::string_view data_przyjecia, const TSeparatory& sep,
+                                     TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+
+// The 85 texts of the view in NAZWY_POL_USTAWY order; all empty without a view.
+std::array<std::string, LICZBA_POL_USTAWY> teksty_ustawy(const std::optional<TUstawa>& ustawa);
+
+// The 30 texts of the decision over the law's series in NAZWY_POL_DECYZJI_USTAWY order; all
+// empty without a view or without a date.
+std::array<std::string, LICZBA_POL_DECYZJI_SYSTEMU>
+teksty_decyzji_ustawy(const std::optional<TUstawa>& ustawa, const TSeparatory& sep);
+
+// One run with the date of joining read first, its errors caught as wykonaj_lapiac_blad catches
+// them: a bad date clears the result fields and ends the run with the date's error before the
+// checks. `data` is the date read, none when it was empty or bad.
+struct TPrzebiegZData {
+    TPrzebieg przebieg;
+    std::optional<TData> data;
+};
+TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view data_przyjecia,
+                                        const TSeparatory& sep,
+                                        TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+
+} // namespace zorvan
