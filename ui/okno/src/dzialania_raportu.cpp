@@ -90,6 +90,7 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     : QObject(&okno), okno_(okno), pola_(pola_z_objasnieniem(okno)),
       czytnik_ekranu_(QAccessible::isActive()) {
     QAccessible::installActivationObserver(this);
+    ustaw_uwagi_systemow(okno);
     // A box's tooltip event reaches the part of it under the mouse, its viewport, first.
     for (QWidget* pole : pola_) {
         pole->installEventFilter(this);
