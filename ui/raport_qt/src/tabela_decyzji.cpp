@@ -30,11 +30,14 @@ QString wiek_lat(int lata) {
     return napis_utf8(miesiace_slownie(12 * lata));
 }
 
-TTabelaDecyzji tabela_systemu(const TDecyzjaSystemu& system,
+// `blok` names the block of the named texts that holds the system's: the texts are written a
+// block per system in the decision's order, under the names of the shown systems, so a series of
+// its own (the law's) has the first.
+TTabelaDecyzji tabela_systemu(const TDecyzjaSystemu& system, TSystem blok,
                               const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
                               const TSeparatory& sep) {
     TTabelaDecyzji t;
-    const std::string przedrostek = std::string(nazwa_systemu(system.system)) + "_";
+    const std::string przedrostek = std::string(nazwa_systemu(blok)) + "_";
     t.tytul = napis_utf8(std::string(podpis_systemu(system.system)));
     t.odpowiedz = napis_utf8(system.odpowiedz);
     switch (system.stan) {
@@ -115,8 +118,8 @@ std::vector<TTabelaDecyzji> tabele_decyzji(const TDecyzja& decyzja, const TSepar
     const std::array<std::string, LICZBA_POL_DECYZJI> teksty =
         teksty_decyzji(std::optional<TDecyzja>(decyzja), separatory);
     std::vector<TTabelaDecyzji> tabele;
-    for (const TDecyzjaSystemu& system : decyzja.systemy)
-        tabele.push_back(tabela_systemu(system, teksty, separatory));
+    for (std::size_t i = 0; i < decyzja.systemy.size() && i < SYSTEMY.size(); ++i)
+        tabele.push_back(tabela_systemu(decyzja.systemy[i], SYSTEMY[i], teksty, separatory));
     return tabele;
 }
 
