@@ -99,7 +99,7 @@ QRegularExpression w_jednym_wierszu(const QStringList& czesci) {
 }
 
 // The window's menu: print, save, a separator, copy, a separator, the tax rules, a separator,
-// the decision. Down three times reaches copy.
+// the decision and the law view. Down three times reaches copy.
 void wybierz_kopiowanie(QMenu* menu) {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
@@ -110,7 +110,9 @@ const QStringList WPISY_MENU = {
     QStringLiteral("Drukuj wyliczenie…\tCtrl+P"),
     QStringLiteral("Zapisz wyliczenie jako PDF…\tCtrl+S"),
     QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
-    QStringLiteral("Podatek według przepisów z 2026 r.\t"), QStringLiteral("Odejść czy zostać?\t")};
+    QStringLiteral("Podatek według przepisów z 2026 r.\t"),
+    QStringLiteral("Odejść czy zostać?\t"),
+    QStringLiteral("Według ustawy…\t")};
 
 // The boxes whose breakdown the window gives.
 const char* const POLA_Z_OBJASNIENIEM[] = {
