@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,8 @@ public:
         pole_daty_->setAccessibleName(QStringLiteral("Data przyjęcia do służby"));
         pole_daty_->setPlaceholderText(QStringLiteral("DD.MM.RRRR"));
         pole_daty_->setMaxLength(40);
+        pole_daty_->setMaximumWidth(
+            pole_daty_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
         opis_daty->setBuddy(pole_daty_);
         auto* pokaz = new QPushButton(QStringLiteral("&Pokaż"), this);
         pokaz->setObjectName(QStringLiteral("pokaz_ustawe"));
@@ -142,6 +145,8 @@ private:
         QTableWidget* tabela =
             tabela_tekstow(naglowki_ustawy(), wiersze_ustawy(ustawa), liczby_ustawy(), {}, karta);
         tabela->setObjectName(QStringLiteral("tabela_ustawy"));
+        // Seven short columns share the width: no figure stands far from its neighbours.
+        tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         tabela->setAccessibleName(tytul_ustawy() + QStringLiteral(": ") + przepis_->text());
         uklad->addWidget(tabela, 1);
         QLabel* wybor = etykieta("objasnienie_wyboru", karta);
