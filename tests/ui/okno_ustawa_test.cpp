@@ -448,8 +448,8 @@ private slots:
         QCOMPARE(pokazane[0].tekst, tekst);
     }
 
-    // With a date the saved PDF has the law's page third, with the dialog's texts; without one
-    // it has the two pages it had.
+    // With a date the saved PDF and the printout have the law's page third, with the dialog's
+    // texts; without one the PDF has the two pages it had.
     void pdfHasTheLawsPage() {
         QTemporaryDir katalog;
         QVERIFY(katalog.isValid());
@@ -466,6 +466,24 @@ private slots:
         QCOMPARE(stron_pdf(z_data), 3);
         QVERIFY(!zorvan::testy::strona_pdf(z_data, 2).contains(TYTUL));
         const QString trzecia = zorvan::testy::strona_pdf(z_data, 3);
+        // Printed, the same three pages: the print dialog's file box takes a PDF.
+        const QString druk = katalog.filePath(QStringLiteral("druk.pdf"));
+        straz_.ustaw_odpowiedz([&](QWidget* w) {
+            auto* nazwa = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (nazwa == nullptr) {
+                w->close();
+                return;
+            }
+            nazwa->setText(druk);
+            static_cast<QDialog*>(w)->accept();
+        });
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
+        QTest::keySequence(okno_->lata_wiek, QKeySequence(Qt::CTRL | Qt::Key_P));
+        straz_.ustaw_odpowiedz({});
+        QCOMPARE(dialogi().size(), 1u);
+        QCOMPARE(stron_pdf(druk), 3);
+        QCOMPARE(zorvan::testy::strona_pdf(druk, 3), trzecia);
         for (const char* tekst :
              {"Według ustawy", "art. 15a (przyjęcie do służby 01.09.2005)", "ZUS", "netto według",
               "3 919,42", "65,07", "4 353,24", "3 693,83", "19,5", "Odejść czy zostać?"})
