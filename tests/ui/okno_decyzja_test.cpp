@@ -6,6 +6,7 @@
 #include "../wspolne/przyklad_decyzji.h"
 #include "dane_okna.h"
 #include "najdluzszy_raport.h"
+#include "obraz_dialogu.h"
 #include "obsluga_menu.h"
 #include "test_okna.h"
 #include "zorvan/okno/Program1.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,20 +154,7 @@ TObrazDecyzji obraz_decyzji(QWidget* okno) {
     for (QLabel* etykieta : okno->findChildren<QLabel*>())
         if (!etykieta->objectName().isEmpty())
             o.etykiety[etykieta->objectName()] = etykieta->text();
-    for (QTableWidget* tabela : okno->findChildren<QTableWidget*>()) {
-        std::vector<QStringList> wiersze;
-        QStringList naglowki;
-        for (int k = 0; k < tabela->columnCount(); ++k)
-            naglowki << tabela->horizontalHeaderItem(k)->text();
-        wiersze.push_back(naglowki);
-        for (int w = 0; w < tabela->rowCount(); ++w) {
-            QStringList wiersz;
-            for (int k = 0; k < tabela->columnCount(); ++k)
-                wiersz << (tabela->item(w, k) ? tabela->item(w, k)->text() : QString());
-            wiersze.push_back(wiersz);
-        }
-        o.tabele[tabela->objectName()] = wiersze;
-    }
+    o.tabele = zorvan::testy::tabele_dialogu(*okno);
     for (const zorvan::TSystem system : zorvan::SYSTEMY) {
         const QString wykres_systemu = QStringLiteral("wykres_") + nazwa(system);
         if (auto* wykres = okno->findChild<QWidget*>(wykres_systemu)) {
@@ -201,12 +188,6 @@ QString tekst_nazwany(const std::array<std::string, zorvan::LICZBA_POL_DECYZJI>&
     return QStringLiteral("(no such name)");
 }
 
-// Blanks of any kind, as pdftotext lays a line out, made one.
-QString jedna_spacja(QString tekst) {
-    return tekst.replace(QRegularExpression(QStringLiteral("[ \\x{a0}\\x{202f}]+")),
-                         QStringLiteral(" "));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
@@ -214,8 +195,9 @@ Q_DECLARE_METATYPE(zorvan::TPrzepisyPodatkowe)
 class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
     Q_OBJECT
 
-    // Opens the menu with Shift+F10 on START, goes up to its last entry and takes it; the dialog
-    // that opens is looked at and closed with Escape.
+    // Opens the menu with Shift+F10 on START, goes up to its last entry but one ("Według
+    // ustawy…" is the last) and takes it; the dialog that opens is looked at and closed with
+    // Escape.
     TObrazDecyzji otworz_z_klawiatury() {
         TObrazDecyzji obraz;
         straz_.ustaw_odpowiedz([&](QWidget* w) {
@@ -230,6 +212,7 @@ class OknoDecyzjaTest : public zorvan::testy::TTestOkna {
             zorvan::testy::TStrazDialogow::zamknij(w);
         });
         TObslugaMenu menu([](QMenu* m) {
+            QTest::keyClick(m, Qt::Key_Up);
             QTest::keyClick(m, Qt::Key_Up);
             QTest::keyClick(m, Qt::Key_Return);
         });
@@ -299,7 +282,7 @@ private slots:
         okno_->lata_wiek->setText(QStringLiteral("55"));
         const TObrazDecyzji o = otworz_z_klawiatury();
         QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL});
-        QCOMPARE(wpisy_menu_.last(), TYTUL + '\t');
+        QCOMPARE(wpisy_menu_.value(wpisy_menu_.size() - 2), TYTUL + '\t');
         QCOMPARE(o.otwarte, 1);
         QCOMPARE(o.karty, podpisy_systemow());
         const std::vector<QStringList>& lata = o.tabele.at(QStringLiteral("lata_stary"));
@@ -451,8 +434,8 @@ private slots:
         const QString info = wyjscie_programu({QStringLiteral("pdfinfo"), plik});
         QVERIFY2(QRegularExpression(QStringLiteral("\\nPages:\\s+2\\n")).match(info).hasMatch(),
                  qPrintable(info));
-        const QString pierwsza = jedna_spacja(tekst_pdf(plik, 1));
-        const QString druga = jedna_spacja(tekst_pdf(plik, 2));
+        const QString pierwsza = zorvan::testy::jedna_spacja(tekst_pdf(plik, 1));
+        const QString druga = zorvan::testy::jedna_spacja(tekst_pdf(plik, 2));
         QVERIFY2(!pierwsza.contains(TYTUL), qPrintable(pierwsza));
         for (const QString& tekst :
              podpisy_systemow() + QStringList{TYTUL, QStringLiteral("77 lat i 6 miesięcy"),
@@ -480,28 +463,15 @@ private slots:
             zorvan::zbuduj_decyzje(przebieg(wejscia, zorvan::TPrzepisyPodatkowe::rok_2026, sep),
                                    zorvan::TKoniecPrzebiegu::wyniki, sep);
         QVERIFY(decyzja.has_value());
-        // A4 at 96 dpi, 794 by 1123 pixels, drawn inside margins of 15 mm (57 pixels).
-        QImage strona(794, 1123, QImage::Format_RGB32);
-        strona.fill(Qt::white);
-        strona.setDotsPerMeterX(96 * 10000 / 254);
-        strona.setDotsPerMeterY(96 * 10000 / 254);
-        const QRect wnetrze = QRect(QPoint(0, 0), strona.size()).adjusted(57, 57, -57, -57);
-        QPainter malarz(&strona);
+        zorvan::testy::TStronaA4 strona = zorvan::testy::strona_a4();
+        QPainter malarz(&strona.obraz);
         const zorvan::TUkladRaportu uklad =
-            zorvan::rysuj_decyzje(malarz, QRectF(wnetrze), *decyzja, sep, "1 stycznia 2026");
+            zorvan::rysuj_decyzje(malarz, QRectF(strona.wnetrze), *decyzja, sep, "1 stycznia 2026");
         malarz.end();
         QVERIFY(uklad.miesci_sie);
         QVERIFY2(uklad.skala >= 0.9, qPrintable(QString::number(uklad.skala)));
-        QVERIFY(uklad.wysokosc <= wnetrze.height());
-        // Nothing in the margins: a caption or a line running over would show there. One pixel
-        // of antialiasing round the area is allowed.
-        const QRect z_obwodka = wnetrze.adjusted(-1, -1, 1, 1);
-        int poza = 0;
-        for (int y = 0; y < strona.height(); ++y)
-            for (int x = 0; x < strona.width(); ++x)
-                if (!z_obwodka.contains(x, y) && strona.pixel(x, y) != qRgb(255, 255, 255))
-                    ++poza;
-        QCOMPARE(poza, 0);
+        QVERIFY(uklad.wysokosc <= strona.wnetrze.height());
+        QCOMPARE(zorvan::testy::poza_marginesami(strona), 0);
     }
 };
 

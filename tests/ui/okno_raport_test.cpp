@@ -9,6 +9,8 @@
 #include "zorvan/okno/Program1.h"
 
 #include "zorvan/raport.h"
+#include "zorvan/systemy.h"
+#include "zorvan/ustawa.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -84,7 +86,7 @@ QRegularExpression w_jednym_wierszu(const QStringList& czesci) {
 }
 
 // The window's menu: print, save, a separator, copy, a separator, the tax rules, a separator,
-// the decision. Down three times reaches copy.
+// the decision and the law view. Down three times reaches copy.
 void wybierz_kopiowanie(QMenu* menu) {
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
@@ -95,12 +97,37 @@ const QStringList WPISY_MENU = {
     QStringLiteral("Drukuj wyliczenie…\tCtrl+P"),
     QStringLiteral("Zapisz wyliczenie jako PDF…\tCtrl+S"),
     QStringLiteral("Kopiuj tabelę do arkusza kalkulacyjnego\tCtrl+Shift+C"),
-    QStringLiteral("Podatek według przepisów z 2026 r.\t"), QStringLiteral("Odejść czy zostać?\t")};
+    QStringLiteral("Podatek według przepisów z 2026 r.\t"),
+    QStringLiteral("Odejść czy zostać?\t"),
+    QStringLiteral("Według ustawy…\t")};
 
 // The boxes whose breakdown the window gives.
 const char* const POLA_Z_OBJASNIENIEM[] = {
     "wysluga",           "podstawa",        "emerytura_brutto",    "kasa_chorych",
     "podatek_dochodowy", "emerytura_netto", "emerytura_netto_nowa"};
+
+// What a box of the new system's amounts says of that system's rules after its breakdown; the
+// other boxes say nothing more.
+QString nazwa_pola(zorvan::TSystem system, int k) {
+    const std::string_view nazwa = zorvan::nazwa_pola_netto(system, k);
+    return QString::fromLatin1(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
+}
+
+QString uwaga(const QString& pole) {
+    for (int k = 0; k <= zorvan::LATA_PROGNOZY; ++k)
+        if (nazwa_pola(zorvan::TSystem::nowy, k) == pole)
+            return QString::fromUtf8(zorvan::UWAGA_NOWY_SYSTEM.data(),
+                                     static_cast<qsizetype>(zorvan::UWAGA_NOWY_SYSTEM.size()));
+    return {};
+}
+
+// The breakdown followed by the note, as a box with both reads them.
+QString z_uwaga(const QString& objasnienie, const QString& pole) {
+    const QString u = uwaga(pole);
+    if (u.isEmpty() || objasnienie.isEmpty())
+        return objasnienie + u;
+    return objasnienie + QStringLiteral("\n\n") + u;
+}
 
 } // namespace
 
@@ -152,7 +179,7 @@ private slots:
         const QString oczekiwany = objasnienie(wejscia, pole);
         QVERIFY(!oczekiwany.isEmpty());
         auto* pudelko = okno_->findChild<QPlainTextEdit*>(pole);
-        QCOMPARE(opis_dostepny(pudelko), oczekiwany);
+        QCOMPARE(opis_dostepny(pudelko), z_uwaga(oczekiwany, pole));
         // The box keeps its name.
         QVERIFY(!pudelko->accessibleName().isEmpty());
     }
@@ -215,12 +242,54 @@ private slots:
                 pokazane[0], blad, QGuiApplication::applicationDisplayName());
             QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
         }
+        // The new system's box keeps the note on its rules, which holds whatever the run.
         for (QPlainTextEdit* pudelko :
              {okno_->wysluga, okno_->podstawa, okno_->emerytura_brutto, okno_->kasa_chorych,
               okno_->podatek_dochodowy, okno_->emerytura_netto, okno_->emerytura_netto_nowa}) {
-            QCOMPARE(opis_dostepny(pudelko), QString());
-            QCOMPARE(pudelko->toolTip(), QString());
+            const QString u = uwaga(pudelko->objectName());
+            QCOMPARE(opis_dostepny(pudelko), u);
+            QCOMPARE(pudelko->toolTip().isEmpty(), u.isEmpty());
         }
+    }
+
+    // Every box of the new system's amounts, today's and the twenty further years', says that its
+    // rules are the calculation's own and not art. 18e's, and points to the law's view: before any
+    // run, under the mouse after one and to a screen reader. The old system's boxes, whose rules
+    // are art. 15's, say no such thing.
+    void newSystemBoxesSayTheirRulesAreNotTheLaws_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<bool>("z_uwaga");
+        for (const zorvan::TSystem system : zorvan::SYSTEMY)
+            for (int k = 0; k <= zorvan::LATA_PROGNOZY; ++k) {
+                const QString pole = nazwa_pola(system, k);
+                QTest::newRow(qPrintable(pole)) << pole << (system == zorvan::TSystem::nowy);
+            }
+    }
+
+    void newSystemBoxesSayTheirRulesAreNotTheLaws() {
+        QFETCH(QString, pole);
+        QFETCH(bool, z_uwaga);
+        auto* pudelko = okno_->findChild<QPlainTextEdit*>(pole);
+        QVERIFY(pudelko != nullptr);
+        const QString przed = opis_dostepny(pudelko);
+        wpisz(*okno_, PRZYKLAD_B);
+        start(*okno_);
+        const QPoint srodek = pudelko->viewport()->rect().center();
+        QHelpEvent najechanie(QEvent::ToolTip, srodek, pudelko->viewport()->mapToGlobal(srodek));
+        QApplication::sendEvent(pudelko->viewport(), &najechanie);
+        if (!z_uwaga) {
+            for (const QString& tekst : {przed, opis_dostepny(pudelko)})
+                QVERIFY2(!tekst.contains(QStringLiteral("Według ustawy")), qPrintable(tekst));
+            return;
+        }
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString dymek = QToolTip::text();
+        QToolTip::hideText();
+        for (const QString& tekst : {przed, dymek, opis_dostepny(pudelko)})
+            for (const char* slowa :
+                 {"65 % za 25 lat", "do 80 %", "art. 18e", "od 1 stycznia 2013", "Według ustawy"})
+                QVERIFY2(tekst.contains(QString::fromUtf8(slowa)),
+                         qPrintable(slowa + QStringLiteral(" in ") + tekst));
     }
 
     // Without results of the last run each action says why and does nothing else.

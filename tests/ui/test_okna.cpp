@@ -49,6 +49,10 @@ QString TTestOkna::zapisz_pdf(const QString& plik) {
         nazwij_plik(*dialog, plik);
         static_cast<QDialog*>(dialog)->accept();
     });
+    // The window's shortcuts reach it while it is active; the offscreen platform gives the
+    // activation back to nobody after an earlier file dialog.
+    okno_->activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(okno_.get())); }();
     okno_->lata_wiek->setFocus(Qt::OtherFocusReason);
     QTest::keySequence(okno_->lata_wiek, QKeySequence(Qt::CTRL | Qt::Key_S));
     straz_.ustaw_odpowiedz({});

@@ -6,12 +6,14 @@
 //   okno_zrzut --podatek-2026 FILE.png
 //   okno_zrzut --decyzja FILE.png
 //   okno_zrzut --raport-decyzja FILE.pdf
+//   okno_zrzut --ustawa FILE.png
 // With --raport it writes the report the window saves with Ctrl+S for worked example (a), dated
 // today, as the window draws it, the decision on its second page; script/screenshot turns the
 // first page into docs/raport.png. With --raport-decyzja it writes the same for the officer of
 // the window's picture under 2026's tax rules, whose second page becomes
 // docs/raport-decyzja.png. With --decyzja the picture is the dialog "Odejść czy zostać?" the
-// context menu opens for that officer under 2026's rules.
+// context menu opens for that officer under 2026's rules; with --ustawa the dialog "Według
+// ustawy" for that officer, who joined on 1 September 2005 (art. 15a), the date typed in.
 // With --ciemny-pulpit the desktop has a dark theme (Qt's Fusion style, light text on
 // near-black): the picture is the screen round the window, with a line of another program's
 // controls under it in that theme, to show the window keeping its own look.
@@ -39,6 +41,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -106,21 +109,24 @@ zorvan::TPolaFormularza przyklad_a() {
     return pola;
 }
 
-// The dialog of the decision as the context menu's entry opens it over `okno`, saved once it is
-// drawn.
-int zapisz_decyzje(TForm1& okno, const QString& plik) {
-    auto* wpis = okno.findChild<QAction*>(QStringLiteral("decyzja"));
+// The dialog the context menu's entry `nazwa` opens over `okno`, given `przygotuj` to fill in,
+// saved once it is drawn.
+int zapisz_dialog(TForm1& okno, const char* nazwa, const QString& plik,
+                  const std::function<void(QWidget&)>& przygotuj) {
+    auto* wpis = okno.findChild<QAction*>(QString::fromLatin1(nazwa));
     if (wpis == nullptr) {
-        std::fprintf(stderr, "okno_zrzut: the window has no entry \"decyzja\"\n");
+        std::fprintf(stderr, "okno_zrzut: the window has no entry \"%s\"\n", nazwa);
         return 1;
     }
     bool zapisany = false;
     QTimer::singleShot(300, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog != nullptr) {
-            zapisany = dialog->grab().save(plik, "PNG");
-            dialog->close();
-        }
+        if (dialog == nullptr)
+            return;
+        przygotuj(*dialog);
+        QTest::qWait(200);
+        zapisany = dialog->grab().save(plik, "PNG");
+        dialog->close();
     });
     wpis->trigger();
     if (!zapisany) {
@@ -143,9 +149,11 @@ int main(int argc, char** argv) {
     const bool ciemny = argc == 3 && std::strcmp(argv[1], "--ciemny-pulpit") == 0;
     const bool podatek_2026 = argc == 3 && std::strcmp(argv[1], "--podatek-2026") == 0;
     const bool decyzja = argc == 3 && std::strcmp(argv[1], "--decyzja") == 0;
-    if (argc != 2 && !ciemny && !podatek_2026 && !decyzja) {
+    const bool ustawa = argc == 3 && std::strcmp(argv[1], "--ustawa") == 0;
+    if (argc != 2 && !ciemny && !podatek_2026 && !decyzja && !ustawa) {
         std::fprintf(stderr,
-                     "usage: okno_zrzut [--ciemny-pulpit | --podatek-2026 | --decyzja] FILE.png\n"
+                     "usage: okno_zrzut [--ciemny-pulpit | --podatek-2026 | --decyzja | --ustawa] "
+                     "FILE.png\n"
                      "       okno_zrzut --raport FILE.pdf | --raport-decyzja FILE.pdf\n");
         return 2;
     }
@@ -180,11 +188,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "okno_zrzut: the window was not shown\n");
         return 1;
     }
-    if (podatek_2026 || decyzja)
+    if (podatek_2026 || decyzja || ustawa)
         okno.ustaw_przepisy_podatkowe(zorvan::TPrzepisyPodatkowe::rok_2026);
     wpisz_przyklad(okno);
     if (decyzja)
-        return zapisz_decyzje(okno, plik);
+        return zapisz_dialog(okno, "decyzja", plik, [](QWidget&) {});
+    if (ustawa)
+        return zapisz_dialog(okno, "ustawa", plik, [](QWidget& dialog) {
+            auto* data = dialog.findChild<QLineEdit*>(QStringLiteral("data_przyjecia"));
+            auto* pokaz = dialog.findChild<QPushButton*>(QStringLiteral("pokaz_ustawe"));
+            if (data == nullptr || pokaz == nullptr)
+                return;
+            data->setText(QStringLiteral("01.09.2005"));
+            pokaz->click();
+        });
     // The window manager's title bar is drawn by another program: give it time.
     QTest::qWait(podatek_2026 ? 1000 : 100);
 

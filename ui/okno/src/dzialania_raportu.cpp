@@ -1,6 +1,7 @@
 #include "dzialania_raportu.h"
 
 #include "okno_decyzji.h"
+#include "okno_ustawy.h"
 
 #include "zorvan/pokaz_bledu/pokaz_blad.h"
 #include "zorvan/pokaz_bledu/powrot_fokusu.h"
@@ -90,6 +91,7 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     : QObject(&okno), okno_(okno), pola_(pola_z_objasnieniem(okno)),
       czytnik_ekranu_(QAccessible::isActive()) {
     QAccessible::installActivationObserver(this);
+    ustaw_uwagi_systemow(okno);
     // A box's tooltip event reaches the part of it under the mouse, its viewport, first.
     for (QWidget* pole : pola_) {
         pole->installEventFilter(this);
@@ -105,6 +107,8 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     decyzja_ = new QAction(QStringLiteral("Odejść czy zostać?"), this);
     decyzja_->setObjectName(QStringLiteral("decyzja"));
+    ustawa_ = new QAction(QStringLiteral("Według ustawy…"), this);
+    ustawa_->setObjectName(QStringLiteral("ustawa"));
     wpisy_podatku_ = wpisy_przepisow(*this, PRZEPISY_PODATKOWE);
     zaznacz_przepisy(DOMYSLNE_PRZEPISY_PODATKOWE);
     connect(drukuj_, &QAction::triggered, this, [this] { chronione([this] { drukuj(); }); });
@@ -112,6 +116,7 @@ TDzialaniaRaportu::TDzialaniaRaportu(QWidget& okno)
     connect(kopiuj_, &QAction::triggered, this, [this] { chronione([this] { kopiuj(); }); });
     connect(decyzja_, &QAction::triggered, this,
             [this] { chronione([this] { pokaz_decyzje(); }); });
+    connect(ustawa_, &QAction::triggered, this, [this] { chronione([this] { pokaz_ustawe(); }); });
 }
 
 TDzialaniaRaportu::~TDzialaniaRaportu() {
@@ -187,6 +192,7 @@ void TDzialaniaRaportu::pokaz_menu(QPoint gdzie) {
         menu.addAction(wpis.akcja);
     menu.addSeparator();
     menu.addAction(decyzja_);
+    menu.addAction(ustawa_);
     menu.exec(gdzie);
 }
 
@@ -204,6 +210,9 @@ void TDzialaniaRaportu::odmow(TCzynnosc czynnosc) {
         break;
     case TCzynnosc::porownanie:
         co = QStringLiteral("porównania");
+        break;
+    case TCzynnosc::ustawa:
+        co = QStringLiteral("porównania z ustawą");
         break;
     }
     QString tekst;
@@ -256,7 +265,8 @@ void TDzialaniaRaportu::drukuj() {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka, przebieg_.decyzja()))
+    if (!drukuj_raport(*raport, przebieg_.separatory(), drukarka, przebieg_.decyzja(),
+                       ustawa_do_druku()))
         ostrzez(QStringLiteral("Nie udało się wydrukować wyliczenia: drukarka nie przyjęła "
                                "wydruku."));
 }
@@ -279,7 +289,8 @@ void TDzialaniaRaportu::zapisz() {
     // file of the same name whole.
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) ||
-        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik, przebieg_.decyzja()) ||
+        !zapisz_raport_pdf(*raport, przebieg_.separatory(), plik, przebieg_.decyzja(),
+                           ustawa_do_druku()) ||
         !plik.commit()) {
         ostrzez(QStringLiteral("Nie udało się zapisać pliku %1: %2.")
                     .arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
@@ -291,7 +302,8 @@ void TDzialaniaRaportu::kopiuj() {
         odmow(TCzynnosc::kopiowanie);
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(przebieg_.tabela()));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(przebieg_.tabela(data_przyjecia_)));
 }
 
 void TDzialaniaRaportu::pokaz_decyzje() {
@@ -301,6 +313,22 @@ void TDzialaniaRaportu::pokaz_decyzje() {
         return;
     }
     zorvan::pokaz_decyzje(okno_, *decyzja, przebieg_.separatory());
+}
+
+void TDzialaniaRaportu::pokaz_ustawe() {
+    if (przebieg_.koniec() != TStanOstatniegoPrzebiegu::wyniki) {
+        odmow(TCzynnosc::ustawa);
+        return;
+    }
+    data_przyjecia_ = zorvan::pokaz_ustawe(
+        okno_, data_przyjecia_, [this](const std::string& data) { return przebieg_.ustawa(data); },
+        przebieg_.separatory());
+}
+
+const TUstawa* TDzialaniaRaportu::ustawa_do_druku() {
+    if (data_przyjecia_.empty())
+        return nullptr;
+    return przebieg_.ustawa(data_przyjecia_);
 }
 
 QString podpowiedz_startu() {

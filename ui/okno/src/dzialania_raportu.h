@@ -4,7 +4,10 @@
 // offers them. Without results of the last run each of them says why in a box and does nothing.
 // The same menu holds the choice of the tax rules, checkable entries that the window acts on, and
 // "Odejść czy zostać?", the dialog of the decision over the last results, which refuses without
-// them as the three do.
+// them as the three do, and "Według ustawy…", the dialog of the law view over them for the date
+// of joining the user types there. The window remembers that date until it closes: while one is
+// set, the printout and the PDF have the law's page after the decision's, and the copied table
+// ends with the law view.
 #pragma once
 
 #include "objasnienia_pol.h"
@@ -16,6 +19,7 @@
 #include <QString>
 
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -64,8 +68,11 @@ public:
     // Checks the entry of `przepisy` alone.
     void zaznacz_przepisy(TPrzepisyPodatkowe przepisy);
 
-    // The window's context menu with the three actions, the choice of the tax rules and the
-    // decision, at `gdzie` on the screen.
+    // The date of joining the law view was last shown for, as typed; empty before one.
+    const std::string& data_przyjecia() const { return data_przyjecia_; }
+
+    // The window's context menu with the three actions, the choice of the tax rules, the
+    // decision and the law view, at `gdzie` on the screen.
     void pokaz_menu(QPoint gdzie);
 
 protected:
@@ -76,12 +83,15 @@ private:
     // Gives today's boxes the breakdown of the last run unless they have it.
     void uaktualnij_objasnienia();
 
-    enum class TCzynnosc { drukowanie, zapis, kopiowanie, porownanie };
+    enum class TCzynnosc { drukowanie, zapis, kopiowanie, porownanie, ustawa };
 
     void drukuj();
     void zapisz();
     void kopiuj();
     void pokaz_decyzje();
+    void pokaz_ustawe();
+    // The law view for the remembered date, for the printout's page; null without a date.
+    const TUstawa* ustawa_do_druku();
     // The report for a printout or a file; null, after telling the user why, without one.
     const TRaport* raport_do(TCzynnosc czynnosc);
     void odmow(TCzynnosc czynnosc);
@@ -98,6 +108,8 @@ private:
     QAction* zapisz_;
     QAction* kopiuj_;
     QAction* decyzja_;
+    QAction* ustawa_;
+    std::string data_przyjecia_;
     std::vector<TWpisPodatku> wpisy_podatku_;
 };
 

@@ -63,9 +63,11 @@ QString na_dwa_wiersze(QString naglowek) {
     return naglowek;
 }
 
-QTableWidget* tabela(const QStringList& naglowki, const std::vector<QStringList>& wiersze,
-                     const std::vector<bool>& do_prawej, const std::vector<bool>& wyroznione,
-                     QWidget* rodzic) {
+} // namespace
+
+QTableWidget* tabela_tekstow(const QStringList& naglowki, const std::vector<QStringList>& wiersze,
+                             const std::vector<bool>& do_prawej,
+                             const std::vector<bool>& wyroznione, QWidget* rodzic) {
     auto* t = new QTableWidget(static_cast<int>(wiersze.size()), static_cast<int>(naglowki.size()),
                                rodzic);
     QStringList dwuwierszowe;
@@ -93,6 +95,8 @@ QTableWidget* tabela(const QStringList& naglowki, const std::vector<QStringList>
     return t;
 }
 
+namespace {
+
 QWidget* karta_systemu(const TDecyzjaSystemu& system, const TTabelaDecyzji& t, QWidget* rodzic) {
     const QString nazwa =
         QString::fromLatin1(nazwa_systemu(system.system).data(),
@@ -115,13 +119,13 @@ QWidget* karta_systemu(const TDecyzjaSystemu& system, const TTabelaDecyzji& t, Q
         return karta;
     }
     QTableWidget* lata =
-        tabela(naglowki_lat_decyzji(), t.lata, liczby_lat_decyzji(), t.najlepszy, karta);
+        tabela_tekstow(naglowki_lat_decyzji(), t.lata, liczby_lat_decyzji(), t.najlepszy, karta);
     lata->setObjectName(QStringLiteral("lata_") + nazwa);
     lata->setAccessibleName(QStringLiteral("Dalsze lata służby: ") + t.tytul);
     uklad->addWidget(lata, 1);
     auto* dol = new QHBoxLayout;
-    QTableWidget* horyzonty =
-        tabela(naglowki_horyzontow_decyzji(), t.horyzonty, liczby_horyzontow_decyzji(), {}, karta);
+    QTableWidget* horyzonty = tabela_tekstow(naglowki_horyzontow_decyzji(), t.horyzonty,
+                                             liczby_horyzontow_decyzji(), {}, karta);
     horyzonty->setObjectName(QStringLiteral("horyzonty_") + nazwa);
     horyzonty->setAccessibleName(QStringLiteral("Najlepiej licząc do wieku: ") + t.tytul);
     horyzonty->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -144,18 +148,17 @@ QWidget* karta_systemu(const TDecyzjaSystemu& system, const TTabelaDecyzji& t, Q
 
 } // namespace
 
-void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& separatory) {
-    QDialog dialog(&rodzic);
-    dialog.setObjectName(QStringLiteral("decyzja"));
-    dialog.setWindowTitle(tytul_decyzji());
-    auto* uklad = new QVBoxLayout(&dialog);
-    auto* karty = new QTabWidget(&dialog);
+QWidget* widok_decyzji(const TDecyzja& decyzja, const TSeparatory& separatory, QWidget* rodzic) {
+    auto* widok = new QWidget(rodzic);
+    auto* uklad = new QVBoxLayout(widok);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* karty = new QTabWidget(widok);
     karty->setObjectName(QStringLiteral("systemy_decyzji"));
     const std::vector<TTabelaDecyzji> tabele = tabele_decyzji(decyzja, separatory);
     for (std::size_t i = 0; i < tabele.size() && i < decyzja.systemy.size(); ++i)
         karty->addTab(karta_systemu(decyzja.systemy[i], tabele[i], karty), tabele[i].tytul);
     uklad->addWidget(karty, 1);
-    auto* zastrzezenie = new QLabel(QString::fromStdString(decyzja.zastrzezenie), &dialog);
+    auto* zastrzezenie = new QLabel(QString::fromStdString(decyzja.zastrzezenie), widok);
     zastrzezenie->setObjectName(QStringLiteral("zastrzezenie"));
     zastrzezenie->setWordWrap(true);
     zastrzezenie->setTextFormat(Qt::PlainText);
@@ -163,6 +166,15 @@ void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& 
     pochyla.setItalic(true);
     zastrzezenie->setFont(pochyla);
     uklad->addWidget(zastrzezenie);
+    return widok;
+}
+
+void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& separatory) {
+    QDialog dialog(&rodzic);
+    dialog.setObjectName(QStringLiteral("decyzja"));
+    dialog.setWindowTitle(tytul_decyzji());
+    auto* uklad = new QVBoxLayout(&dialog);
+    uklad->addWidget(widok_decyzji(decyzja, separatory, &dialog), 1);
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     przyciski->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
     QObject::connect(przyciski, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -12,9 +12,26 @@
 #include "zorvan/decyzja.h"
 #include "zorvan/separatory.h"
 
+#include <QStringList>
+
+#include <vector>
+
+class QTableWidget;
 class QWidget;
 
 namespace zorvan {
+
+// A table of texts under `naglowki` (a long heading on two lines), read-only, a row selected
+// whole; the columns of `do_prawej` hold figures and stand to the right, the rows of
+// `wyroznione` have the green of the best k.
+QTableWidget* tabela_tekstow(const QStringList& naglowki, const std::vector<QStringList>& wiersze,
+                             const std::vector<bool>& do_prawej,
+                             const std::vector<bool>& wyroznione, QWidget* rodzic);
+
+// The decision as the dialog shows it, for a dialog of its own or a part of another: the tabs of
+// its systems and the sentence of what it leaves out. The widget reads `decyzja` and
+// `separatory` while it lives.
+QWidget* widok_decyzji(const TDecyzja& decyzja, const TSeparatory& separatory, QWidget* rodzic);
 
 // Shows the dialog over `rodzic` and returns when the user closes it.
 void pokaz_decyzje(QWidget& rodzic, const TDecyzja& decyzja, const TSeparatory& separatory);

@@ -1,5 +1,7 @@
 #include "ostatni_przebieg.h"
 
+#include "zorvan/raport_qt/tabela_ustawy.h"
+
 #include <QDate>
 
 namespace zorvan {
@@ -46,6 +48,7 @@ void TOstatniPrzebieg::zapomnij() {
     wyniki_ = {};
     raport_.reset();
     decyzja_.reset();
+    ustawa_.reset();
 }
 
 const TRaport* TOstatniPrzebieg::raport(const TDataObliczen& dzien) {
@@ -66,10 +69,30 @@ const TDecyzja* TOstatniPrzebieg::decyzja() {
     return decyzja_ ? &*decyzja_ : nullptr;
 }
 
-std::string TOstatniPrzebieg::tabela() const {
+const TUstawa* TOstatniPrzebieg::ustawa(const std::string& data) {
+    if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
+        return nullptr;
+    if (!ustawa_ || data_ustawy_ != data) {
+        ustawa_.reset();
+        ustawa_ = zbuduj_ustawe(wyniki_, TKoniecPrzebiegu::wyniki, data, separatory_, przepisy_);
+        data_ustawy_ = data;
+    }
+    return ustawa_ ? &*ustawa_ : nullptr;
+}
+
+std::string TOstatniPrzebieg::tabela(const std::string& data) const {
     if (koniec_ != TStanOstatniegoPrzebiegu::wyniki)
         return {};
-    return tabela_do_arkusza(wejscie_, separatory_, przepisy_);
+    std::string tabela = tabela_do_arkusza(wejscie_, separatory_, przepisy_);
+    if (!data.empty()) {
+        // Without grouping, as the calculation's table writes its amounts.
+        TSeparatory bez_grupowania = separatory_;
+        bez_grupowania.separator_tysiecy.clear();
+        if (const std::optional<TUstawa> ustawa =
+                zbuduj_ustawe(wejscie_, TKoniecPrzebiegu::wyniki, data, bez_grupowania, przepisy_))
+            tabela += tabela_ustawy_do_arkusza(*ustawa);
+    }
+    return tabela;
 }
 
 TDataObliczen dzisiaj() {

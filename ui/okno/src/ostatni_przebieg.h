@@ -2,7 +2,8 @@
 // the sixteen input texts, the number format it read them with and the tax rules it applied. The
 // report, the printout and the copied table show that run, even after the user has typed new
 // numbers into the boxes; a change of the tax rules runs those inputs again. The decision
-// "Odejść czy zostać?" is made from the texts that run showed.
+// "Odejść czy zostać?" is made from the texts that run showed, the law view "Według ustawy" from
+// its inputs and the date of joining the user gave.
 #pragma once
 
 #include "zorvan/decyzja.h"
@@ -10,6 +11,7 @@
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 #include "zorvan/separatory.h"
+#include "zorvan/ustawa.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +41,14 @@ public:
     // that run stays the last. Nullptr when the last run showed no results.
     const TDecyzja* decyzja();
 
-    // The spreadsheet table of the run with results. Empty when it showed none.
-    std::string tabela() const;
+    // The law view of the run with results for the date of joining typed as `data`: built on
+    // first need, kept while that run and that text stay. Nullptr when the last run showed no
+    // results. Throws EConvertError for a text that is not a date, as zbuduj_ustawe does.
+    const TUstawa* ustawa(const std::string& data);
+
+    // The spreadsheet table of the run with results, followed, when `data` is a date of joining,
+    // by the law view for it. Empty when the run showed none. Throws for a bad date.
+    std::string tabela(const std::string& data = {}) const;
 
     // The inputs of the run with results (their result fields blank); nullptr when the last run
     // showed none.
@@ -60,6 +68,8 @@ private:
     TPrzepisyPodatkowe przepisy_ = DOMYSLNE_PRZEPISY_PODATKOWE;
     std::optional<TRaport> raport_;
     std::optional<TDecyzja> decyzja_;
+    std::optional<TUstawa> ustawa_;
+    std::string data_ustawy_;
     TDataObliczen dzien_raportu_;
 };
 

@@ -1,5 +1,6 @@
 #include "zorvan/raport_qt/rysuj_decyzje.h"
 
+#include "blok_decyzji.h"
 #include "pisak.h"
 #include "uklad_strony.h"
 
@@ -16,21 +17,16 @@ namespace zorvan {
 
 namespace {
 
-// The page's own designed sizes, in points at scale 1; the rest are the first page's.
-constexpr double ODPOWIEDZ = 8;
-constexpr double TEKST = 7;
-constexpr double ODSTEP = 6;
 constexpr double WYKRES = 100;
 
 const QColor NAJLEPSZY{QRgb{KOLOR_NAJLEPSZEGO_DECYZJI}};
 
-// A table's rows under its headings. Each column is as wide as its widest cell on one line (a
-// heading may break between words), and what the width leaves over is shared out as `udzialy`
-// say; when the cells do not fit on one line, the columns are `udzialy` of the width. Numbers
-// stand to the right. Rows in `wyroznione` get a green band. Returns the height.
-double tabela(const TPisak& p, const QStringList& naglowki, const std::vector<QStringList>& wiersze,
-              const std::vector<double>& udzialy, const std::vector<bool>& do_prawej,
-              const std::vector<bool>& wyroznione, double x, double y, double s) {
+} // namespace
+
+double tabela_na_stronie(const TPisak& p, const QStringList& naglowki,
+                         const std::vector<QStringList>& wiersze,
+                         const std::vector<double>& udzialy, const std::vector<bool>& do_prawej,
+                         const std::vector<bool>& wyroznione, double x, double y, double s) {
     const QFont zwykla = p.czcionka(TEKST);
     const QFont gruba = p.czcionka(TEKST, TKroj::pogrubiony);
     const double margines = p.pt(2.5);
@@ -82,10 +78,8 @@ double tabela(const TPisak& p, const QStringList& naglowki, const std::vector<QS
     return h;
 }
 
-// One system: its heading, its answer, the table of the years, then the horizons beside the
-// chart.
-double system_na_stronie(const TPisak& p, const TDecyzjaSystemu& system, const TTabelaDecyzji& t,
-                         double x, double y, double s) {
+double decyzja_systemu_na_stronie(const TPisak& p, const TDecyzjaSystemu& system,
+                                  const TTabelaDecyzji& t, double x, double y, double s) {
     double h = naglowek_bloku(p, t.tytul, x, y, s);
     h += p.pisz(t.odpowiedz, p.czcionka(ODPOWIEDZ, TKroj::pogrubiony), {x, y + h}, s);
     h += p.pt(3);
@@ -93,15 +87,16 @@ double system_na_stronie(const TPisak& p, const TDecyzjaSystemu& system, const T
         h += p.pisz(t.bez_porownania, p.czcionka(TEKST), {x, y + h}, s);
         return h;
     }
-    h += tabela(p, naglowki_lat_decyzji(), t.lata, {0.75, 1.55, 1.75, 1.05, 1.1, 1.1, 1.55, 1.15},
-                liczby_lat_decyzji(), t.najlepszy, x, y + h, s);
+    h += tabela_na_stronie(p, naglowki_lat_decyzji(), t.lata,
+                           {0.75, 1.55, 1.75, 1.05, 1.1, 1.1, 1.55, 1.15}, liczby_lat_decyzji(),
+                           t.najlepszy, x, y + h, s);
     h += p.pt(ODSTEP);
     // The horizons and the chart's legend on the left, the chart on the right.
     const double lewa = s * 0.36;
     const double odstep = p.pt(12);
     std::vector<bool> zaden(t.horyzonty.size(), false);
-    double h_lewej = tabela(p, naglowki_horyzontow_decyzji(), t.horyzonty, {1, 1.1, 1.3},
-                            liczby_horyzontow_decyzji(), zaden, x, y + h, lewa);
+    double h_lewej = tabela_na_stronie(p, naglowki_horyzontow_decyzji(), t.horyzonty, {1, 1.1, 1.3},
+                                       liczby_horyzontow_decyzji(), zaden, x, y + h, lewa);
     h_lewej += p.pt(ODSTEP);
     h_lewej += rysuj_legende_decyzji(p.malarz(), {x, y + h + h_lewej}, lewa, p.skala(), p.rysuje(),
                                      system);
@@ -111,6 +106,8 @@ double system_na_stronie(const TPisak& p, const TDecyzjaSystemu& system, const T
                              p.skala(), system, false);
     return h + std::max(h_lewej, p.pt(WYKRES));
 }
+
+namespace {
 
 double uloz(const TPisak& p, const QRectF& strona, const TDecyzja& decyzja,
             const std::vector<TTabelaDecyzji>& tabele, const std::string& data) {
@@ -129,7 +126,7 @@ double uloz(const TPisak& p, const QRectF& strona, const TDecyzja& decyzja,
     p.linia({x, y}, {x + w, y}, 0.8, Qt::black);
     y += p.pt(ODSTEP);
     for (std::size_t i = 0; i < tabele.size() && i < decyzja.systemy.size(); ++i)
-        y += system_na_stronie(p, decyzja.systemy[i], tabele[i], x, y, w) + p.pt(ODSTEP);
+        y += decyzja_systemu_na_stronie(p, decyzja.systemy[i], tabele[i], x, y, w) + p.pt(ODSTEP);
     p.linia({x, y}, {x + w, y}, 0.4, KRESKA);
     y += p.pt(3);
     y += p.pisz(napis(decyzja.zastrzezenie), p.czcionka(ZASTRZEZENIE_STRONY, TKroj::pochylony),

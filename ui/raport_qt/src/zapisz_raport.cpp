@@ -3,6 +3,7 @@
 #include "pisak.h"
 
 #include "zorvan/raport_qt/rysuj_decyzje.h"
+#include "zorvan/raport_qt/rysuj_ustawe.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,9 +20,10 @@ namespace {
 const QMarginsF MARGINESY_MM(15, 15, 15, 15);
 
 // The whole area inside the margins, in the device's pixels, drawn from its top left corner; the
-// decision, if given, on the next page.
+// decision and the law view, each if given, on the next pages.
 std::optional<TUkladRaportu> rysuj_na(QPagedPaintDevice& urzadzenie, const TRaport& raport,
-                                      const TSeparatory& separatory, const TDecyzja* decyzja) {
+                                      const TSeparatory& separatory, const TDecyzja* decyzja,
+                                      const TUstawa* ustawa) {
     QPainter malarz;
     if (!malarz.begin(&urzadzenie))
         return std::nullopt;
@@ -32,6 +34,11 @@ std::optional<TUkladRaportu> rysuj_na(QPagedPaintDevice& urzadzenie, const TRapo
             return std::nullopt;
         rysuj_decyzje(malarz, strona, *decyzja, separatory, raport.data);
     }
+    if (ustawa != nullptr && ustawa->przepis) {
+        if (!urzadzenie.newPage())
+            return std::nullopt;
+        rysuj_ustawe(malarz, strona, *ustawa, separatory, raport.data);
+    }
     if (!malarz.end())
         return std::nullopt;
     return uklad;
@@ -40,14 +47,15 @@ std::optional<TUkladRaportu> rysuj_na(QPagedPaintDevice& urzadzenie, const TRapo
 } // namespace
 
 std::optional<TUkladRaportu> zapisz_raport_pdf(const TRaport& raport, const TSeparatory& separatory,
-                                               QIODevice& plik, const TDecyzja* decyzja) {
+                                               QIODevice& plik, const TDecyzja* decyzja,
+                                               const TUstawa* ustawa) {
     QPdfWriter pdf(&plik);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(MARGINESY_MM, QPageLayout::Millimeter);
     pdf.setTitle(napis(raport.tytul));
     pdf.setCreator(QStringLiteral("Zorvan"));
-    return rysuj_na(pdf, raport, separatory, decyzja);
+    return rysuj_na(pdf, raport, separatory, decyzja, ustawa);
 }
 
 void przygotuj_drukarke(QPrinter& drukarka, const TRaport& raport) {
@@ -59,8 +67,9 @@ void przygotuj_drukarke(QPrinter& drukarka, const TRaport& raport) {
 }
 
 std::optional<TUkladRaportu> drukuj_raport(const TRaport& raport, const TSeparatory& separatory,
-                                           QPrinter& drukarka, const TDecyzja* decyzja) {
-    return rysuj_na(drukarka, raport, separatory, decyzja);
+                                           QPrinter& drukarka, const TDecyzja* decyzja,
+                                           const TUstawa* ustawa) {
+    return rysuj_na(drukarka, raport, separatory, decyzja, ustawa);
 }
 
 } // namespace zorvan

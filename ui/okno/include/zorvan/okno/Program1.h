@@ -9,7 +9,9 @@
 //
 // The tax and the health contribution follow 2009's rules unless the user checks "Podatek według
 // przepisów z 2026 r." in the context menu; the caption then ends in "(podatek 2026)". The choice
-// lasts until the window closes: nothing is kept from one start to the next.
+// lasts until the window closes: nothing is kept from one start to the next. So does the date of
+// joining typed into the menu's "Według ustawy…", which adds the law's page to the printout and
+// the law view to the copied table.
 #pragma once
 
 #include "zorvan/pola_formularza.h"
