@@ -206,6 +206,14 @@ const naglowekPrognozy =
     systemy.map(({ naglowek }) => `<th scope="col">${naglowek}</th>`).join("") +
     `</tr></thead>`;
 
+// "Jak to policzono?" says that the new system's rules are the calculation's own, in the
+// calculation's sentence, whose pointer to "Według ustawy" becomes a link to that section.
+const [uwaga] = odbierzPakiet(modulWasm, modulWasm._zorvan_uwaga_nowego_systemu());
+const odnosnik = "„Według ustawy”";
+if (!uwaga.includes(odnosnik))
+    porazka(`the calculation's sentence on the new system no longer points to ${odnosnik}`);
+const uwagaNowegoSystemu = wHtml(uwaga).replace(odnosnik, `<a href="#ustawa">${odnosnik}</a>`);
+
 // ---- the style, with the figures it shares with the script ----
 
 let tekstStylu = czytaj(styl);
@@ -231,6 +239,7 @@ const wstawki = {
     "@TABELE_SYSTEMOW@": tabeleSystemow.join("\n"),
     "@NAGLOWEK_PROGNOZY@": naglowekPrognozy,
     "@NAGLOWKI_DALSZYCH_SYSTEMOW@": naglowkiDalszychSystemow.join(""),
+    "@UWAGA_NOWEGO_SYSTEMU@": uwagaNowegoSystemu,
     "@SKRYPT@": tekstSkryptu,
 };
 // A length of service as the window has it (uklad_okna.cpp): its caption, the years box and

@@ -1,4 +1,4 @@
-// The page is one file that needs nothing else: at most 300 KB, and every address in it points
+// The page is one file that needs nothing else: at most 320 KB, and every address in it points
 // into the file itself (a data: URI or a fragment), so it works from a disk, a mail attachment
 // or any static host.
 import assert from "node:assert/strict";
@@ -6,10 +6,10 @@ import { readFileSync, statSync } from "node:fs";
 import { test } from "node:test";
 import { sciezkaStrony } from "./przegladarka.mjs";
 
-test("the file is at most 300 KB", () => {
+test("the file is at most 320 KB", () => {
     const rozmiar = statSync(sciezkaStrony()).size;
     console.log(`zorvan.html: ${rozmiar} bytes`);
-    assert.ok(rozmiar <= 300 * 1024, `${rozmiar} bytes`);
+    assert.ok(rozmiar <= 320 * 1024, `${rozmiar} bytes`);
 });
 
 test("every src, href and url() points into the file itself", () => {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zorvan::web {
@@ -45,13 +46,15 @@ void dodaj_lata(std::vector<std::string>& t, std::string_view nazwa, const std::
     t.push_back(lata_dalsze ? odejscie_slownie(s, *lata_dalsze) : tekst);
 }
 
-void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::size_t pierwszy,
-                  const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
-                  const TPolaFormularza& pola, const TSeparatory& sep) {
-    const auto nazwa = [&](std::size_t i) { return NAZWY_POL_DECYZJI[pierwszy + i]; };
-    const auto tekst = [&](std::size_t i) { return teksty[pierwszy + i]; };
-    t.emplace_back(nazwa_systemu(s.system));
-    t.push_back(tytul_systemu(s.system));
+} // namespace
+
+void dodaj_serie_decyzji(std::vector<std::string>& t, const TSeriaDecyzji& seria,
+                         const TSeparatory& sep) {
+    const TDecyzjaSystemu& s = seria.decyzja;
+    const auto nazwa = [&](std::size_t i) { return seria.nazwy[i]; };
+    const auto tekst = [&](std::size_t i) { return seria.teksty[i]; };
+    t.emplace_back(seria.nazwa);
+    t.push_back(seria.tytul);
     t.push_back(s.odpowiedz);
     dodaj_lata(t, nazwa(0), tekst(0), s, s.od);
     dodaj_lata(t, nazwa(1), tekst(1), s, s.najwyzsza_od);
@@ -61,7 +64,7 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
         t.push_back(k == 0 ? std::string("dziś") : lata_slownie(k));
         t.push_back(miesiace_slownie(rok.wiek_odejscia_miesiecy));
         t.push_back(miesiace_slownie(rok.sluzba_odejscia_miesiecy));
-        t.push_back(pole_netto(pola, s.system, k));
+        t.emplace_back(seria.netto[static_cast<std::size_t>(k)]);
         t.push_back(kwota(rok.zysk_rok_do_roku, sep));
         t.push_back(kwota(rok.zysk_do_k0, sep));
         t.push_back(rok.wiek_zwrotu);
@@ -101,7 +104,22 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
     }
 }
 
+namespace {
+
+std::array<std::string_view, LATA_PROGNOZY + 1> netto_systemu(const TPolaFormularza& pola,
+                                                              TSystem system) {
+    std::array<std::string_view, LATA_PROGNOZY + 1> netto;
+    for (int k = 0; k <= LATA_PROGNOZY; ++k)
+        netto[static_cast<std::size_t>(k)] = pole_netto(pola, system, k);
+    return netto;
+}
+
 } // namespace
+
+std::vector<std::string> naglowek_decyzji(const TDecyzja& decyzja) {
+    return {decyzja.zastrzezenie, miesiace_slownie(decyzja.wiek_miesiecy),
+            std::to_string(decyzja.wiek_miesiecy)};
+}
 
 std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSeparatory& separatory,
                                                TPrzepisyPodatkowe przepisy) {
@@ -110,11 +128,18 @@ std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSepa
     if (!decyzja)
         return {};
     const auto teksty = teksty_decyzji(decyzja, separatory);
-    std::vector<std::string> t = {decyzja->zastrzezenie, miesiace_slownie(decyzja->wiek_miesiecy),
-                                  std::to_string(decyzja->wiek_miesiecy)};
-    for (std::size_t s = 0; s < decyzja->systemy.size(); ++s)
-        dodaj_system(t, decyzja->systemy[s], s * LICZBA_POL_DECYZJI_SYSTEMU, teksty, pola,
-                     separatory);
+    std::vector<std::string> t = naglowek_decyzji(*decyzja);
+    for (std::size_t s = 0; s < decyzja->systemy.size(); ++s) {
+        const TDecyzjaSystemu& system = decyzja->systemy[s];
+        const std::size_t pierwszy = s * LICZBA_POL_DECYZJI_SYSTEMU;
+        dodaj_serie_decyzji(
+            t,
+            {system, nazwa_systemu(system.system), tytul_systemu(system.system),
+             std::span(NAZWY_POL_DECYZJI).subspan(pierwszy, LICZBA_POL_DECYZJI_SYSTEMU),
+             std::span(teksty).subspan(pierwszy, LICZBA_POL_DECYZJI_SYSTEMU),
+             netto_systemu(pola, system.system)},
+            separatory);
+    }
     return t;
 }
 
