@@ -13,15 +13,15 @@ namespace zorvan::web {
 
 namespace {
 
-// The table's headings: the leaving, then what a row says of it.
+// The table's headings: the leaving, then what a row says of it; and the note under the table on
+// its last two columns.
 constexpr std::array<std::string_view, 7> NAGLOWKI_TABELI = {
-    "Odejście",
-    "Wiek",
-    "Służba",
-    "Wysługa (%)",
-    "Emerytura na rękę",
-    "Według art. 18e (wybór)",
-    "O ile średnia płaca musiałaby przekroczyć podstawę (%)"};
+    "Odejście",         "Wiek",           "Służba", "Wysługa (%)", "Emerytura na rękę",
+    "Art. 18e na rękę", "Próg wyboru (%)"};
+constexpr std::string_view UWAGA_O_WYBORZE =
+    "Art. 18e na rękę i próg wyboru: od 25 lat służby funkcjonariusz przyjęty przed 2013 r. może "
+    "wybrać emeryturę według art. 18e (art. 18h). Próg mówi, o ile procent średnia płaca z 10 lat "
+    "musiałaby przekroczyć podstawę, by art. 18e dał tyle samo.";
 
 // The first name of each of the four rows of names after ustawa_przepis, in the table's order of
 // columns: the rate, the net, the art. 18e net, the threshold.
@@ -62,6 +62,8 @@ std::vector<std::string> teksty_ustawy_strony(TPolaFormularza pola, std::string_
     t.push_back(ustawa->przepis
                     ? "Emerytura według " + ustawa->nazwa_przepisu + " po kolejnych latach służby"
                     : std::string());
+    t.emplace_back(ustawa->przepis == TPrzepisUstawy::art_18e ? std::string_view()
+                                                              : UWAGA_O_WYBORZE);
     t.push_back(std::to_string(NAGLOWKI_TABELI.size()));
     t.insert(t.end(), NAGLOWKI_TABELI.begin(), NAGLOWKI_TABELI.end());
     if (!ustawa->przepis) {

@@ -17,6 +17,7 @@ namespace zorvan::web {
 // `przepisy`, in this order:
 //   the article as a named text of three: its name (ustawa_przepis), zorvan-calc's text, what the
 //     page shows; the sentence on what the article counts and leaves out; the table's caption;
+//     the note on the choice of art. 18e under the table (empty under art. 18e itself);
 //   the number of the table's headings and the headings;
 //   the number of rows (21, none without a date), then for k = 0 … 20 a row: the leaving ("dziś",
 //     "1 rok" …), the age at leaving, the service then, and four named texts of three: the rate

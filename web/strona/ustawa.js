@@ -21,12 +21,14 @@ const przepis = document.getElementById("ustawa_przepis");
 const zdanie = document.getElementById("ustawa_zdanie");
 const tabela = document.getElementById("ustawa_tabela");
 const podpisTabeli = document.getElementById("ustawa_podpis_tabeli");
+const uwaga = document.getElementById("ustawa_uwaga");
 const decyzja = document.getElementById("ustawa_decyzja");
 
 function wyczysc() {
     tresc.hidden = true;
     przepis.textContent = "";
     zdanie.textContent = "";
+    uwaga.textContent = "";
     tabela.tHead.rows[0].replaceChildren();
     tabela.tBodies[0].replaceChildren();
     decyzja.replaceChildren();
@@ -51,9 +53,10 @@ function wpiszUstawe(teksty) {
         return;
     }
     oznacz(przepis, nazwany(czyt));
-    const [tekstZdania, podpis] = czyt.nastepne(2);
+    const [tekstZdania, podpis, tekstUwagi] = czyt.nastepne(3);
     zdanie.textContent = tekstZdania;
     podpisTabeli.textContent = podpis;
+    uwaga.textContent = tekstUwagi;
     const naglowek = tabela.tHead.rows[0];
     for (const tekst of czyt.nastepne(Number(czyt.nastepny())))
         komorka(naglowek, tekst, "th").scope = "col";
