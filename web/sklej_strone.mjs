@@ -40,12 +40,22 @@ const MODUL_WASM = "zorvan_modul";
 const IMPORT = /^import \{([^}]*)\} from "\.\/(\w+)\.js";$/;
 const EXPORT = /^export (?:function|const) (\w+)/;
 
-// A file's text with its imports and exports taken out: { importy: [[names, from]], eksporty, tresc }.
+// A line that is only a comment, or nothing: the sources explain themselves to whoever reads
+// them in the repository; the page carries the code alone (a comment after code stays).
+const BEZ_KODU = /^\s*(?:\/\/.*)?$/;
+
+// A file's text with its imports and exports taken out and its comment lines left out:
+// { importy: [[names, from]], eksporty, tresc }.
 function czytajModul(nazwa, tekst) {
     const importy = [];
     const eksporty = [];
     let kod = false;
-    const linie = tekst.split("\n").map((linia) => {
+    const wszystkie = tekst.split("\n");
+    // Inside a template literal over several lines a line of "//" is text: none may span lines.
+    const przez = wszystkie.find((linia) => (linia.match(/`/g)?.length ?? 0) % 2 === 1);
+    if (przez !== undefined)
+        porazka(`${nazwa}.js: a template literal over several lines, whose lines could be taken for comments: ${przez}`);
+    const linie = wszystkie.filter((linia) => !BEZ_KODU.test(linia)).map((linia) => {
         const imp = IMPORT.exec(linia);
         if (imp !== null) {
             if (kod)
@@ -61,7 +71,7 @@ function czytajModul(nazwa, tekst) {
         }
         if (/^(?:import|export)\b/.test(linia))
             porazka(`${nazwa}.js: only "import { … } from "./plik.js";" and "export function|const" are put together: ${linia}`);
-        kod ||= !/^\s*(?:\/\/.*)?$/.test(linia);
+        kod ||= !BEZ_KODU.test(linia);
         return linia;
     });
     return { importy, eksporty, tresc: linie.join("\n").trim() };
@@ -216,7 +226,8 @@ const uwagaNowegoSystemu = wHtml(uwaga).replace(odnosnik, `<a href="#ustawa">${o
 
 // ---- the style, with the figures it shares with the script ----
 
-let tekstStylu = czytaj(styl);
+// The style without its comments, for the same reason.
+let tekstStylu = czytaj(styl).replaceAll(/\/\*[\s\S]*?\*\/\n?/g, "");
 for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
     tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
 const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
