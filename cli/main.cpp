@@ -63,7 +63,8 @@ zorvan::TSeparatory separatory(const TPolecenie& p) {
 int pojedynczy(const TPolecenie& p) {
     const TWynikJednegoOficera wynik =
         oblicz_jednego_oficera(p.teksty, separatory(p), p.szczegoly,
-                               p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja);
+                               p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja,
+                               p.ustawa, p.data_przyjecia.value_or(std::string()));
     // The results first, complete, then the error: a reader of both streams sees them in order.
     if (!na_stdout(wynik.wiersze))
         return blad("the output cannot be written", STATUS_BLAD_WEJSCIA_WYJSCIA);
@@ -84,9 +85,9 @@ int wsad(const TPolecenie& p) {
             return blad("cannot open " + *p.plik_csv + ": " + std::strerror(errno),
                         STATUS_BLAD_WEJSCIA_WYJSCIA);
     }
-    const TWynikWsadu wynik =
-        oblicz_wsad_csv(wejscie, stdout, sep, separator_csv, p.szczegoly,
-                        p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja);
+    const TWynikWsadu wynik = oblicz_wsad_csv(
+        wejscie, stdout, sep, separator_csv, p.szczegoly,
+        p.przepisy.value_or(zorvan::DOMYSLNE_PRZEPISY_PODATKOWE), p.decyzja, p.ustawa);
     if (wejscie != stdin)
         std::fclose(wejscie);
 

@@ -257,6 +257,12 @@ TWynikWariantu oblicz_kwoty(float podstawa, float wysluga, TPrzepisyPodatkowe pr
 
 } // namespace
 
+bool ma_uprawnienie(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze) {
+    const TParametrySystemu& s = detail::parametry_systemu(system);
+    return s.miesiace_uprawnienia &&
+           sluzba_w_miesiacach(dane, lata_dalsze) >= ext(*s.miesiace_uprawnienia);
+}
+
 TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze,
                               float wiek, TPrzepisyPodatkowe przepisy) {
     return TWarianty(dane, przepisy).oblicz(system, lata_dalsze, wiek);

@@ -17,6 +17,10 @@
 // service today, but never fewer than `lata_do_prognoz` where the system has that rule:
 //   old system: k = 0 needs 15, k = 3 needs 12, k = 6 … 20 need 9 (below 9 years nothing shows)
 //   new system: k = 0 needs 25, k = 20 needs 5
+// The rows of the pension law (art_15, art_15a, art_18e) count instead the months of police
+// service at leaving, as step 2 of the formula has them in extended precision before it
+// subtracts the threshold: a pension from 180 months under art. 15 and 15a, from 300 under
+// art. 18e, whatever the whole years today.
 #pragma once
 
 #include "rozszerzona/rozszerzona.h"
@@ -78,6 +82,31 @@ inline constexpr TLimityWyslugi LIMITY_75_I_80{
     "limit 80 % łącznie z procentami za zdrowie",
 };
 
+// Art. 18g ust. 1: at most 75 % of the base, and no health percentage on top.
+inline constexpr TLimityWyslugi LIMIT_75_ART_18G{
+    75.0f, 75.0f, "Obcięto do 75 %", "limit 75 % podstawy (art. 18g ust. 1)",
+    "",    "",    "Obcięto do 75 %", "limit 75 % podstawy (art. 18g ust. 1)",
+};
+
+// Art. 15a counts the service as art. 15 does, but not civilian work and school before it: they
+// build a pension from ZUS paid beside this one.
+inline constexpr TCoSieWlicza BEZ_OKRESOW_PRZED_SLUZBA{.cywil = false, .szkola = false};
+// Art. 18e as this calculation takes it: the police years alone (its increases of ust. 2-2a are
+// not counted yet).
+inline constexpr TCoSieWlicza TYLKO_SLUZBA_W_POLICJI{.at = false,
+                                                     .lotnik = false,
+                                                     .szkodliwe = false,
+                                                     .cywil = false,
+                                                     .szkola = false,
+                                                     .procenty_zdrowie = false};
+
+// Art. 18f's base is the average pay of ten consecutive calendar years; the calculation knows
+// today's pay only and takes the average as equal to it.
+inline constexpr TSlowaPodstawy SLOWA_PODSTAWY_ART_18F{
+    "Podstawa (średnia z 10 lat przyjęta jako dzisiejsze uposażenie z 13-stką i ew. podwyżką)",
+    "(dochód brutto + podwyżka) × 13 : 12, przyjęte za średnie uposażenie z 10 kolejnych lat "
+    "kalendarzowych (art. 18f)"};
+
 struct TParametrySystemu {
     TSystem system;
     // The machine name, the prefix of the system's fields, sections and named texts.
@@ -114,6 +143,10 @@ struct TParametrySystemu {
     // Below this many years the system projects nothing at all, whatever k (the old system's
     // closing rule of its years 6 to 20).
     std::optional<int> lata_do_prognoz;
+    // In a row of the law: the months of police service at leaving (step 2's value, before the
+    // threshold is subtracted) from which the row gives a pension; the whole years above do not
+    // apply to it. None in a shown system's row.
+    std::optional<int> miesiace_uprawnienia = std::nullopt;
     // Today's scenario fills the six boxes of the group `wyniki` (base, rate, gross, contribution,
     // tax, net); otherwise it shows its net pension alone, and every line of its breakdown
     // explains that one box.
@@ -129,35 +162,72 @@ struct TParametrySystemu {
     std::string_view zasada_procentu_podstawowego;
     std::string_view zasada_reguly_wieku; // empty without the age rule
     std::string_view powod_braku;         // why today's result is withheld ("BRAK")
+    // In a row of the law: one sentence on what the article counts and what it leaves out.
+    std::string_view objasnienie = {};
 };
 
+// The old system, the calculation's first.
+inline constexpr TParametrySystemu WIERSZ_STAREGO = {
+    .system = TSystem::stary,
+    .nazwa = "stary",
+    .podpis = "stary system",
+    .nazwa_pola_dzis = "emerytura_netto",
+    .pole_dzis = &TPolaFormularza::emerytura_netto,
+    .pola_dalsze = &TPolaFormularza::stary,
+    .podstawa = TRodzajPodstawy::uposazenie_z_podwyzka,
+    .slowa_podstawy = SLOWA_UPOSAZENIA_Z_PODWYZKA,
+    .prog_miesiecy = TRozszerzona(180),
+    .procent_bazowy = TRozszerzona(40),
+    .procent_za_rok = TRozszerzona(2.6),
+    .wlicza = WSZYSTKO_SIE_WLICZA,
+    .limity = LIMITY_75_I_80,
+    .wiek_reguly = std::nullopt,
+    .lata_do_wyniku = 15,
+    .lata_do_prognoz = 9,
+    .dzis_w_grupie_wynikow = true,
+    .ostrzezenie_bez_wyniku = "NIE MASZ 15-STU LAT SŁUŻBY",
+    .tytul_sekcji = "Stary system na dzień dzisiejszy",
+    .etykieta_ponad_prog = "Służba ponad 15 lat",
+    .zasada_ponad_prog = "służba − 180 miesięcy",
+    .zasada_procentu_podstawowego = "40 % za 15 lat służby, 2,6 % za każdy dalszy rok",
+    .zasada_reguly_wieku = "",
+    .powod_braku = "stary system wymaga dziś 15 pełnych lat służby",
+};
+
+// The words of an article's row where they differ from the system it takes its formula from.
+struct TSlowaPrzepisu {
+    std::string_view nazwa;
+    std::string_view podpis;
+    std::string_view tytul_sekcji;
+    std::string_view powod_braku;
+    std::string_view objasnienie;
+};
+
+// An article of the law that counts as the system `s` does, except what `wlicza` leaves out, and
+// gives a pension from `miesiace` months of service at leaving: a row past the shown systems.
+constexpr TParametrySystemu wiersz_przepisu(TParametrySystemu s, TSystem system,
+                                            const TSlowaPrzepisu& slowa, TCoSieWlicza wlicza,
+                                            int miesiace) {
+    s.system = system;
+    s.nazwa = slowa.nazwa;
+    s.podpis = slowa.podpis;
+    s.nazwa_pola_dzis = {};
+    s.pole_dzis = nullptr;
+    s.pola_dalsze = nullptr;
+    s.wlicza = wlicza;
+    s.lata_do_wyniku = 0;
+    s.lata_do_prognoz = std::nullopt;
+    s.miesiace_uprawnienia = miesiace;
+    s.dzis_w_grupie_wynikow = false;
+    s.ostrzezenie_bez_wyniku = {};
+    s.tytul_sekcji = slowa.tytul_sekcji;
+    s.powod_braku = slowa.powod_braku;
+    s.objasnienie = slowa.objasnienie;
+    return s;
+}
+
 inline constexpr std::array<TParametrySystemu, LICZBA_SYSTEMOW> PARAMETRY_SYSTEMOW = {{
-    {
-        .system = TSystem::stary,
-        .nazwa = "stary",
-        .podpis = "stary system",
-        .nazwa_pola_dzis = "emerytura_netto",
-        .pole_dzis = &TPolaFormularza::emerytura_netto,
-        .pola_dalsze = &TPolaFormularza::stary,
-        .podstawa = TRodzajPodstawy::uposazenie_z_podwyzka,
-        .slowa_podstawy = SLOWA_UPOSAZENIA_Z_PODWYZKA,
-        .prog_miesiecy = TRozszerzona(180),
-        .procent_bazowy = TRozszerzona(40),
-        .procent_za_rok = TRozszerzona(2.6),
-        .wlicza = WSZYSTKO_SIE_WLICZA,
-        .limity = LIMITY_75_I_80,
-        .wiek_reguly = std::nullopt,
-        .lata_do_wyniku = 15,
-        .lata_do_prognoz = 9,
-        .dzis_w_grupie_wynikow = true,
-        .ostrzezenie_bez_wyniku = "NIE MASZ 15-STU LAT SŁUŻBY",
-        .tytul_sekcji = "Stary system na dzień dzisiejszy",
-        .etykieta_ponad_prog = "Służba ponad 15 lat",
-        .zasada_ponad_prog = "służba − 180 miesięcy",
-        .zasada_procentu_podstawowego = "40 % za 15 lat służby, 2,6 % za każdy dalszy rok",
-        .zasada_reguly_wieku = "",
-        .powod_braku = "stary system wymaga dziś 15 pełnych lat służby",
-    },
+    WIERSZ_STAREGO,
     {
         .system = TSystem::nowy,
         .nazwa = "nowy",
@@ -183,6 +253,51 @@ inline constexpr std::array<TParametrySystemu, LICZBA_SYSTEMOW> PARAMETRY_SYSTEM
         .zasada_procentu_podstawowego = "65 % za 25 lat służby, 3 % za każdy dalszy rok",
         .zasada_reguly_wieku = "ukończone ponad 54 lata dają 80 % niezależnie od służby",
         .powod_braku = "nowy system wymaga dziś 25 pełnych lat służby",
+    },
+    // Art. 15 is the old system whole; art. 15a the same without the periods before the service.
+    wiersz_przepisu(WIERSZ_STAREGO, TSystem::art_15,
+                    {"art_15", "art. 15", "Art. 15 ustawy",
+                     "art. 15 wymaga 15 lat służby w chwili odejścia",
+                     "Art. 15 to stary system w całości: liczą się dalsza służba, służba "
+                     "szczególna, procenty za zdrowie, praca cywilna i nauka przed służbą."},
+                    WSZYSTKO_SIE_WLICZA, 180),
+    wiersz_przepisu(WIERSZ_STAREGO, TSystem::art_15a,
+                    {"art_15a", "art. 15a", "Art. 15a ustawy",
+                     "art. 15a wymaga 15 lat służby w chwili odejścia",
+                     "Art. 15a liczy służbę jak art. 15, ale bez pracy cywilnej i nauki przed "
+                     "służbą: z nich ZUS wypłaca obok tej emerytury osobną."},
+                    BEZ_OKRESOW_PRZED_SLUZBA, 180),
+    {
+        .system = TSystem::art_18e,
+        .nazwa = "art_18e",
+        .podpis = "art. 18e",
+        .nazwa_pola_dzis = "",
+        .pole_dzis = nullptr,
+        .pola_dalsze = nullptr,
+        .podstawa = TRodzajPodstawy::uposazenie_z_podwyzka,
+        .slowa_podstawy = SLOWA_PODSTAWY_ART_18F,
+        .prog_miesiecy = TRozszerzona(300),
+        .procent_bazowy = TRozszerzona(60),
+        .procent_za_rok = TRozszerzona(3.0f),
+        .wlicza = TYLKO_SLUZBA_W_POLICJI,
+        .limity = LIMIT_75_ART_18G,
+        .wiek_reguly = std::nullopt,
+        .lata_do_wyniku = 0,
+        .lata_do_prognoz = std::nullopt,
+        .miesiace_uprawnienia = 300,
+        .dzis_w_grupie_wynikow = false,
+        .ostrzezenie_bez_wyniku = "",
+        .tytul_sekcji = "Art. 18e ustawy",
+        .etykieta_ponad_prog = "Służba ponad 25 lat",
+        .zasada_ponad_prog = "służba − 300 miesięcy",
+        .zasada_procentu_podstawowego = "60 % za 25 lat służby, 3 % za każdy dalszy rok",
+        .zasada_reguly_wieku = "",
+        .powod_braku = "art. 18e wymaga 25 lat służby w chwili odejścia",
+        .objasnienie =
+            "Art. 18e daje 60 % podstawy za 25 lat służby i 3 % za każdy dalszy rok, najwyżej "
+            "75 %; za podstawę, średnie uposażenie z 10 kolejnych lat kalendarzowych, przyjęto "
+            "dzisiejsze uposażenie, a zwiększeń emerytury z art. 18e ust. 2–2a (służba "
+            "szczególna, procenty za zdrowie) jeszcze nie liczymy.",
     },
 }};
 
@@ -213,6 +328,24 @@ constexpr bool wiersze_pokazywane_pelne() {
 }
 static_assert(wiersze_pokazywane_pelne(),
               "every shown system has its fields and words, and one of them the group `wyniki`");
+
+// A row past the shown systems has no fields and no age rule, and counts months of service at
+// leaving; a shown row counts whole years today.
+constexpr bool wiersze_ustawy_pelne() {
+    for (std::size_t i = 0; i < PARAMETRY_SYSTEMOW.size(); ++i) {
+        const TParametrySystemu& s = PARAMETRY_SYSTEMOW[i];
+        const bool pokazywany = i < SYSTEMY.size();
+        if (s.miesiace_uprawnienia.has_value() == pokazywany ||
+            s.objasnienie.empty() == !pokazywany)
+            return false;
+        if (!pokazywany &&
+            (s.pole_dzis != nullptr || s.pola_dalsze != nullptr || !s.nazwa_pola_dzis.empty() ||
+             s.wiek_reguly.has_value() || s.dzis_w_grupie_wynikow))
+            return false;
+    }
+    return true;
+}
+static_assert(wiersze_ustawy_pelne(), "the rows of the law have their months and words, no fields");
 
 // Throws std::out_of_range: a TSystem value that names no system. Out of line, so that the
 // formula's every look-up of its row stays a compare and a load.

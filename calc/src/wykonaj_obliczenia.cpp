@@ -3,6 +3,8 @@
 #include "zorvan/wnetrze/kroki.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace zorvan {
 
@@ -17,20 +19,37 @@ void wyczysc_pola(TPolaFormularza& pola) {
             pole.clear();
 }
 
+std::optional<TWarianty> wykonaj_etapy(TPolaFormularza& pola, const TSeparatory& sep,
+                                       TPrzepisyPodatkowe przepisy) {
+    wyczysc_pola(pola);
+    const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
+    if (!dane)
+        return std::nullopt;
+    std::optional<TWarianty> warianty(std::in_place, *dane, przepisy);
+    wynik_dzis_w_grupie(pola, *warianty, sep);
+    for (const TSystem system : SYSTEMY)
+        prognozy(pola, *warianty, system, sep);
+    return warianty;
+}
+
 TStanObliczen wykonaj_obliczenia(TPolaFormularza& pola, const TSeparatory& sep,
                                  TPrzepisyPodatkowe przepisy) {
     // Where the x87 unit computes the formula's steps and does not start at 64 bits (Windows), it
     // is set to 64 bits for the run.
     const detail::TPrecyzja64 precyzja;
-    wyczysc_pola(pola);
-    const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
-    if (!dane)
-        return TStanObliczen::ostrzezenie;
-    TWarianty warianty(*dane, przepisy);
-    wynik_dzis_w_grupie(pola, warianty, sep);
-    for (const TSystem system : SYSTEMY)
-        prognozy(pola, warianty, system, sep);
-    return TStanObliczen::wyniki;
+    return wykonaj_etapy(pola, sep, przepisy) ? TStanObliczen::wyniki : TStanObliczen::ostrzezenie;
+}
+
+TPrzebieg przebieg_po_bledzie() {
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return {TKoniecPrzebiegu::blad, komunikat_do_wyswietlenia(e.Message())};
+    } catch (const std::exception& e) {
+        // Not one of the calculation's errors: still reported, with the fields as they stand,
+        // never silently dropped.
+        return {TKoniecPrzebiegu::blad_wewnetrzny, komunikat_do_wyswietlenia(e.what())};
+    }
 }
 
 TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep,
@@ -40,12 +59,8 @@ TPrzebieg wykonaj_lapiac_blad(TPolaFormularza& pola, const TSeparatory& sep,
                     ? TKoniecPrzebiegu::wyniki
                     : TKoniecPrzebiegu::ostrzezenie,
                 {}};
-    } catch (const Exception& e) {
-        return {TKoniecPrzebiegu::blad, komunikat_do_wyswietlenia(e.Message())};
-    } catch (const std::exception& e) {
-        // Not one of the calculation's errors: still reported, with the fields as they stand,
-        // never silently dropped.
-        return {TKoniecPrzebiegu::blad_wewnetrzny, komunikat_do_wyswietlenia(e.what())};
+    } catch (...) {
+        return przebieg_po_bledzie();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "zorvan/cli/pomoc.h"
 
 #include "zorvan/pola_formularza.h"
+#include "zorvan/ustawa.h"
 #include "zorvan/utf8.h"
 
 namespace zorvan::cli {
@@ -13,11 +14,12 @@ std::string pokaz(std::string_view tekst) {
     return poprawny_utf8(tekst) ? "'" + std::string(tekst) + "'" : "an argument (not UTF-8)";
 }
 
-// Whether `arg` has the form FIELD=TEXT with an input field's name.
+// Whether `arg` has the form FIELD=TEXT with an input field's name or the date's.
 bool ma_postac_tekstu_pola(std::string_view arg) {
     const std::size_t rownosc = arg.find('=');
     return rownosc != std::string_view::npos &&
-           pozycja_pola_wejsciowego(arg.substr(0, rownosc)).has_value();
+           (pozycja_pola_wejsciowego(arg.substr(0, rownosc)).has_value() ||
+            arg.substr(0, rownosc) == POLE_DATY_PRZYJECIA);
 }
 
 // Whether the command line asks for a batch, by --csv or --csv=FILE wherever it stands (up to a
@@ -66,6 +68,19 @@ struct TCzytanie {
         return false;
     }
 
+    // The switch an argument names (--szczegoly, --decyzja, --ustawa), or nullptr.
+    bool* flaga(std::string_view arg) {
+        constexpr std::pair<std::string_view, bool TPolecenie::*> FLAGI[] = {
+            {"--szczegoly", &TPolecenie::szczegoly},
+            {"--decyzja", &TPolecenie::decyzja},
+            {"--ustawa", &TPolecenie::ustawa},
+        };
+        for (const auto& [nazwa, pole] : FLAGI)
+            if (arg == nazwa)
+                return &(polecenie.*pole);
+        return nullptr;
+    }
+
     // Stores the batch's FILE; a second one is a mistake, not a choice between them.
     void plik_csv(std::string_view plik) {
         if (polecenie.plik_csv)
@@ -81,6 +96,13 @@ struct TCzytanie {
             return;
         }
         const std::string_view nazwa = arg.substr(0, rownosc);
+        if (nazwa == POLE_DATY_PRZYJECIA) {
+            if (polecenie.data_przyjecia)
+                blad = "field " + pokaz(nazwa) + " given twice";
+            else
+                polecenie.data_przyjecia = std::string(arg.substr(rownosc + 1));
+            return;
+        }
         const auto pozycja = pozycja_pola_wejsciowego(nazwa);
         if (!pozycja) {
             blad = pokaz(nazwa) + " is not an input field";
@@ -123,18 +145,12 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
                 else
                     c.plik_csv(plik);
             }
-        } else if (arg == "--szczegoly") {
-            if (c.polecenie.szczegoly) {
-                c.blad = "--szczegoly given twice";
+        } else if (bool* flaga = c.flaga(arg)) {
+            if (*flaga) {
+                c.blad = std::string(arg) + " given twice";
                 break;
             }
-            c.polecenie.szczegoly = true;
-        } else if (arg == "--decyzja") {
-            if (c.polecenie.decyzja) {
-                c.blad = "--decyzja given twice";
-                break;
-            }
-            c.polecenie.decyzja = true;
+            *flaga = true;
         } else if (arg.starts_with("--podatek=")) {
             if (c.polecenie.przepisy) {
                 c.blad = "--podatek given twice";
@@ -154,7 +170,7 @@ czytaj_argumenty(std::span<const std::string_view> argumenty) {
             c.tekst_pola(arg);
         }
     }
-    if (c.blad.empty() && csv && !c.polecenie.teksty.empty())
+    if (c.blad.empty() && csv && (!c.polecenie.teksty.empty() || c.polecenie.data_przyjecia))
         c.blad = "FIELD=TEXT cannot be combined with --csv";
     if (c.blad.empty() && !csv && c.polecenie.separator_csv)
         c.blad = "--delimiter needs --csv";

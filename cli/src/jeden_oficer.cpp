@@ -4,6 +4,7 @@
 #include "zorvan/csv/szczegoly_przebiegu.h"
 #include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
+#include "zorvan/ustawa.h"
 #include "zorvan/utf8.h"
 
 namespace zorvan::cli {
@@ -16,7 +17,7 @@ using csv::TSzczegoly;
 TWynikJednegoOficera
 oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& teksty,
                        const TSeparatory& separatory, bool szczegoly, TPrzepisyPodatkowe przepisy,
-                       bool decyzja) {
+                       bool decyzja, bool ustawa, std::string_view data_przyjecia) {
     TWynikJednegoOficera wynik;
     TPolaFormularza pola;
     for (const auto& [pozycja, tekst] : teksty) {
@@ -24,10 +25,15 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
             wynik.blad = blad_utf8(NAZWY_POL_WEJSCIOWYCH[pozycja]);
         pole_wejsciowe(pola, pozycja) = tekst;
     }
+    if (ustawa && !poprawny_utf8(data_przyjecia) && !wynik.blad)
+        wynik.blad = blad_utf8(POLE_DATY_PRZYJECIA);
     // A text that is not UTF-8 is not run: no results to decide on, as after an error.
     TKoniecPrzebiegu koniec = TKoniecPrzebiegu::blad;
+    TTekstyUstawyWiersza teksty_ustawy;
     if (!wynik.blad) {
-        TPrzebieg przebieg = wykonaj_lapiac_blad(pola, separatory, przepisy);
+        TPrzebieg przebieg = ustawa ? wykonaj_z_ustawa(pola, data_przyjecia, separatory, przepisy,
+                                                       decyzja, teksty_ustawy)
+                                    : wykonaj_lapiac_blad(pola, separatory, przepisy);
         koniec = przebieg.koniec;
         wynik.blad = blad_przebiegu(std::move(przebieg));
     }
@@ -49,6 +55,13 @@ oblicz_jednego_oficera(const std::vector<std::pair<std::size_t, std::string>>& t
         const auto teksty = teksty_decyzji(zbuduj_decyzje(pola, koniec, separatory), separatory);
         for (std::size_t i = 0; i < LICZBA_POL_DECYZJI; ++i)
             dopisz(NAZWY_POL_DECYZJI[i], teksty[i]);
+    }
+    if (ustawa) {
+        for (std::size_t i = 0; i < LICZBA_POL_USTAWY; ++i)
+            dopisz(NAZWY_POL_USTAWY[i], teksty_ustawy.ustawa[i]);
+        if (decyzja)
+            for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
+                dopisz(NAZWY_POL_DECYZJI_USTAWY[i], teksty_ustawy.decyzja[i]);
     }
     return wynik;
 }

@@ -24,7 +24,15 @@ TWynikWsadu przerwany(std::string komunikat) {
     return {TStanWsadu::przerwany, std::move(komunikat), 0, 0};
 }
 
-// The input field of each header column, or what is wrong with the header.
+// The column of the date of joining among the input fields' positions.
+constexpr std::size_t KOLUMNA_DATY = SIZE_MAX;
+
+std::string_view nazwa_kolumny(std::size_t kolumna) {
+    return kolumna == KOLUMNA_DATY ? POLE_DATY_PRZYJECIA : NAZWY_POL_WEJSCIOWYCH[kolumna];
+}
+
+// The input field of each header column (KOLUMNA_DATY for the date), or what is wrong with the
+// header.
 std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
                                            std::vector<std::size_t>& kolumny) {
     if (!naglowek.problem.empty())
@@ -33,7 +41,8 @@ std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
         const std::string& nazwa = naglowek.pola[j];
         if (!poprawny_utf8(nazwa))
             return w_linii(naglowek.linia, "invalid UTF-8 in the header");
-        const auto pozycja = pozycja_pola_wejsciowego(nazwa);
+        const auto pozycja =
+            nazwa == POLE_DATY_PRZYJECIA ? KOLUMNA_DATY : pozycja_pola_wejsciowego(nazwa);
         if (!pozycja)
             return w_linii(naglowek.linia, "'" + nazwa + "' in the header is not an input field");
         if (std::find(kolumny.begin(), kolumny.end(), *pozycja) != kolumny.end())
@@ -43,9 +52,10 @@ std::optional<std::string> czytaj_naglowek(const TWierszCsv& naglowek,
     return std::nullopt;
 }
 
-// What keeps a row from being run at all, or nothing.
+// What keeps a row from being run at all, or nothing. The date's text counts only where it is
+// read.
 std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
-                                          const std::vector<std::size_t>& kolumny) {
+                                          const std::vector<std::size_t>& kolumny, bool z_data) {
     if (!wiersz.problem.empty())
         return w_linii(wiersz.linia, wiersz.problem);
     if (wiersz.liczba_pol != kolumny.size())
@@ -53,8 +63,8 @@ std::optional<std::string> sprawdz_wiersz(const TWierszCsv& wiersz,
                                          " fields, the header has " +
                                          std::to_string(kolumny.size()));
     for (std::size_t j = 0; j < kolumny.size(); ++j)
-        if (!poprawny_utf8(wiersz.pola[j]))
-            return w_linii(wiersz.linia, blad_utf8(NAZWY_POL_WEJSCIOWYCH[kolumny[j]]));
+        if ((z_data || kolumny[j] != KOLUMNA_DATY) && !poprawny_utf8(wiersz.pola[j]))
+            return w_linii(wiersz.linia, blad_utf8(nazwa_kolumny(kolumny[j])));
     return std::nullopt;
 }
 
@@ -65,12 +75,12 @@ std::string domyslny_separator_csv(const TSeparatory& separatory) {
 }
 
 TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
-                   bool szczegoly, TPrzepisyPodatkowe przepisy, bool decyzja)
+                   bool szczegoly, TPrzepisyPodatkowe przepisy, bool decyzja, bool ustawa)
     : czytnik_(czytnik), pisarz_(pisarz), separatory_(separatory), szczegoly_(szczegoly),
       przepisy_(przepisy), decyzja_(decyzja),
       decyzja_teksty_(decyzja ? std::make_unique<TTekstyDecyzjiWiersza>() : nullptr),
-      decyzja_bez_cudzyslowow_(
-          !pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))) {
+      decyzja_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))),
+      ustawa_(ustawa), ustawa_teksty_(ustawa ? std::make_unique<TTekstyUstawyWiersza>() : nullptr) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -94,9 +104,16 @@ bool TWsadCsv::zacznij() {
     if (decyzja_)
         for (const std::string_view nazwa : NAZWY_POL_DECYZJI)
             pisarz_.pole(nazwa);
+    if (ustawa_) {
+        for (const std::string_view nazwa : NAZWY_POL_USTAWY)
+            pisarz_.pole(nazwa);
+        if (decyzja_)
+            for (const std::string_view nazwa : NAZWY_POL_DECYZJI_USTAWY)
+                pisarz_.pole(nazwa);
+    }
     pisarz_.koniec_wiersza();
     for (const std::size_t k : kolumny_)
-        wejscia_.push_back(&pole_wejsciowe(pola_, k));
+        wejscia_.push_back(k == KOLUMNA_DATY ? &data_przyjecia_ : &pole_wejsciowe(pola_, k));
     return true;
 }
 
@@ -110,14 +127,17 @@ bool TWsadCsv::oblicz(std::size_t najwiecej) {
 }
 
 void TWsadCsv::oblicz_wiersz() {
-    std::optional<std::string> blad = sprawdz_wiersz(wiersz_, kolumny_);
+    std::optional<std::string> blad = sprawdz_wiersz(wiersz_, kolumny_, ustawa_);
     // A row that is not run has no results to decide on, as after an error.
     TKoniecPrzebiegu koniec = TKoniecPrzebiegu::blad;
-    if (!blad) {
+    const bool uruchomiony = !blad;
+    if (uruchomiony) {
         // Swapped, not copied: the reader clears what it gets back and reuses the memory.
         for (std::size_t j = 0; j < wejscia_.size(); ++j)
             wejscia_[j]->swap(wiersz_.pola[j]);
-        TPrzebieg przebieg = wykonaj_lapiac_blad(pola_, separatory_, przepisy_);
+        TPrzebieg przebieg = ustawa_ ? wykonaj_z_ustawa(pola_, data_przyjecia_, separatory_,
+                                                        przepisy_, decyzja_, *ustawa_teksty_)
+                                     : wykonaj_lapiac_blad(pola_, separatory_, przepisy_);
         koniec = przebieg.koniec;
         blad = blad_przebiegu(std::move(przebieg));
         for (const std::string* tekst : wyniki_)
@@ -141,12 +161,25 @@ void TWsadCsv::oblicz_wiersz() {
             for (const std::string_view tekst : decyzja_teksty_->teksty())
                 pisarz_.pole(tekst);
     }
+    if (ustawa_)
+        wypisz_ustawe(uruchomiony);
     pisarz_.koniec_wiersza();
     ++wynik_.wiersze;
     if (blad) {
         ++wynik_.wiersze_z_bledem;
         wynik_.stan = TStanWsadu::bledy_w_wierszach;
     }
+}
+
+void TWsadCsv::wypisz_ustawe(bool uruchomiony) {
+    // A row that was not run has no view; a run leaves its texts empty after a warning or an
+    // error.
+    const bool puste = !uruchomiony;
+    for (const std::string& tekst : ustawa_teksty_->ustawa)
+        pisarz_.pole(puste ? std::string_view{} : std::string_view(tekst));
+    if (decyzja_)
+        for (const std::string_view tekst : ustawa_teksty_->decyzja)
+            pisarz_.pole(puste ? std::string_view{} : tekst);
 }
 
 TWynikWsadu TWsadCsv::zakoncz() {
@@ -162,10 +195,10 @@ TWynikWsadu TWsadCsv::zakoncz() {
 
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
                             const std::string& separator_csv, bool szczegoly,
-                            TPrzepisyPodatkowe przepisy, bool decyzja) {
+                            TPrzepisyPodatkowe przepisy, bool decyzja, bool ustawa) {
     TCzytnikCsv czytnik(wejscie, separator_csv);
     TPisarzCsv pisarz(wyjscie, separator_csv);
-    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja);
+    TWsadCsv wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja, ustawa);
     if (wsad.zacznij())
         while (wsad.oblicz(SIZE_MAX)) {
         }

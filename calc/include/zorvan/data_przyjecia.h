@@ -13,6 +13,8 @@
 //                                             (RRRR-MM-DD lub DD.MM.RRRR)."
 #pragma once
 
+#include "zorvan/lista_systemow.h"
+
 #include <compare>
 #include <optional>
 #include <string_view>
@@ -54,7 +56,20 @@ constexpr TPrzepisUstawy przepis_dla_daty(TData data_przyjecia) {
     return TPrzepisUstawy::art_18e;
 }
 
-// The article as the law view names it: "art. 15", "art. 15a", "art. 18e".
+// The article's row in the table of systems, whose name, words and formula it is.
+constexpr TSystem system_przepisu(TPrzepisUstawy przepis) {
+    switch (przepis) {
+    case TPrzepisUstawy::art_15:
+        return TSystem::art_15;
+    case TPrzepisUstawy::art_15a:
+        return TSystem::art_15a;
+    case TPrzepisUstawy::art_18e:
+        return TSystem::art_18e;
+    }
+    return TSystem::art_18e;
+}
+
+// The article as the law view names it, its row's caption: "art. 15", "art. 15a", "art. 18e".
 std::string_view nazwa_przepisu(TPrzepisUstawy przepis);
 
 // What the law view shows in place of the article when no date is given.

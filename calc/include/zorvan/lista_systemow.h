@@ -8,11 +8,12 @@
 
 namespace zorvan {
 
-// Every system of the table, in the order of its rows.
-enum class TSystem { stary, nowy };
+// Every system of the table, in the order of its rows: the calculation's two, then the articles of
+// the pension law that the view "Według ustawy" computes (zorvan/ustawa.h).
+enum class TSystem { stary, nowy, art_15, art_15a, art_18e };
 
 // How many rows the table has: every TSystem value, shown or not.
-inline constexpr std::size_t LICZBA_SYSTEMOW = 2;
+inline constexpr std::size_t LICZBA_SYSTEMOW = 5;
 
 // The systems a run shows, in the order the front ends show them: each has its 21 fields. They
 // are the table's first rows; rows after them are computed only by a view of their own.

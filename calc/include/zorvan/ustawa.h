@@ -36,6 +36,10 @@
 
 namespace zorvan {
 
+// The name of the date of joining where a front end reads it by name beside the input fields:
+// zorvan-calc's FIELD=TEXT and CSV column, the page's input and link.
+inline constexpr std::string_view POLE_DATY_PRZYJECIA = "data_przyjecia";
+
 // The one sentence every explanation of the calculation's new system carries: its rules are
 // the calculation's own, not the law's.
 inline constexpr std::string_view UWAGA_NOWY_SYSTEM =
@@ -101,5 +105,23 @@ struct TPrzebiegZData {
 TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view data_przyjecia,
                                         const TSeparatory& sep,
                                         TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
+
+// The texts of one run's law view for a batch that writes them for every row: kept from row to
+// row, it allocates nothing once its texts have grown. Not copied: the decision's views point into
+// its buffer.
+struct TTekstyUstawyWiersza {
+    std::array<std::string, LICZBA_POL_USTAWY> ustawa; // in NAZWY_POL_USTAWY order
+    // In NAZWY_POL_DECYZJI_USTAWY order, written only when asked for.
+    std::array<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{};
+    TTekstyDecyzjiWiersza bufor_decyzji;
+};
+
+// One run with the date of joining read first, as wykonaj_z_data_przyjecia, and its law view's
+// texts written into `teksty` (the decision's 30 with `z_decyzja`): the same texts as
+// teksty_ustawy and teksty_decyzji_ustawy give, computed with the run's own shared steps. After
+// a warning or an error every text is empty; an error of the view's formula is the run's error.
+TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjecia,
+                           const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
+                           TTekstyUstawyWiersza& teksty);
 
 } // namespace zorvan

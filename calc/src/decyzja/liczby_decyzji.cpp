@@ -89,14 +89,13 @@ bool takie_same(std::string_view a, std::string_view b) {
     return ((a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
-void policz_system(const TPolaFormularza& pola, TSystem system, int wiek, const TSeparatory& sep,
-                   TLiczbySystemu& s) {
+void policz_system(const TSzeregNetto& netto, int wiek, const TSeparatory& sep, TLiczbySystemu& s) {
     bool poza = false, jakakolwiek = false;
     // Past the caps most years show the amount of the year before: read once.
     const std::string* poprzedni = nullptr;
     TKwotaPola k;
     for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i) {
-        const std::string& tekst = pole_netto(pola, system, static_cast<int>(i));
+        const std::string& tekst = *netto[i];
         if (poprzedni == nullptr || !takie_same(tekst, *poprzedni))
             k = odczytaj_kwote_pola(tekst, sep);
         poprzedni = &tekst;
@@ -121,17 +120,41 @@ void policz_system(const TPolaFormularza& pola, TSystem system, int wiek, const 
     policz_horyzonty(s, wiek);
 }
 
+// The system's 21 fields as a series.
+TSzeregNetto szereg_systemu(const TPolaFormularza& pola, TSystem system) {
+    TSzeregNetto szereg;
+    for (std::size_t i = 0; i < LICZBA_LAT_DECYZJI; ++i)
+        szereg[i] = &pole_netto(pola, system, static_cast<int>(i));
+    return szereg;
+}
+
+// A, the age as the checks read it: a float, so 12 · age is exact.
+int wiek_w_miesiacach(const TPolaFormularza& pola, const TSeparatory& sep) {
+    return cale_miesiace(12.0L * odczytaj_liczbe(pola.lata_wiek, sep));
+}
+
 } // namespace
 
 bool policz_decyzje(const TPolaFormularza& pola, TKoniecPrzebiegu koniec, const TSeparatory& sep,
                     TLiczbyDecyzji& liczby) {
     if (koniec != TKoniecPrzebiegu::wyniki)
         return false;
-    // The age as the checks read it: a float, so 12 · age is exact.
-    const long double wiek = odczytaj_liczbe(pola.lata_wiek, sep);
-    liczby.wiek_miesiecy = cale_miesiace(12.0L * wiek);
+    liczby.wiek_miesiecy = wiek_w_miesiacach(pola, sep);
     for (std::size_t i = 0; i < SYSTEMY.size(); ++i)
-        policz_system(pola, SYSTEMY[i], liczby.wiek_miesiecy, sep, liczby.systemy[i]);
+        policz_system(szereg_systemu(pola, SYSTEMY[i]), liczby.wiek_miesiecy, sep,
+                      liczby.systemy[i]);
+    return true;
+}
+
+bool policz_decyzje_szeregu(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                            const TSzeregNetto& netto, const TSeparatory& sep,
+                            TLiczbyDecyzji& liczby) {
+    if (koniec != TKoniecPrzebiegu::wyniki)
+        return false;
+    liczby.wiek_miesiecy = wiek_w_miesiacach(pola, sep);
+    policz_system(netto, liczby.wiek_miesiecy, sep, liczby.systemy[0]);
+    for (std::size_t i = 1; i < liczby.systemy.size(); ++i)
+        liczby.systemy[i].stan = TStanDecyzji::brak;
     return true;
 }
 

@@ -42,6 +42,22 @@ struct TLiczbyDecyzji {
 bool policz_decyzje(const TPolaFormularza& pola, TKoniecPrzebiegu koniec, const TSeparatory& sep,
                     TLiczbyDecyzji& liczby);
 
+// A series of 21 net texts beside the systems' fields (the law view's), k = 0 … LATA_PROGNOZY.
+using TSzeregNetto = std::array<const std::string*, LICZBA_LAT_DECYZJI>;
+
+// The figures of that one series, read as a system's fields are, for the officer of the run that
+// left `pola` (its age): in liczby.systemy[0], the other systems without amounts. False, as
+// policz_decyzje, after a warning or an error.
+bool policz_decyzje_szeregu(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                            const TSzeregNetto& netto, const TSeparatory& sep,
+                            TLiczbyDecyzji& liczby);
+
+// The decision over that series, one entry in `systemy`, for the system `system` (a row of the
+// law); none after a warning or an error.
+std::optional<TDecyzja> zbuduj_decyzje_szeregu(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
+                                               TSystem system, const TSzeregNetto& netto,
+                                               const TSeparatory& sep);
+
 // Months as a whole number, the floor, held within ±2 000 000 000 (see liczby_decyzji.cpp).
 int cale_miesiace(long double miesiace);
 

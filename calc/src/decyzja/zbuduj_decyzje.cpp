@@ -123,4 +123,20 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
     return d;
 }
 
+std::optional<TDecyzja> detail::zbuduj_decyzje_szeregu(const TPolaFormularza& pola,
+                                                       TKoniecPrzebiegu koniec, TSystem system,
+                                                       const TSzeregNetto& netto,
+                                                       const TSeparatory& sep) {
+    detail::TLiczbyDecyzji liczby;
+    if (!detail::policz_decyzje_szeregu(pola, koniec, netto, sep, liczby))
+        return std::nullopt;
+    // The same officer as the systems' decision: its age and service, its words.
+    std::optional<TDecyzja> d = zbuduj_decyzje(pola, koniec, sep);
+    d->systemy.assign(
+        1, decyzja_systemu(system, liczby.systemy[0], d->wiek_miesiecy, d->sluzba_dzis_miesiecy));
+    d->systemy.front().odpowiedz =
+        detail::odpowiedz_systemu(d->systemy.front(), d->sluzba_dzis_miesiecy, sep);
+    return d;
+}
+
 } // namespace zorvan

@@ -2,6 +2,7 @@
 // C library's classification, so that the user's locale cannot widen what a date may hold.
 #include "zorvan/data_przyjecia.h"
 #include "zorvan/bledy.h"
+#include "zorvan/systemy.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -73,15 +74,7 @@ std::optional<TData> odczytaj_date_przyjecia(std::string_view tekst) {
 }
 
 std::string_view nazwa_przepisu(TPrzepisUstawy przepis) {
-    switch (przepis) {
-    case TPrzepisUstawy::art_15:
-        return "art. 15";
-    case TPrzepisUstawy::art_15a:
-        return "art. 15a";
-    case TPrzepisUstawy::art_18e:
-        return "art. 18e";
-    }
-    throw std::out_of_range("article of the pension law");
+    return podpis_systemu(system_przepisu(przepis));
 }
 
 } // namespace zorvan

@@ -85,6 +85,12 @@ TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int
                               float wiek,
                               TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
+// Whether a row of the pension law (one with months of service at leaving, as art. 15, 15a and
+// 18e are) gives a pension after `lata_dalsze` further years: the police service at leaving, as
+// step 2 computes it in extended precision, is at least the row's months. False for a shown
+// system, which counts whole years today instead.
+bool ma_uprawnienie(const TLiczbyFormularza& dane, TSystem system, int lata_dalsze);
+
 // Every value one scenario's formula stores, in the order of its steps, with the caps and the
 // age rule that cut in. `wynik` is bit for bit what `oblicz_wariant` returns for the same
 // scenario: both chain the same step functions.
@@ -183,5 +189,15 @@ void wynik_dzis_w_grupie(TPolaFormularza& pola, TWarianty& warianty, const TSepa
 // the police service today falls short of what the scenario needs (below 9 years the old system
 // shows none of its twenty). The age rule reads the age number of the checks.
 void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const TSeparatory& sep);
+
+// The five stages as `wykonaj_obliczenia` runs them, with the scenarios' shared steps kept for a
+// view computed after them from the same inputs (the law's); nothing after a warning. The caller
+// holds the x87 unit at 64 bits (TPrecyzja64) where that is needed.
+std::optional<TWarianty> wykonaj_etapy(TPolaFormularza& pola, const TSeparatory& sep,
+                                       TPrzepisyPodatkowe przepisy);
+
+// Only within a catch block: how the run ended by the error being handled, with the text to show,
+// as `wykonaj_lapiac_blad` reports it; an error that is no std::exception is thrown on.
+TPrzebieg przebieg_po_bledzie();
 
 } // namespace zorvan

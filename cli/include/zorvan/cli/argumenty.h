@@ -25,7 +25,10 @@ struct TPolecenie {
     std::optional<std::string> plik_csv;             // --csv's FILE; stdin when absent
     bool szczegoly = false;                          // --szczegoly
     bool decyzja = false;                            // --decyzja
-    std::optional<TPrzepisyPodatkowe> przepisy;      // --podatek=2009 or 2026
+    bool ustawa = false;                             // --ustawa
+    // data_przyjecia=TEXT, the date of joining: accepted always, read only with --ustawa.
+    std::optional<std::string> data_przyjecia;
+    std::optional<TPrzepisyPodatkowe> przepisy; // --podatek=2009 or 2026
     // FIELD=TEXT in the order given: the input field's position and its text.
     std::vector<std::pair<std::size_t, std::string>> teksty;
 };

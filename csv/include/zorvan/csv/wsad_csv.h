@@ -9,6 +9,7 @@
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
+#include "zorvan/ustawa.h"
 
 #include <array>
 #include <cstdio>
@@ -38,14 +39,17 @@ std::string domyslny_separator_csv(const TSeparatory& separatory);
 // Reads a header naming input fields, then one row per officer, and writes a header of the 47
 // result fields and `blad`, then one row per input row. With `szczegoly` the names of
 // NAZWY_SZCZEGOLOW follow `blad`, so that no column a script already reads moves, and with
-// `decyzja` the names of NAZWY_POL_DECYZJI after those; their texts are empty in a row with a
-// warning or an error. Every row's tax follows `przepisy`.
+// `decyzja` the names of NAZWY_POL_DECYZJI after those; with `ustawa` then the names of
+// NAZWY_POL_USTAWY and, with `decyzja` too, of NAZWY_POL_DECYZJI_USTAWY. Their texts are empty in
+// a row with a warning or an error. Every row's tax follows `przepisy`. A column
+// `data_przyjecia`, the date of joining, is accepted always and read only with `ustawa`: then a
+// wrong date is the row's error, found before the checks.
 class TWsadCsv {
 public:
     // The reader and the writer stay the caller's and outlive the batch.
     TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& separatory,
              bool szczegoly, TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
-             bool decyzja = false);
+             bool decyzja = false, bool ustawa = false);
     TWsadCsv(const TWsadCsv&) = delete; // the field set's addresses are kept
     TWsadCsv& operator=(const TWsadCsv&) = delete;
 
@@ -61,6 +65,8 @@ public:
 
 private:
     void oblicz_wiersz();
+    // The law view's texts of the row: empty unless it was run.
+    void wypisz_ustawe(bool uruchomiony);
 
     TCzytnikCsv& czytnik_;
     TPisarzCsv& pisarz_;
@@ -81,12 +87,16 @@ private:
     // Whether no text of the decision can call for quotes in this CSV (with a delimiter that is
     // neither a digit, a letter of its words nor a separator of the run's, it never does).
     bool decyzja_bez_cudzyslowow_;
+    // The law view (with `ustawa` only): the row's date of joining and its texts.
+    bool ustawa_;
+    std::string data_przyjecia_;
+    std::unique_ptr<TTekstyUstawyWiersza> ustawa_teksty_;
 };
 
 // The whole batch from `wejscie` to `wyjscie`, which the caller keeps open.
 TWynikWsadu oblicz_wsad_csv(std::FILE* wejscie, std::FILE* wyjscie, const TSeparatory& separatory,
                             const std::string& separator_csv, bool szczegoly = false,
                             TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
-                            bool decyzja = false);
+                            bool decyzja = false, bool ustawa = false);
 
 } // namespace zorvan::csv

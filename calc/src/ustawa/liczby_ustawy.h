@@ -1,0 +1,38 @@
+// The law view's figures before they are texts: for each k the article's scenario where it gives
+// a pension, and where the art. 18h choice applies the art. 18e scenario and the threshold. The
+// model (zbuduj_ustawe) and a batch's row (wykonaj_z_ustawa) write their texts from these.
+#pragma once
+
+#include "zorvan/data_przyjecia.h"
+#include "zorvan/separatory.h"
+#include "zorvan/wnetrze/kroki.h"
+#include "zorvan/wnetrze/prog_wyboru.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zorvan::detail {
+
+struct TRokLiczbUstawy {
+    bool uprawniony = false;  // the article gives a pension
+    TWynikWariantu wynik;     // its scenario, where it does
+    bool wybor = false;       // the art. 18h choice applies: art. 15 or 15a, 300 months reached
+    TWynikWariantu wynik_18e; // the art. 18e scenario of the same k, where it does
+    std::int64_t prog_dziesiate = 0; // the threshold in tenths of a percent, where it does
+};
+using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;
+
+// The figures of the article `przepis` for k = 0 … LATA_PROGNOZY, through `warianty` (a run's,
+// or one made for the view) and the age number of its inputs.
+void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata);
+
+// The four texts of one k: the net and the rate, or "BRAK" in both; where the choice applies, the
+// art. 18e net and the threshold, else both left empty.
+void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
+                      std::string& wysluga, std::string& wybor, std::string& prog);
+
+// The sixteen inputs of a run that ended with results, read as its checks read them.
+TLiczbyFormularza liczby_przebiegu(const TPolaFormularza& pola, const TSeparatory& sep);
+
+} // namespace zorvan::detail

@@ -1,0 +1,118 @@
+// The law view's figures through the rows of the articles: the formula is the systems' own, each
+// row says what it counts, and the months at leaving say whether it gives a pension.
+#include "liczby_ustawy.h"
+
+#include "zorvan/liczby.h"
+#include "zorvan/obliczenia.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace zorvan::detail {
+
+void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata) {
+    const TLiczbyFormularza& dane = warianty.dane();
+    const TSystem system = system_przepisu(przepis);
+    // The article's series first, then art. 18e's: scenarios of one row one after another share
+    // the amounts wherever the rate repeats (as it does past the caps).
+    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
+        TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
+        rok.uprawniony = ma_uprawnienie(dane, system, k);
+        if (rok.uprawniony)
+            rok.wynik = warianty.oblicz(system, k, dane.lata_wiek);
+    }
+    const bool z_wyborem = przepis != TPrzepisUstawy::art_18e;
+    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
+        TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
+        rok.wybor = z_wyborem && ma_uprawnienie(dane, TSystem::art_18e, k);
+        if (!rok.wybor)
+            continue;
+        rok.wynik_18e = warianty.oblicz(TSystem::art_18e, k, dane.lata_wiek);
+        rok.prog_dziesiate = prog_wyboru(rok.wynik.wysluga, rok.wynik_18e.wysluga);
+    }
+}
+
+void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
+                      std::string& wysluga, std::string& wybor, std::string& prog) {
+    if (rok.uprawniony) {
+        wpisz_liczbe(netto, rok.wynik.netto, sep);
+        wpisz_liczbe(wysluga, rok.wynik.wysluga, sep);
+    } else {
+        wpisz_tekst(netto, TEKST_BRAK);
+        wpisz_tekst(wysluga, TEKST_BRAK);
+    }
+    if (rok.wybor) {
+        wpisz_liczbe(wybor, rok.wynik_18e.netto, sep);
+        wpisz_prog(prog, rok.prog_dziesiate, sep);
+    } else {
+        wybor.clear();
+        prog.clear();
+    }
+}
+
+TLiczbyFormularza liczby_przebiegu(const TPolaFormularza& pola, const TSeparatory& sep) {
+    using P = TPolaFormularza;
+    using L = TLiczbyFormularza;
+    constexpr std::pair<std::string P::*, float L::*> WEJSCIA[] = {
+        {&P::dochod_brutto, &L::dochod_brutto},
+        {&P::podwyzka_brutto, &L::podwyzka_brutto},
+        {&P::procenty_zdrowie, &L::procenty_zdrowie},
+        {&P::lata_policja, &L::lata_policja},
+        {&P::miesiace_policja, &L::miesiace_policja},
+        {&P::lata_at, &L::lata_at},
+        {&P::miesiace_at, &L::miesiace_at},
+        {&P::lata_lotnik, &L::lata_lotnik},
+        {&P::miesiace_lotnik, &L::miesiace_lotnik},
+        {&P::lata_szkodliwe, &L::lata_szkodliwe},
+        {&P::miesiace_szkodliwe, &L::miesiace_szkodliwe},
+        {&P::lata_cywil, &L::lata_cywil},
+        {&P::miesiace_cywil, &L::miesiace_cywil},
+        {&P::lata_szkola, &L::lata_szkola},
+        {&P::miesiace_szkola, &L::miesiace_szkola},
+        {&P::lata_wiek, &L::lata_wiek},
+    };
+    static_assert(std::size(WEJSCIA) == LICZBA_POL_WEJSCIOWYCH);
+    L liczby;
+    for (const auto& [pole, liczba] : WEJSCIA)
+        liczby.*liczba = odczytaj_liczbe(pola.*pole, sep);
+    return liczby;
+}
+
+} // namespace zorvan::detail
+
+namespace zorvan {
+
+std::int64_t prog_wyboru(float wysluga_wlasna, float wysluga_18e) {
+    // Art. 18e's rate lies within 60 and 75 where the choice applies. A rate of 2^-21 or more is a
+    // whole multiple of 2^-44, so both scaled by 2^44 are exact integers below 2^51, and 1000
+    // times their difference (and twice that, unsigned) stays within 64 bits. A smaller own rate
+    // (only negative periods of service give one) is -100 % to the tenth: what it adds stays
+    // below 10^-5 of a tenth.
+    if (std::fabs(wysluga_wlasna) < 0x1p-21f)
+        return -1000;
+    const auto skalowana = [](float f) {
+        return static_cast<std::int64_t>(std::ldexp(static_cast<double>(f), 44));
+    };
+    const std::int64_t a = skalowana(wysluga_wlasna), b = skalowana(wysluga_18e);
+    const std::int64_t n = 1000 * (a - b);
+    const std::uint64_t modul_n =
+        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const auto mianownik = static_cast<std::uint64_t>(b);
+    // |n| / b to the nearest whole, halves up; the sign put back: halves away from zero.
+    const auto modul = static_cast<std::int64_t>((2 * modul_n + mianownik) / (2 * mianownik));
+    return n < 0 ? -modul : modul;
+}
+
+void wpisz_prog(std::string& tekst, std::int64_t dziesiate, const TSeparatory& sep) {
+    const std::uint64_t m = dziesiate < 0 ? 0 - static_cast<std::uint64_t>(dziesiate)
+                                          : static_cast<std::uint64_t>(dziesiate);
+    tekst.clear();
+    if (dziesiate < 0)
+        tekst += '-';
+    tekst += std::to_string(m / 10);
+    tekst += sep.separator_dziesietny;
+    tekst += static_cast<char>('0' + m % 10);
+}
+
+} // namespace zorvan
