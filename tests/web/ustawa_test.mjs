@@ -16,7 +16,8 @@ import { KROPKA_PRZECINEK, PRZECINEK_NBSP } from "./formaty_liczb.mjs";
 const PL_PL = { jezyk: "pl-PL", ...PRZECINEK_NBSP };
 const JEZYKI = [PL_PL, { jezyk: "en-US", ...KROPKA_PRZECINEK }];
 const zZerami = (pola) => ({ ...Object.fromEntries(NAZWY_WEJSC.map((n) => [n, "0"])), ...pola });
-const nbsp = (tekst) => tekst.replaceAll(" ", "\u00a0");
+// An amount as a Polish browser's page writes it: its thousands grouped by a no-break space.
+const nbsp = (tekst) => tekst.replace(/(\d) (\d)/g, "$1\u00a0$2");
 
 // The three officers of docs/ustawa.md under 2026's tax rules, with what was worked by hand.
 const OFICER_2005 = { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47" };
@@ -87,6 +88,9 @@ function naStronie(karta, oficerowie, podatek) {
     );
 }
 
+// The names of the view itself, not of its decision.
+const NAZWA_WIDOKU = /^(?:ustawa_przepis|ustawa\d+|ustawa_wysluga\d+|wybor\d+|wybor_prog\d+)$/;
+
 const przegladarka = await uruchomPrzegladarke();
 after(() => przegladarka.close());
 
@@ -102,8 +106,10 @@ test("the three officers worked by hand, 2026's tax rules: the section's texts a
             assert.equal(strona.teksty[nazwa], nbsp(tekst), `${opis}: ${nazwa}`);
         for (const [nazwa, pole] of Object.entries(rownyPolu))
             assert.equal(strona.teksty[nazwa], strona.wyniki[NAZWY_WYNIKOW.indexOf(pole)], `${opis}: ${nazwa} = ${pole}`);
-        // Shown as zorvan-calc writes them, the article in the sentence's place above the table.
-        assert.deepEqual(strona.pokazane, strona.teksty, opis);
+        // The view's 85 shown as zorvan-calc writes them (the decision's leavings are in words).
+        const widoku = (teksty) => Object.fromEntries(Object.entries(teksty).filter(([nazwa]) => NAZWA_WIDOKU.test(nazwa)));
+        assert.equal(Object.keys(widoku(strona.teksty)).length, 85, opis);
+        assert.deepEqual(widoku(strona.pokazane), widoku(strona.teksty), opis);
         assert.equal(strona.wiersze.length, 21, opis);
         assert.equal(strona.naglowki.length, strona.wiersze[0].length, `${opis}: a heading for each column`);
         assert.ok(strona.tresc && strona.zdanie !== "" && strona.decyzje === 1 && strona.blad === "", opis);

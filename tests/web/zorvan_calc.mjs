@@ -106,12 +106,13 @@ export function obliczZeSzczegolami(oficer, { dziesietny, tysiecy }) {
 }
 
 // zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
-// `podatek` the tax rules, as the page's choice; `decyzja` adds --decyzja's columns.
-export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009", decyzja = false) {
+// `podatek` the tax rules, as the page's choice; `decyzja` adds --decyzja's columns, `ustawa`
+// --ustawa's.
+export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009", decyzja = false, ustawa = false) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), ...(decyzja ? ["--decyzja"] : []), "--csv", plik];
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), ...(decyzja ? ["--decyzja"] : []), ...(ustawa ? ["--ustawa"] : []), "--csv", plik];
     const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
     if (wynik.error)
         throw wynik.error;

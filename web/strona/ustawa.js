@@ -24,9 +24,15 @@ const podpisTabeli = document.getElementById("ustawa_podpis_tabeli");
 const uwaga = document.getElementById("ustawa_uwaga");
 const decyzja = document.getElementById("ustawa_decyzja");
 
+const sekcja = document.getElementById("ustawa");
+
 function wyczysc() {
+    // Printed only with a view to print: a table of the article's years.
+    delete sekcja.dataset.widok;
     tresc.hidden = true;
     przepis.textContent = "";
+    delete przepis.dataset.nazwa;
+    delete przepis.dataset.tekst;
     zdanie.textContent = "";
     uwaga.textContent = "";
     tabela.tHead.rows[0].replaceChildren();
@@ -78,6 +84,7 @@ function wpiszUstawe(teksty) {
         return;
     }
     tabela.closest(".decyzja_przewijana").hidden = false;
+    sekcja.dataset.widok = "";
     if (czyt.koniec())
         return;
     const { zastrzezenie, bloki } = blokiDecyzji(czyt.nastepne(teksty.length));
