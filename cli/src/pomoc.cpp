@@ -5,6 +5,7 @@
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/raport.h"
 #include "zorvan/systemy.h"
+#include "zorvan/ustawa.h"
 
 #include <string>
 
@@ -94,6 +95,52 @@ std::string opis_opcji_podatku() {
     return zawin("  --podatek=R     ", tekst);
 }
 
+// --ustawa's lines: the date, the three articles, the names, the new system's honest name.
+std::string opis_opcji_ustawy() {
+    const std::string ustawa = liczba(LICZBA_POL_USTAWY);
+    const std::string decyzje = liczba(LICZBA_POL_DECYZJI_SYSTEMU);
+    std::string t = zawin(
+        "  --ustawa        ",
+        "also the pension by the law in force (\"Według ustawy\"), by the article that " +
+            std::string(POLE_DATY_PRZYJECIA) +
+            ", the date of first joining the service (RRRR-MM-DD or DD.MM.RRRR, blanks around "
+            "it ignored; FIELD=TEXT or a CSV column, taken without --ustawa too and then not "
+            "read), puts the officer under: up to 1\u00a0January 1999 art. 15, the old system; up "
+            "to "
+            "31\u00a0December 2012 art. 15a, the old system without civilian work and school, "
+            "which "
+            "go to a ZUS pension paid beside it; later art.\u00a018e, 60\u00a0% of the base for 25 "
+            "years "
+            "and 3\u00a0% a year beyond, 75\u00a0% at most, the base taken as today's pay, its "
+            "increases "
+            "not counted. " +
+            ustawa + " more lines NAME<TAB>TEXT after all the others (with --csv, " + ustawa +
+            " more columns), and with --decyzja " + decyzje +
+            " more after them, ustawa_decyzja_od ... ustawa_suma_do_90: the decision over "
+            "ustawa0 ... ustawa20, as --decyzja's S_ texts below with S = ustawa:");
+    t += R"(                    ustawa_przepis the article (art. 15, art. 15a, art. 18e);
+                                   without a date BRAK DATY PRZYJĘCIA
+                    ustawa0 ... ustawa20   the net pension after k more years;
+                                   BRAK below 15 years of service at leaving
+                                   (25 under art. 18e)
+                    ustawa_wysluga0 ... ustawa_wysluga20   its rate
+                    wybor0 ... wybor20   under art. 15 or 15a from 25 years at
+                                   leaving, the art. 18e net the officer may
+                                   choose instead (art. 18h); else empty
+                    wybor_prog0 ... wybor_prog20   by how many percent the
+                                   average pay of 10 years would have to
+                                   exceed the base for art. 18e to give as
+                                   much, one decimal
+)";
+    t += zawin(
+        std::string(WCIECIE_OPISU, ' '),
+        "A wrong date is the run's error, found before the checks. Every text is empty "
+        "when the run ended with a warning or an error. The new system's rules (65\u00a0% at "
+        "25 years, the age rule lifting the rate to 80\u00a0%) are this calculation's own and "
+        "differ from art. 18e, which applies to officers who joined from 2013.");
+    return t;
+}
+
 } // namespace
 
 std::string lista_przepisow_podatkowych(std::string_view po_domyslnych) {
@@ -149,6 +196,7 @@ Options:
                   for a result the rules withhold; every text empty when the
                   run ended with a warning or an error
 )";
+    t += opis_opcji_ustawy();
     t += zawin("  --decyzja       ",
                "also \"leave now or serve on?\" for " + wszystkie_systemy() + ", from the " +
                    liczba(1 + LATA_PROGNOZY) + " net pensions each shows: " + decyzje +
@@ -180,6 +228,7 @@ Input fields:)";
         t += i % 4 == 0 ? "\n  " : " ";
         t += NAZWY_POL_WEJSCIOWYCH[i];
     }
+    t += "\n  " + std::string(POLE_DATY_PRZYJECIA) + " (the date of joining, read with --ustawa)";
     t += R"(
 
 Breakdown names (--szczegoly), two to a line in their order:)";

@@ -63,8 +63,14 @@ TEST(Systemy, NoFieldBeyondTheYearsNorForAnUnknownSystem) {
     EXPECT_THROW(pola_dalszej_sluzby(pola, zaden), std::out_of_range);
     EXPECT_THROW(nazwa_pola_netto(zaden, 0), std::out_of_range);
     EXPECT_THROW(nazwa_pola_netto(zaden, 1), std::out_of_range);
-    EXPECT_THROW(nazwa_systemu(zaden), std::out_of_range);
-    EXPECT_THROW(podpis_systemu(zaden), std::out_of_range);
+    // A row past the shown systems (the law's) has its names but no fields; past every row there
+    // is no system at all.
+    EXPECT_EQ(nazwa_systemu(zaden), "art_15");
+    EXPECT_EQ(podpis_systemu(TSystem::art_15a), "art. 15a");
+    const TSystem poza_tabela = static_cast<TSystem>(LICZBA_SYSTEMOW);
+    EXPECT_THROW(nazwa_systemu(poza_tabela), std::out_of_range);
+    EXPECT_THROW(podpis_systemu(poza_tabela), std::out_of_range);
+    EXPECT_THROW(pole_netto(pola, poza_tabela, 0), std::out_of_range);
 }
 
 } // namespace

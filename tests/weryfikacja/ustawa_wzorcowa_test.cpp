@@ -1,12 +1,15 @@
-// The law view's reference against the figures worked by hand in docs/ustawa.md, and its art. 15
+// The law view's reference against the figures worked by hand in docs/ustawa.md, its art. 15
 // and 15a against the old system the product computes today, which art. 15 is and which art. 15a
-// is for an officer with no civilian work and no school before the service.
+// is for an officer with no civilian work and no school before the service, and the product's law
+// view against the reference on generated officers and dates of joining.
 #include "oficerowie.h"
 #include "ustawa_wzorcowa.h"
 #include "wypelnij_pola.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/systemy.h"
+#include "zorvan/ustawa.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -96,50 +99,141 @@ struct TFormat {
     TSeparatory sep;
 };
 
-// Where the old system shows an amount, art. 15 gives the same, and so does art. 15a for an
-// officer whose civilian work and school are zero. (The old system withholds some amounts the
-// law gives: below 9 whole years it projects nothing, whatever k.)
-TEST(UstawaWzorcowa, ArticlesFifteenAreTheOldSystemOnGeneratedOfficers) {
+// Calls `sprawdz(pola, los, i, format, przepisy, podatek)` for `ile` realistic officers under each
+// tax rule and each of three number formats, from a seed of its own for each pair.
+template <class F> void na_oficerach(std::uint64_t ziarno, int ile, F&& sprawdz) {
     const TFormat formaty[] = {{',', {",", " "}}, {'.', {".", ","}}, {',', {",", ""}}};
-    std::map<std::string, int> widziane;
     for (const auto& [przepisy, podatek] :
          {std::pair{TPrzepisyPodatkowe::rok_2009, TPodatekWzorca::rok_2009},
           std::pair{TPrzepisyPodatkowe::rok_2026, TPodatekWzorca::rok_2026}})
         for (const TFormat& f : formaty) {
-            testy::TLosowe los(33 + static_cast<std::uint64_t>(przepisy) * 5 +
+            testy::TLosowe los(ziarno + static_cast<std::uint64_t>(przepisy) * 5 +
                                static_cast<std::uint64_t>(f.dziesietny));
-            for (int i = 0; i < 600; ++i) {
+            for (int i = 0; i < ile; ++i) {
                 TPolaFormularza pola = testy::realistyczny(los, f.dziesietny);
-                const bool bez_okresow_przed_sluzba = i % 2 == 1;
-                if (bez_okresow_przed_sluzba)
-                    for (std::string* p : {&pola.lata_cywil, &pola.miesiace_cywil,
-                                           &pola.lata_szkola, &pola.miesiace_szkola})
-                        *p = "0";
-                const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
-                if (przebieg.koniec != TKoniecPrzebiegu::wyniki) {
-                    ++widziane["bez wynikow"];
-                    continue;
-                }
-                const char* data = bez_okresow_przed_sluzba ? "15.06.2004" : "1998-06-15";
-                const TUstawaWzorca u = ustawa_wzorcowa(pola, data, podatek, f.sep);
-                for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-                    const std::string& stary = pole_netto(pola, TSystem::stary, k);
-                    const std::string& ustawa = u.lata[static_cast<std::size_t>(k)].netto;
-                    if (stary == "BRAK") {
-                        ++widziane[ustawa == "BRAK" ? "oba BRAK" : "tylko ustawa"];
-                        continue;
-                    }
-                    ASSERT_EQ(ustawa, stary) << "officer " << i << ", k = " << k << ", " << data;
-                    if (k == 0) {
-                        ASSERT_EQ(u.lata[0].wysluga, pola.wysluga) << "officer " << i;
-                    }
-                    ++widziane[u.lata[static_cast<std::size_t>(k)].wybor.empty()
-                                   ? "kwota"
-                                   : "kwota z wyborem"];
-                }
+                sprawdz(pola, los, i, f, przepisy, podatek);
             }
         }
+}
+
+// Where the old system shows an amount, art. 15 gives the same, and so does art. 15a for an
+// officer whose civilian work and school are zero. (The old system withholds some amounts the
+// law gives: below 9 whole years it projects nothing, whatever k.)
+TEST(UstawaWzorcowa, ArticlesFifteenAreTheOldSystemOnGeneratedOfficers) {
+    std::map<std::string, int> widziane;
+    na_oficerach(
+        33, 600,
+        [&](TPolaFormularza& pola, testy::TLosowe&, int i, const TFormat& f,
+            TPrzepisyPodatkowe przepisy, TPodatekWzorca podatek) {
+            const bool bez_okresow_przed_sluzba = i % 2 == 1;
+            if (bez_okresow_przed_sluzba)
+                for (std::string* p : {&pola.lata_cywil, &pola.miesiace_cywil, &pola.lata_szkola,
+                                       &pola.miesiace_szkola})
+                    *p = "0";
+            const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
+            if (przebieg.koniec != TKoniecPrzebiegu::wyniki) {
+                ++widziane["bez wynikow"];
+                return;
+            }
+            const char* data = bez_okresow_przed_sluzba ? "15.06.2004" : "1998-06-15";
+            const TUstawaWzorca u = ustawa_wzorcowa(pola, data, podatek, f.sep);
+            for (int k = 0; k <= LATA_PROGNOZY; ++k) {
+                const std::string& stary = pole_netto(pola, TSystem::stary, k);
+                const std::string& ustawa = u.lata[static_cast<std::size_t>(k)].netto;
+                if (stary == "BRAK") {
+                    ++widziane[ustawa == "BRAK" ? "oba BRAK" : "tylko ustawa"];
+                    continue;
+                }
+                ASSERT_EQ(ustawa, stary) << "officer " << i << ", k = " << k << ", " << data;
+                if (k == 0) {
+                    ASSERT_EQ(u.lata[0].wysluga, pola.wysluga) << "officer " << i;
+                }
+                ++widziane[u.lata[static_cast<std::size_t>(k)].wybor.empty() ? "kwota"
+                                                                             : "kwota z wyborem"];
+            }
+        });
     for (const char* rodzaj : {"kwota", "kwota z wyborem", "oba BRAK", "tylko ustawa"})
+        EXPECT_GT(widziane[rodzaj], 0) << rodzaj;
+}
+
+// A date of joining as a user may give it: at each article's boundary or a day off it, in either
+// form, with blanks around it or none at all, or any day of the years officers serving today
+// joined in.
+std::string data_losowa(testy::TLosowe& los) {
+    constexpr int GRANICE[][3] = {{1999, 1, 1},   {1998, 12, 31}, {1999, 1, 2},
+                                  {2012, 12, 31}, {2012, 12, 30}, {2013, 1, 1},
+                                  {2013, 1, 2},   {2000, 2, 29},  {2012, 2, 29}};
+    int r, m, d;
+    switch (los.ponizej(4)) {
+    case 0:
+        return los.moneta() ? "" : "   ";
+    case 1: {
+        const auto& g = GRANICE[los.ponizej(std::size(GRANICE))];
+        r = g[0], m = g[1], d = g[2];
+        break;
+    }
+    default:
+        r = static_cast<int>(los.z_przedzialu(1980, 2026));
+        m = static_cast<int>(los.z_przedzialu(1, 12));
+        d = static_cast<int>(los.z_przedzialu(1, 28));
+    }
+    char tekst[16];
+    if (los.moneta())
+        std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02d", r, m, d);
+    else
+        std::snprintf(tekst, sizeof tekst, "%02d.%02d.%04d", d, m, r);
+    const std::string odstep(static_cast<std::size_t>(los.ponizej(3)), ' ');
+    return odstep + tekst + (los.moneta() ? odstep : "");
+}
+
+// Every text of the product's law view, through the model and through a batch's row, equals the
+// reference's, for generated officers (some with the periods and the health percentage art. 18e
+// leaves out) and dates, under both tax rules and three number formats.
+TEST(UstawaWzorcowa, TheProductsViewOnGeneratedOfficersAndDates) {
+    std::map<std::string, int> widziane;
+    na_oficerach(
+        1999, 800,
+        [&](TPolaFormularza& pola, testy::TLosowe& los, int i, const TFormat& f,
+            TPrzepisyPodatkowe przepisy, TPodatekWzorca podatek) {
+            if (los.ponizej(3) == 0) {
+                pola.procenty_zdrowie = std::to_string(los.z_przedzialu(1, 15));
+                pola.lata_at = std::to_string(los.z_przedzialu(0, 6));
+                pola.lata_cywil = std::to_string(los.z_przedzialu(0, 8));
+            }
+            const std::string data = data_losowa(los);
+            TPolaFormularza pola_wiersza = pola;
+            const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
+            TTekstyUstawyWiersza wiersz;
+            const TPrzebieg przebieg_wiersza =
+                wykonaj_z_ustawa(pola_wiersza, data, f.sep, przepisy, true, wiersz);
+            ASSERT_EQ(przebieg_wiersza.koniec, przebieg.koniec) << "officer " << i;
+            if (przebieg.koniec != TKoniecPrzebiegu::wyniki) {
+                ++widziane["bez wynikow"];
+                return;
+            }
+            const auto model =
+                teksty_ustawy(zbuduj_ustawe(pola, przebieg.koniec, data, f.sep, przepisy));
+            ASSERT_EQ(model, wiersz.ustawa) << "officer " << i << ", '" << data << "'";
+            const TUstawaWzorca u = ustawa_wzorcowa(pola, data, podatek, f.sep);
+            const std::string gdzie = "officer " + std::to_string(i) + ", '" + data + "'";
+            ASSERT_EQ(model[0], u.przepis) << gdzie;
+            ++widziane[u.przepis];
+            for (std::size_t k = 0; k <= LATA_PROGNOZY; ++k) {
+                const TRokUstawyWzorca& r = u.lata[k];
+                ASSERT_EQ(model[1 + k], r.netto) << gdzie << ", k = " << k;
+                ASSERT_EQ(model[22 + k], r.wysluga) << gdzie << ", k = " << k;
+                ASSERT_EQ(model[43 + k], r.wybor) << gdzie << ", k = " << k;
+                ASSERT_EQ(model[64 + k], r.wybor_prog) << gdzie << ", k = " << k;
+                if (r.netto == "BRAK")
+                    ++widziane["BRAK"];
+                if (!r.wybor.empty())
+                    ++widziane[r.wybor_prog == "0" + std::string(f.sep.separator_dziesietny) + "0"
+                                   ? "wybor rowny"
+                                   : "wybor"];
+            }
+        });
+    for (const char* rodzaj :
+         {"art. 15", "art. 15a", "art. 18e", "BRAK DATY PRZYJĘCIA", "BRAK", "wybor", "wybor rowny"})
         EXPECT_GT(widziane[rodzaj], 0) << rodzaj;
 }
 
