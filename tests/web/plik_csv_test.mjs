@@ -164,11 +164,11 @@ test("pl-PL: the law view's columns from a file's dates are zorvan-calc --ustawa
         const w = await policzWStronie(strona, plik, szczegoly, false, podatek, decyzja, ustawa);
         const opis = `${podatek}${szczegoly ? ", breakdown" : ""}${decyzja ? ", decision" : ""}${ustawa ? ", law" : ""}`;
         assert.equal(w.blad, "", opis);
-        assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${opis})`);
-        const tekst = oczekiwane.wyjscie.toString("utf8");
+        // The tick decides the columns; read only with them, a bad date is its row's error.
+        const tekst = w.pobrane.toString("utf8");
         assert.equal(tekst.includes("ustawa_przepis"), ustawa, opis);
-        // Read only with the law's columns: a bad date is then its row's error.
         assert.equal(tekst.includes(`'${wrogi}' nie jest poprawną datą (RRRR-MM-DD lub DD.MM.RRRR).`), ustawa, opis);
+        assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${opis})`);
     }
     const znaczniki = await strona.karta.evaluate(() => ({ obrazy: document.querySelectorAll("img").length, wstrzykniete: window.wstrzykniete === 1 }));
     assert.deepEqual(znaczniki, { obrazy: 0, wstrzykniete: false });
