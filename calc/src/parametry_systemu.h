@@ -252,11 +252,9 @@ inline constexpr std::array<TParametrySystemu, LICZBA_SYSTEMOW> PARAMETRY_SYSTEM
         .zasada_ponad_prog = "służba − 300 miesięcy",
         // The new system's rules are the calculation's own: the law gives officers who joined
         // from 2013 art. 18e (60 %, 3 %, 75 %, no age rule), which the law view computes.
-        .zasada_procentu_podstawowego = "65 % za 25 lat służby, 3 % za każdy dalszy rok; to "
-                                        "zasady tego obliczenia, nie art. 18e ustawy (zob. "
-                                        "„Według ustawy”)",
-        .zasada_reguly_wieku = "ukończone ponad 54 lata dają 80 % niezależnie od służby; "
-                               "reguła tego obliczenia, art. 18e jej nie ma",
+        .zasada_procentu_podstawowego = "65 % za 25 lat, 3 % za rok; nie art. 18e, zob. „Według "
+                                        "ustawy”",
+        .zasada_reguly_wieku = "ukończone ponad 54 lata dają 80 % niezależnie od służby",
         .powod_braku = "nowy system wymaga dziś 25 pełnych lat służby",
     },
     // Art. 15 is the old system whole; art. 15a the same without the periods before the service.

@@ -116,9 +116,9 @@ TEST(Raport, NewSystemLinesExplainOnlyItsNetBox) {
         r.objasnienie_pola("podstawa"),
         "Podstawa (z 13-stką i ew. podwyżką): 3 900,00 ((dochód brutto + podwyżka) × 13 : 12)");
     const std::string nowy = r.objasnienie_pola("emerytura_netto_nowa");
-    EXPECT_NE(nowy.find("Procent podstawowy: 65,00 % (65 % za 25 lat służby, 3 % za każdy dalszy "
-                        "rok; to zasady tego obliczenia, nie art. 18e ustawy (zob. „Według "
-                        "ustawy”))"),
+    // The rule says it is the calculation's own and points to the law's view.
+    EXPECT_NE(nowy.find("Procent podstawowy: 65,00 % (65 % za 25 lat, 3 % za rok; nie art. 18e, "
+                        "zob. „Według ustawy”)"),
               std::string::npos);
     EXPECT_NE(nowy.find("Wysługa 80 % za wiek: TAK"), std::string::npos);
     EXPECT_EQ(nowy.substr(nowy.rfind('\n') + 1),
