@@ -190,7 +190,7 @@ try {
     const { teksty: zOtwarta, zUkladem: zOtwartaUklad } = otwarcia.start_decyzja;
     console.log(`| START with "Odejść czy zostać?" open → the 47 texts and the decision | ${ms(mediana(zOtwarta))} |  |`);
     console.log(`| START with "Odejść czy zostać?" open → all laid out | ${ms(mediana(zOtwartaUklad))} (slowest batch ${ms(Math.max(...zOtwartaUklad))}) | target ≤ 50 ms |`);
-    console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 300 KB |`);
+    console.log(`| the file zorvan.html | ${rozmiar} bytes (${(rozmiar / 1024).toFixed(1)} KiB) | target ≤ 320 KB |`);
     console.log(`| load → usable input, the page | ${ms(st)} | / bare = ${(st / sg).toFixed(2)} (target ≤ 1.5) |`);
     console.log(`| load → usable input, bare page with the 63 fields | ${ms(sg)} |  |`);
 } finally {
