@@ -9,8 +9,10 @@
 #include "zorvan/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace zorvan::csv {
 
@@ -80,7 +82,8 @@ TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& 
       przepisy_(przepisy), decyzja_(decyzja),
       decyzja_teksty_(decyzja ? std::make_unique<TTekstyDecyzjiWiersza>() : nullptr),
       decyzja_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))),
-      ustawa_(ustawa), ustawa_teksty_(ustawa ? std::make_unique<TTekstyUstawyWiersza>() : nullptr) {
+      ustawa_(ustawa), ustawa_teksty_(ustawa ? std::make_unique<TTekstyUstawyWiersza>() : nullptr),
+      ustawa_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_ustawy(separatory))) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -174,12 +177,19 @@ void TWsadCsv::oblicz_wiersz() {
 void TWsadCsv::wypisz_ustawe(bool uruchomiony) {
     // A row that was not run has no view; a run leaves its texts empty after a warning or an
     // error.
-    const bool puste = !uruchomiony;
-    for (const std::string& tekst : ustawa_teksty_->ustawa)
-        pisarz_.pole(puste ? std::string_view{} : std::string_view(tekst));
-    if (decyzja_)
-        for (const std::string_view tekst : ustawa_teksty_->decyzja)
-            pisarz_.pole(puste ? std::string_view{} : tekst);
+    std::array<std::string_view, LICZBA_POL_USTAWY + LICZBA_POL_DECYZJI_SYSTEMU> teksty{};
+    const std::size_t ile = LICZBA_POL_USTAWY + (decyzja_ ? LICZBA_POL_DECYZJI_SYSTEMU : 0);
+    if (uruchomiony) {
+        std::copy(ustawa_teksty_->ustawa.begin(), ustawa_teksty_->ustawa.end(), teksty.begin());
+        std::copy(ustawa_teksty_->decyzja.begin(), ustawa_teksty_->decyzja.end(),
+                  teksty.begin() + LICZBA_POL_USTAWY);
+    }
+    const std::span<const std::string_view> wiersz(teksty.data(), ile);
+    if (ustawa_bez_cudzyslowow_)
+        pisarz_.pola_bez_cudzyslowu(wiersz);
+    else
+        for (const std::string_view tekst : wiersz)
+            pisarz_.pole(tekst);
 }
 
 TWynikWsadu TWsadCsv::zakoncz() {

@@ -143,6 +143,21 @@ TEST(Ustawa, TheLawsNamesComeLastAndEmptyWithoutResults) {
     }
 }
 
+// Grouped with the CSV's own delimiter, the law's amounts are quoted; the words never need it.
+TEST(Ustawa, ABatchQuotesTheAmountsThatHoldItsDelimiter) {
+    const auto partia =
+        wywolaj_zorvan_calc({"--csv", "--decimal=,", "--thousands=;", "--podatek=2026", "--ustawa"},
+                            wsad({{OFICER_USTAWY_2005, "01.09.2005"}}));
+    EXPECT_EQ(partia.status, 0);
+    EXPECT_NE(partia.wyjscie.find(";art. 15a;\"3;919,42\";"), std::string::npos);
+    const auto wiersze = czytaj_csv(partia.wyjscie, ';');
+    ASSERT_EQ(wiersze.size(), 2u);
+    const std::size_t przepis = LICZBA_POL_WYNIKOWYCH + 1;
+    EXPECT_EQ(wiersze[0][przepis], "ustawa_przepis");
+    EXPECT_EQ(wiersze[1][przepis + 1], "3;919,42");
+    EXPECT_EQ(wiersze[1][przepis + 1 + 2 * (LATA_PROGNOZY + 1) + 3], "3;693,83");
+}
+
 TEST(Ustawa, AWrongDateIsTheRunsErrorBeforeTheChecks) {
     const std::string blad = "'1.9.2005' nie jest poprawną datą (RRRR-MM-DD lub DD.MM.RRRR).";
     // A single run: the 47 empty (the age would fail a check), the text on stderr, status 1.

@@ -30,6 +30,7 @@
 #include "zorvan/separatory.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,7 +115,22 @@ struct TTekstyUstawyWiersza {
     // In NAZWY_POL_DECYZJI_USTAWY order, written only when asked for.
     std::array<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{};
     TTekstyDecyzjiWiersza bufor_decyzji;
+
+    // The texts of numbers written lately, by the number's bits, for the separators `sep`: a
+    // batch's rates repeat from row to row, and within a row the amounts past the caps.
+    struct TPamiecLiczb {
+        static constexpr std::size_t ROZMIAR = 1024;
+        TSeparatory sep;
+        std::array<std::uint32_t, ROZMIAR> bity{};
+        std::array<std::string, ROZMIAR> teksty; // empty where nothing is kept yet
+    };
+    TPamiecLiczb pamiec;
 };
+
+// Every byte the 85 and the 30 texts may hold with the separators `sep`: digits, the minus sign,
+// the letters, blanks and full stops of the fixed words, the separators' bytes. No text begins or
+// ends with a blank. A batch writes them unquoted when none of these calls for quotes in its CSV.
+std::string znaki_tekstow_ustawy(const TSeparatory& sep);
 
 // One run with the date of joining read first, as wykonaj_z_data_przyjecia, and its law view's
 // texts written into `teksty` (the decision's 30 with `z_decyzja`): the same texts as

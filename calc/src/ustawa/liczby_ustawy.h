@@ -5,6 +5,7 @@
 
 #include "zorvan/data_przyjecia.h"
 #include "zorvan/separatory.h"
+#include "zorvan/ustawa.h"
 #include "zorvan/wnetrze/kroki.h"
 #include "zorvan/wnetrze/prog_wyboru.h"
 
@@ -28,9 +29,11 @@ using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata);
 
 // The four texts of one k: the net and the rate, or "BRAK" in both; where the choice applies, the
-// art. 18e net and the threshold, else both left empty.
+// art. 18e net and the threshold, else both left empty. With `pamiec` (made for `sep`) a number
+// written before is copied from it rather than written again.
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
-                      std::string& wysluga, std::string& wybor, std::string& prog);
+                      std::string& wysluga, std::string& wybor, std::string& prog,
+                      TTekstyUstawyWiersza::TPamiecLiczb* pamiec = nullptr);
 
 // The sixteen inputs of a run that ended with results, read as its checks read them.
 TLiczbyFormularza liczby_przebiegu(const TPolaFormularza& pola, const TSeparatory& sep);

@@ -5,7 +5,9 @@
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -33,17 +35,42 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
     }
 }
 
+namespace {
+
+// wpisz_liczbe's text of `wartosc`, from the memory where it holds it.
+void wpisz_liczbe_z_pamieci(std::string& pole, float wartosc, const TSeparatory& sep,
+                            TTekstyUstawyWiersza::TPamiecLiczb* pamiec) {
+    if (pamiec == nullptr) {
+        wpisz_liczbe(pole, wartosc, sep);
+        return;
+    }
+    const auto bity = std::bit_cast<std::uint32_t>(wartosc);
+    // Fibonacci hashing: the top bits of the product spread neighbouring floats apart.
+    constexpr int PRZESUNIECIE = 32 - 10;
+    static_assert(TTekstyUstawyWiersza::TPamiecLiczb::ROZMIAR == std::size_t{1} << 10);
+    const std::size_t i = (bity * 2654435769u) >> PRZESUNIECIE;
+    std::string& zapamietany = pamiec->teksty[i];
+    if (zapamietany.empty() || pamiec->bity[i] != bity) {
+        wpisz_liczbe(zapamietany, wartosc, sep);
+        pamiec->bity[i] = bity;
+    }
+    pole = zapamietany;
+}
+
+} // namespace
+
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
-                      std::string& wysluga, std::string& wybor, std::string& prog) {
+                      std::string& wysluga, std::string& wybor, std::string& prog,
+                      TTekstyUstawyWiersza::TPamiecLiczb* pamiec) {
     if (rok.uprawniony) {
-        wpisz_liczbe(netto, rok.wynik.netto, sep);
-        wpisz_liczbe(wysluga, rok.wynik.wysluga, sep);
+        wpisz_liczbe_z_pamieci(netto, rok.wynik.netto, sep, pamiec);
+        wpisz_liczbe_z_pamieci(wysluga, rok.wynik.wysluga, sep, pamiec);
     } else {
         wpisz_tekst(netto, TEKST_BRAK);
         wpisz_tekst(wysluga, TEKST_BRAK);
     }
     if (rok.wybor) {
-        wpisz_liczbe(wybor, rok.wynik_18e.netto, sep);
+        wpisz_liczbe_z_pamieci(wybor, rok.wynik_18e.netto, sep, pamiec);
         wpisz_prog(prog, rok.prog_dziesiate, sep);
     } else {
         wybor.clear();

@@ -120,6 +120,14 @@ TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view 
     return wynik;
 }
 
+std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
+    std::string znaki = znaki_tekstow_decyzji(sep);
+    for (const TPrzepisUstawy przepis :
+         {TPrzepisUstawy::art_15, TPrzepisUstawy::art_15a, TPrzepisUstawy::art_18e})
+        znaki += nazwa_przepisu(przepis);
+    return znaki + std::string(TEKST_BRAK_DATY);
+}
+
 TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjecia,
                            const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
                            TTekstyUstawyWiersza& teksty) {
@@ -147,10 +155,16 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby);
+        if (!(teksty.pamiec.sep == sep)) {
+            for (std::string& t : teksty.pamiec.teksty)
+                t.clear();
+            teksty.pamiec.sep = sep;
+        }
         for (std::size_t k = 0; k < LICZBA_LAT; ++k)
             detail::wpisz_rok_ustawy(liczby[k], sep, teksty.ustawa[pole_netto_ustawy(k)],
                                      teksty.ustawa[pole_wyslugi_ustawy(k)],
-                                     teksty.ustawa[pole_wyboru(k)], teksty.ustawa[pole_progu(k)]);
+                                     teksty.ustawa[pole_wyboru(k)], teksty.ustawa[pole_progu(k)],
+                                     &teksty.pamiec);
         if (z_decyzja) {
             detail::TSzeregNetto szereg;
             for (std::size_t k = 0; k < LICZBA_LAT; ++k)

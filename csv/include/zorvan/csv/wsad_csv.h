@@ -91,6 +91,8 @@ private:
     bool ustawa_;
     std::string data_przyjecia_;
     std::unique_ptr<TTekstyUstawyWiersza> ustawa_teksty_;
+    // Whether no text of the law view can call for quotes in this CSV (as for the decision).
+    bool ustawa_bez_cudzyslowow_;
 };
 
 // The whole batch from `wejscie` to `wyjscie`, which the caller keeps open.
