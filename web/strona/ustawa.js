@@ -23,11 +23,10 @@ const tabela = document.getElementById("ustawa_tabela");
 const podpisTabeli = document.getElementById("ustawa_podpis_tabeli");
 const uwaga = document.getElementById("ustawa_uwaga");
 const decyzja = document.getElementById("ustawa_decyzja");
-
 const sekcja = document.getElementById("ustawa");
 
 function wyczysc() {
-    // Printed only with a view to print: a table of the article's years.
+    // The section is printed only with a view: a table of the article's years (data-widok).
     delete sekcja.dataset.widok;
     tresc.hidden = true;
     przepis.textContent = "";

@@ -2,10 +2,10 @@
 // row says what it counts, and the months at leaving say whether it gives a pension.
 #include "liczby_ustawy.h"
 
+#include "rozszerzona/bity.h"
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -44,7 +44,7 @@ void wpisz_liczbe_z_pamieci(std::string& pole, float wartosc, const TSeparatory&
         wpisz_liczbe(pole, wartosc, sep);
         return;
     }
-    const auto bity = std::bit_cast<std::uint32_t>(wartosc);
+    const auto bity = detail::przepisz_bity<std::uint32_t>(wartosc);
     // Fibonacci hashing: the top bits of the product spread neighbouring floats apart.
     constexpr int PRZESUNIECIE = 32 - 10;
     static_assert(TTekstyUstawyWiersza::TPamiecLiczb::ROZMIAR == std::size_t{1} << 10);
