@@ -223,7 +223,7 @@ test(`${SILNIK}: a link carries the date: opened, the section shows its view, an
     const fragment = "dochod_brutto=6200&podwyzka_brutto=300&lata_policja=22&miesiace_policja=4&lata_at=3&lata_szkola=5&lata_wiek=47&data_przyjecia=01.09.2005&podatek=2026";
     const karta = await otworzStrone(przegladarka, { fragment });
     await karta.waitForFunction(() => document.getElementById("ustawa_przepis").textContent !== "");
-    const teksty = await karta.$$eval("#ustawa [data-nazwa]", (e) => Object.fromEntries(e.map((x) => [x.dataset.nazwa, x.dataset.tekst])));
+    const teksty = await karta.evaluate(() => Object.fromEntries([...document.querySelectorAll("#ustawa [data-nazwa]")].map((x) => [x.dataset.nazwa, x.dataset.tekst])));
     assert.deepEqual(teksty, ustawaJednego(OFICER_2005, "01.09.2005", PL_PL, "2026"));
     await karta.evaluate(() => {
         const pole = document.getElementById("data_przyjecia");
