@@ -1,8 +1,8 @@
 #include "zorvan/decyzja.h"
+#include "zorvan/nazwy_ustawy.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/raport.h"
 #include "zorvan/systemy.h"
-#include "zorvan/nazwy_ustawy.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -49,9 +49,9 @@ TTeksty teksty_wiersza(const testy::TPrzykladUstawy& p) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         t[std::string(NAZWY_POL_WYNIKOWYCH[i])] = pole_wynikowe(pola, i);
     for (std::size_t i = 0; i < LICZBA_POL_USTAWY; ++i)
-        t[std::string(NAZWY_POL_USTAWY[i])] = wiersz.ustawa[i];
+        t[std::string(NAZWY_POL_USTAWY[i])] = std::string(wiersz.ustawa[i]);
     for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-        t[std::string(NAZWY_POL_DECYZJI_USTAWY[i])] = wiersz.decyzja[i];
+        t[std::string(NAZWY_POL_DECYZJI_USTAWY[i])] = std::string(wiersz.decyzja[i]);
     return t;
 }
 
@@ -135,7 +135,7 @@ TEST(Ustawa, AWrongDateIsTheRunsErrorBeforeTheChecks) {
     EXPECT_EQ(p.koniec, TKoniecPrzebiegu::blad);
     EXPECT_EQ(p.komunikat, komunikat);
     EXPECT_EQ(przed_bledem.emerytura_netto, "");
-    for (const std::string& t : wiersz.ustawa)
+    for (const std::string_view t : wiersz.ustawa)
         EXPECT_EQ(t, "");
 
     // The model asked about a wrong date raises it as it stands; the box adds no full stop.
@@ -154,7 +154,7 @@ TEST(Ustawa, AnErrorOfTheRunLeavesTheViewEmpty) {
         wykonaj_z_ustawa(pola, "2013-01-01", PRZECINEK_SPACJA, ROK_2026, true, wiersz);
     EXPECT_EQ(p.koniec, TKoniecPrzebiegu::blad);
     EXPECT_EQ(p.komunikat, "'x' is not a valid floating point value.");
-    for (const std::string& t : wiersz.ustawa)
+    for (const std::string_view t : wiersz.ustawa)
         EXPECT_EQ(t, "");
     for (const std::string_view t : wiersz.decyzja)
         EXPECT_EQ(t, "");

@@ -107,24 +107,45 @@ TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view 
                                         const TSeparatory& sep,
                                         TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
-// The texts of one run's law view for a batch that writes them for every row: kept from row to
-// row, it allocates nothing once its texts have grown. Not copied: the decision's views point into
-// its buffer.
-struct TTekstyUstawyWiersza {
-    std::array<std::string, LICZBA_POL_USTAWY> ustawa; // in NAZWY_POL_USTAWY order
+// The texts of one run's law view for a batch that writes them for every row: views into
+// buffers of its own, kept from row to row, so that it allocates nothing. Not copied: the views
+// point into it. A number's text is kept by the number's bits for the rows after (a batch's rates
+// repeat from row to row, and within a row the amounts past the caps), and a text kept is viewed
+// where it stands rather than written again.
+class TTekstyUstawyWiersza {
+public:
+    TTekstyUstawyWiersza() = default;
+    TTekstyUstawyWiersza(const TTekstyUstawyWiersza&) = delete;
+    TTekstyUstawyWiersza& operator=(const TTekstyUstawyWiersza&) = delete;
+
+    // In NAZWY_POL_USTAWY order.
+    std::array<std::string_view, LICZBA_POL_USTAWY> ustawa{};
     // In NAZWY_POL_DECYZJI_USTAWY order, written only when asked for.
     std::array<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{};
-    TTekstyDecyzjiWiersza bufor_decyzji;
 
-    // The texts of numbers written lately, by the number's bits, for the separators `sep`: a
-    // batch's rates repeat from row to row, and within a row the amounts past the caps.
-    struct TPamiecLiczb {
-        static constexpr std::size_t ROZMIAR = 1024;
-        TSeparatory sep;
-        std::array<std::uint32_t, ROZMIAR> bity{};
-        std::array<std::string, ROZMIAR> teksty; // empty where nothing is kept yet
+    // For the writing: a new row's texts, all empty; the text of number `wartosc` for text `i`
+    // (with the separators `sep`, the same for every row of a batch); text `i` written from the
+    // characters of `tekst` into its own place.
+    void nowy_wiersz(const TSeparatory& sep);
+    void wpisz_liczbe(std::size_t i, float wartosc);
+    void wpisz(std::size_t i, std::string_view tekst);
+    TTekstyDecyzjiWiersza& bufor_decyzji() { return bufor_decyzji_; }
+
+private:
+    static constexpr std::size_t MIEJSCE_TEKSTU = 128; // the longest number's text
+    static constexpr std::size_t MIEJSCA_PAMIECI = 512;
+    static constexpr std::size_t DLUGOSC_W_PAMIECI = 22;
+    struct TZapamietana {
+        std::uint32_t bity = 0;
+        std::uint32_t wiersz = 0; // the last row that views it; 0 for none kept
+        std::uint8_t dlugosc = 0;
+        char znaki[DLUGOSC_W_PAMIECI];
     };
-    TPamiecLiczb pamiec;
+    TSeparatory sep_;
+    std::uint32_t wiersz_ = 0;
+    std::array<TZapamietana, MIEJSCA_PAMIECI> pamiec_{};
+    char wlasne_[LICZBA_POL_USTAWY][MIEJSCE_TEKSTU];
+    TTekstyDecyzjiWiersza bufor_decyzji_;
 };
 
 // Every byte the 85 and the 30 texts may hold with the separators `sep`: digits, the minus sign,

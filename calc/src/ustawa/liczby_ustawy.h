@@ -29,11 +29,9 @@ using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata);
 
 // The four texts of one k: the net and the rate, or "BRAK" in both; where the choice applies, the
-// art. 18e net and the threshold, else both left empty. With `pamiec` (made for `sep`) a number
-// written before is copied from it rather than written again.
+// art. 18e net and the threshold, else both left empty.
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
-                      std::string& wysluga, std::string& wybor, std::string& prog,
-                      TTekstyUstawyWiersza::TPamiecLiczb* pamiec = nullptr);
+                      std::string& wysluga, std::string& wybor, std::string& prog);
 
 // The sixteen inputs of a run that ended with results, read as its checks read them.
 TLiczbyFormularza liczby_przebiegu(const TPolaFormularza& pola, const TSeparatory& sep);

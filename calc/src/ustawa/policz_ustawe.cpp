@@ -2,7 +2,6 @@
 // row says what it counts, and the months at leaving say whether it gives a pension.
 #include "liczby_ustawy.h"
 
-#include "rozszerzona/bity.h"
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
@@ -35,42 +34,17 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
     }
 }
 
-namespace {
-
-// wpisz_liczbe's text of `wartosc`, from the memory where it holds it.
-void wpisz_liczbe_z_pamieci(std::string& pole, float wartosc, const TSeparatory& sep,
-                            TTekstyUstawyWiersza::TPamiecLiczb* pamiec) {
-    if (pamiec == nullptr) {
-        wpisz_liczbe(pole, wartosc, sep);
-        return;
-    }
-    const auto bity = detail::przepisz_bity<std::uint32_t>(wartosc);
-    // Fibonacci hashing: the top bits of the product spread neighbouring floats apart.
-    constexpr int PRZESUNIECIE = 32 - 10;
-    static_assert(TTekstyUstawyWiersza::TPamiecLiczb::ROZMIAR == std::size_t{1} << 10);
-    const std::size_t i = (bity * 2654435769u) >> PRZESUNIECIE;
-    std::string& zapamietany = pamiec->teksty[i];
-    if (zapamietany.empty() || pamiec->bity[i] != bity) {
-        wpisz_liczbe(zapamietany, wartosc, sep);
-        pamiec->bity[i] = bity;
-    }
-    pole = zapamietany;
-}
-
-} // namespace
-
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,
-                      std::string& wysluga, std::string& wybor, std::string& prog,
-                      TTekstyUstawyWiersza::TPamiecLiczb* pamiec) {
+                      std::string& wysluga, std::string& wybor, std::string& prog) {
     if (rok.uprawniony) {
-        wpisz_liczbe_z_pamieci(netto, rok.wynik.netto, sep, pamiec);
-        wpisz_liczbe_z_pamieci(wysluga, rok.wynik.wysluga, sep, pamiec);
+        wpisz_liczbe(netto, rok.wynik.netto, sep);
+        wpisz_liczbe(wysluga, rok.wynik.wysluga, sep);
     } else {
         wpisz_tekst(netto, TEKST_BRAK);
         wpisz_tekst(wysluga, TEKST_BRAK);
     }
     if (rok.wybor) {
-        wpisz_liczbe_z_pamieci(wybor, rok.wynik_18e.netto, sep, pamiec);
+        wpisz_liczbe(wybor, rok.wynik_18e.netto, sep);
         wpisz_prog(prog, rok.prog_dziesiate, sep);
     } else {
         wybor.clear();

@@ -128,13 +128,32 @@ std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
     return znaki + std::string(TEKST_BRAK_DATY);
 }
 
+namespace {
+
+// A batch row's four texts of one k, as wpisz_rok_ustawy writes them.
+void wpisz_rok_wiersza(const detail::TRokLiczbUstawy& rok, std::size_t k, const TSeparatory& sep,
+                       std::string& prog, TTekstyUstawyWiersza& teksty) {
+    if (rok.uprawniony) {
+        teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
+        teksty.wpisz_liczbe(pole_wyslugi_ustawy(k), rok.wynik.wysluga);
+    } else {
+        teksty.ustawa[pole_netto_ustawy(k)] = TEKST_BRAK;
+        teksty.ustawa[pole_wyslugi_ustawy(k)] = TEKST_BRAK;
+    }
+    if (rok.wybor) {
+        teksty.wpisz_liczbe(pole_wyboru(k), rok.wynik_18e.netto);
+        wpisz_prog(prog, rok.prog_dziesiate, sep);
+        teksty.wpisz(pole_progu(k), prog);
+    }
+}
+
+} // namespace
+
 TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjecia,
                            const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
                            TTekstyUstawyWiersza& teksty) {
     const detail::TPrecyzja64 precyzja;
-    for (std::string& tekst : teksty.ustawa)
-        tekst.clear();
-    teksty.decyzja.fill({});
+    teksty.nowy_wiersz(sep);
     std::optional<TData> data;
     try {
         data = odczytaj_date_przyjecia(data_przyjecia);
@@ -155,31 +174,26 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby);
-        if (!(teksty.pamiec.sep == sep)) {
-            for (std::string& t : teksty.pamiec.teksty)
-                t.clear();
-            teksty.pamiec.sep = sep;
-        }
+        std::string prog;
         for (std::size_t k = 0; k < LICZBA_LAT; ++k)
-            detail::wpisz_rok_ustawy(liczby[k], sep, teksty.ustawa[pole_netto_ustawy(k)],
-                                     teksty.ustawa[pole_wyslugi_ustawy(k)],
-                                     teksty.ustawa[pole_wyboru(k)], teksty.ustawa[pole_progu(k)],
-                                     &teksty.pamiec);
+            wpisz_rok_wiersza(liczby[k], k, sep, prog, teksty);
         if (z_decyzja) {
+            // The decision reads the series as a system's fields.
+            std::array<std::string, LICZBA_LAT> netto;
             detail::TSzeregNetto szereg;
-            for (std::size_t k = 0; k < LICZBA_LAT; ++k)
-                szereg[k] = &teksty.ustawa[pole_netto_ustawy(k)];
+            for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+                netto[k] = teksty.ustawa[pole_netto_ustawy(k)];
+                szereg[k] = &netto[k];
+            }
             detail::TLiczbyDecyzji decyzja;
             detail::policz_decyzje_szeregu(pola, TKoniecPrzebiegu::wyniki, szereg, sep, decyzja);
-            detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji);
+            detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji());
             for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-                teksty.decyzja[i] = teksty.bufor_decyzji[i];
+                teksty.decyzja[i] = teksty.bufor_decyzji()[i];
         }
         return {TKoniecPrzebiegu::wyniki, {}};
     } catch (...) {
-        for (std::string& tekst : teksty.ustawa)
-            tekst.clear();
-        teksty.decyzja.fill({});
+        teksty.nowy_wiersz(sep);
         return przebieg_po_bledzie();
     }
 }
