@@ -4,6 +4,7 @@
 #include "zorvan/ustawa.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zorvan {
