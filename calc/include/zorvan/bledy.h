@@ -3,7 +3,8 @@
 // A run never catches these: the first one raised ends it at once, the result fields keep what
 // the run wrote before, and the front end shows the message (the window in its error box, the
 // command line on stderr). Messages carry no final full stop; `komunikat_do_wyswietlenia` adds
-// it by the error box's rule.
+// it by the error box's rule. A sentence that ends where that rule adds none, after a closing
+// parenthesis, carries its own (the wrong date's).
 #pragma once
 
 #include <exception>

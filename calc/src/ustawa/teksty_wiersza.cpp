@@ -4,7 +4,6 @@
 #include "zorvan/ustawa.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace zorvan {
@@ -34,10 +33,10 @@ void TTekstyUstawyWiersza::wpisz(std::size_t i, std::string_view tekst) {
 
 void TTekstyUstawyWiersza::wpisz_liczbe(std::size_t i, float wartosc) {
     static_assert(MIEJSCE_TEKSTU == DLUGOSC_BUFORA_LICZBY);
-    static_assert(std::has_single_bit(MIEJSCA_PAMIECI));
     const auto bity = detail::przepisz_bity<std::uint32_t>(wartosc);
     // Fibonacci hashing: the top bits of the product spread neighbouring floats apart.
-    constexpr int PRZESUNIECIE = 32 - std::countr_zero(MIEJSCA_PAMIECI);
+    constexpr int PRZESUNIECIE = 32 - 9;
+    static_assert(MIEJSCA_PAMIECI == std::size_t{1} << 9);
     TZapamietana& z = pamiec_[(bity * 2654435769u) >> PRZESUNIECIE];
     if (z.wiersz != 0 && z.bity == bity) {
         z.wiersz = wiersz_;
