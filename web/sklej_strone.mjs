@@ -40,12 +40,22 @@ const MODUL_WASM = "zorvan_modul";
 const IMPORT = /^import \{([^}]*)\} from "\.\/(\w+)\.js";$/;
 const EXPORT = /^export (?:function|const) (\w+)/;
 
-// A file's text with its imports and exports taken out: { importy: [[names, from]], eksporty, tresc }.
+// A line that is only a comment, or nothing: the sources explain themselves to whoever reads
+// them in the repository; the page carries the code alone (a comment after code stays).
+const BEZ_KODU = /^\s*(?:\/\/.*)?$/;
+
+// A file's text with its imports and exports taken out and its comment lines left out:
+// { importy: [[names, from]], eksporty, tresc }.
 function czytajModul(nazwa, tekst) {
     const importy = [];
     const eksporty = [];
     let kod = false;
-    const linie = tekst.split("\n").map((linia) => {
+    const wszystkie = tekst.split("\n");
+    // Inside a template literal over several lines a line of "//" is text: none may span lines.
+    const przez = wszystkie.find((linia) => (linia.match(/`/g)?.length ?? 0) % 2 === 1);
+    if (przez !== undefined)
+        porazka(`${nazwa}.js: a template literal over several lines, whose lines could be taken for comments: ${przez}`);
+    const linie = wszystkie.filter((linia) => !BEZ_KODU.test(linia)).map((linia) => {
         const imp = IMPORT.exec(linia);
         if (imp !== null) {
             if (kod)
@@ -61,7 +71,7 @@ function czytajModul(nazwa, tekst) {
         }
         if (/^(?:import|export)\b/.test(linia))
             porazka(`${nazwa}.js: only "import { … } from "./plik.js";" and "export function|const" are put together: ${linia}`);
-        kod ||= !/^\s*(?:\/\/.*)?$/.test(linia);
+        kod ||= !BEZ_KODU.test(linia);
         return linia;
     });
     return { importy, eksporty, tresc: linie.join("\n").trim() };
@@ -206,9 +216,18 @@ const naglowekPrognozy =
     systemy.map(({ naglowek }) => `<th scope="col">${naglowek}</th>`).join("") +
     `</tr></thead>`;
 
+// "Jak to policzono?" says that the new system's rules are the calculation's own, in the
+// calculation's sentence, whose pointer to "Według ustawy" becomes a link to that section.
+const [uwaga] = odbierzPakiet(modulWasm, modulWasm._zorvan_uwaga_nowego_systemu());
+const odnosnik = "„Według ustawy”";
+if (!uwaga.includes(odnosnik))
+    porazka(`the calculation's sentence on the new system no longer points to ${odnosnik}`);
+const uwagaNowegoSystemu = wHtml(uwaga).replace(odnosnik, `<a href="#ustawa">${odnosnik}</a>`);
+
 // ---- the style, with the figures it shares with the script ----
 
-let tekstStylu = czytaj(styl);
+// The style without its comments, for the same reason.
+let tekstStylu = czytaj(styl).replaceAll(/\/\*[\s\S]*?\*\/\n?/g, "");
 for (const [nazwa, wartosc] of Object.entries(await zaladuj("stale")))
     tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
 
@@ -250,6 +269,7 @@ const wstawki = {
     "@LICZBA_POL_DECYZJI@": odbierzPakiet(modulWasm, modulWasm._zorvan_liczba_pol_decyzji())[0],
     "@NAGLOWEK_PROGNOZY@": naglowekPrognozy,
     "@NAGLOWKI_DALSZYCH_SYSTEMOW@": naglowkiDalszychSystemow.join(""),
+    "@UWAGA_NOWEGO_SYSTEMU@": uwagaNowegoSystemu,
     "@SKRYPT@": tekstSkryptu,
 };
 // A length of service as the window has it (uklad_okna.cpp): its caption, the years box and

@@ -1,5 +1,6 @@
 // Accessibility: axe-core finds no violations at a desktop's and a phone's width, with results
-// ("Jak to policzono?" closed and opened, "Odejść czy zostać?" opened), warnings and the error
+// ("Jak to policzono?" closed and opened, "Odejść czy zostać?" opened, "Według ustawy" for a date
+// and for a text that is not one), warnings and the error
 // box open, and with the tools under the results in use (the link shown to copy, a CSV file held
 // part-way with its progress bar, a CSV file computed and offered for download); every input and
 // result box has its own name built from its captions, as the window's boxes do; the error box
@@ -46,6 +47,11 @@ const STANY = [
         pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47" },
         otworz: "#decyzja summary",
     },
+    {
+        opis: "results, Według ustawy for a date of joining",
+        pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", miesiace_policja: "4", lata_at: "3", lata_szkola: "5", lata_wiek: "47", data_przyjecia: "01.09.2005" },
+    },
+    { opis: "results, Według ustawy for a date that is not one", pola: { dochod_brutto: "6200", lata_policja: "22", lata_wiek: "47", data_przyjecia: "1.9.2005" } },
     { opis: "warning", pola: { dochod_brutto: "4000", miesiace_policja: "12" } },
     { opis: "error box", pola: { dochod_brutto: "abc" } },
     {

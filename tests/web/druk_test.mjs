@@ -1,6 +1,7 @@
 // Printing gives the window's page, one A4 page with the inputs and every result, without the
 // banner and the button; after a run with results "Jak to policzono?" follows on a page of its
-// own, then "Odejść czy zostać?" on one more, each built and opened for the printout even when
+// own, then "Odejść czy zostać?" on one more, and with a date of joining "Według ustawy" on one
+// more again, each built and opened for the printout even when
 // the user left it closed, and closed again afterwards. The PDF's text is read back with
 // pdftotext (poppler-utils).
 import assert from "node:assert/strict";
@@ -28,6 +29,7 @@ function tekstyStron(pdf) {
 
 const NAGLOWEK_RAPORTU = "Jak to policzono?";
 const NAGLOWEK_DECYZJI = "Odejść czy zostać?";
+const NAGLOWEK_USTAWY = "Według ustawy";
 
 // In the page: whether "Odejść czy zostać?" is open, and the texts its printout must carry.
 function stanDecyzji() {
@@ -58,7 +60,7 @@ const wcisnijStart = (pola) => {
 const poKlatce = () => new Promise((gotowe) => requestAnimationFrame(() => gotowe()));
 
 // `potem`: a second press, printed by the print events alone; then `pola` again, in print media.
-for (const { opis, pola, potem, strony } of [
+for (const { opis, pola, potem, strony, data = "" } of [
     {
         opis: "results",
         pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", lata_wiek: "47" },
@@ -66,12 +68,21 @@ for (const { opis, pola, potem, strony } of [
         strony: 3,
     },
     { opis: "a warning", pola: { dochod_brutto: "4000", miesiace_szkola: "12", lata_wiek: "50" }, potem: {}, strony: 1 },
+    // With a date of joining "Według ustawy" follows on a page of its own.
+    {
+        opis: "results and a date of joining",
+        pola: { dochod_brutto: "6200", podwyzka_brutto: "300", lata_policja: "22", lata_wiek: "47" },
+        potem: { dochod_brutto: "7400", lata_policja: "25", lata_wiek: "50" },
+        data: "01.09.2005",
+        strony: 4,
+    },
 ]) {
     test(`printing ${opis}: the window's page with every field, no banner, no button, then ${strony - 1} page(s) of the report and the decision`, async () => {
         const zRaportem = strony > 1;
         // A phone's width: the printout must not depend on the screen it is printed from.
         for (const szerokosc of [1280, 390]) {
             const karta = await otworzStrone(przegladarka, { szerokosc, telefon: szerokosc < 960 });
+            await karta.$eval("#data_przyjecia", (p, data) => (p.value = data), data);
             await karta.evaluate(wcisnijStart, pola);
             // Printed with the section closed, as it is after a press.
             const teksty = tekstyStron(await karta.pdf({ preferCSSPageSize: true }));
@@ -92,6 +103,13 @@ for (const { opis, pola, potem, strony } of [
                 assert.ok(wydrukowana.teksty.length >= 5, `${szerokosc} px: the decision's texts`);
                 for (const tekst of [NAGLOWEK_DECYZJI, ...wydrukowana.teksty])
                     assert.ok(decyzja.includes(zwykly(tekst)), `${szerokosc} px: ${JSON.stringify(tekst)} not printed`);
+            }
+            if (data !== "") {
+                const ustawa = teksty[3];
+                assert.ok(!teksty[2].includes(NAGLOWEK_USTAWY), `${szerokosc} px: the law on the decision's page`);
+                const dzis = await karta.$eval('#ustawa [data-nazwa="ustawa0"]', (e) => e.textContent);
+                for (const tekst of [NAGLOWEK_USTAWY, "Emerytura według: art. 15a", dzis])
+                    assert.ok(ustawa.includes(tekst.replace(/\s+/gu, " ")), `${szerokosc} px: ${JSON.stringify(tekst)} not printed`);
             }
 
             // The print events alone, as a browser's print dialog sends them: the section of a

@@ -1,7 +1,8 @@
 // "Oblicz plik CSV": a unit's file computed in the page gives, byte for byte, the file that
 // zorvan-calc --csv writes with the browser's separators (no grouping, the delimiter after the
 // decimal separator), with and without the breakdown's 55 columns and the decision's 60
-// (--szczegoly, --decyzja), under the tax rules chosen on the page (zorvan-calc's --podatek);
+// (--szczegoly, --decyzja), and of the law view from the file's dates (--ustawa), under the tax
+// rules chosen on the page (zorvan-calc's --podatek);
 // with a byte order mark, CRLF
 // and LF, quoted line breaks, rows that fail (short, quoting, not UTF-8) and empty lines. A
 // header that stops the batch gives zorvan-calc's message in the error box, hides the progress
@@ -14,6 +15,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
+import { generujDaty } from "./daty_przyjecia.mjs";
 import { plikJednostki } from "./plik_jednostki.mjs";
 import { otworzStrone, uruchomPrzegladarke } from "./przegladarka.mjs";
 import { sluchajKarty } from "./zdarzenia_strony.mjs";
@@ -60,13 +62,14 @@ function upusc(karta, nazwa, tresc) {
 const CZEKANIE_NA_PLIK = 60000;
 
 // Chooses `plik` in the page, with the breakdown or without (and the decision's columns with
-// `decyzja`); returns what the page then shows:
+// `decyzja`, the law view's with `ustawa`); returns what the page then shows:
 // { blad: the error box's text or "", pobrane: the downloaded bytes or null, nazwa, adres,
 // postep: the progress values seen on the way }.
 // With `upuszczony` the file is dropped onto the page instead.
-async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009", decyzja = false) {
+async function policzWStronie({ karta, pobrane }, plik, szczegoly, upuszczony = false, podatek = "2009", decyzja = false, ustawa = false) {
     await karta.$eval("#plik_csv_szczegoly", (p, s) => (p.checked = s), szczegoly);
     await karta.$eval("#plik_csv_decyzja", (p, d) => (p.checked = d), decyzja);
+    await karta.$eval("#plik_csv_ustawa", (p, u) => (p.checked = u), ustawa);
     await karta.select("#podatek", podatek);
     const widziane = new Set();
     if (upuszczony)
@@ -146,6 +149,32 @@ for (const { jezyk, dziesietny, ogranicznik } of [
         await strona.karta.close();
     });
 }
+
+// A file with the dates of joining, one of them markup and some not dates at all: the law view's
+// columns (and the decision's over its series) are zorvan-calc --ustawa's byte for byte, a bad
+// date is its row's error in `blad`, and nothing of the file becomes markup in the page.
+test("pl-PL: the law view's columns from a file's dates are zorvan-calc --ustawa's, byte for byte", async () => {
+    const wrogi = "<img src=x onerror=window.wstrzykniete=1>";
+    const daty = [...generujDaty(2025, 40), wrogi, "1.9.2005", "2001-02-29"];
+    const plik = join(katalog, "jednostka-z-datami.csv");
+    writeFileSync(plik, plikJednostki(300, ",", ";", Infinity, daty));
+    const strona = await otworz("pl-PL");
+    for (const [szczegoly, podatek, decyzja, ustawa] of [[false, "2026", false, true], [true, "2009", true, true], [false, "2009", true, false]]) {
+        const oczekiwane = zorvanCalcCsv(plik, ",", szczegoly, podatek, decyzja, ustawa);
+        const w = await policzWStronie(strona, plik, szczegoly, false, podatek, decyzja, ustawa);
+        const opis = `${podatek}${szczegoly ? ", breakdown" : ""}${decyzja ? ", decision" : ""}${ustawa ? ", law" : ""}`;
+        assert.equal(w.blad, "", opis);
+        // The tick decides the columns; read only with them, a bad date is its row's error.
+        const tekst = w.pobrane.toString("utf8");
+        assert.equal(tekst.includes("ustawa_przepis"), ustawa, opis);
+        assert.equal(tekst.includes(`'${wrogi}' nie jest poprawną datą (RRRR-MM-DD lub DD.MM.RRRR).`), ustawa, opis);
+        assert.ok(w.pobrane.equals(oczekiwane.wyjscie), `the page's file differs from zorvan-calc's (${opis})`);
+    }
+    const znaczniki = await strona.karta.evaluate(() => ({ obrazy: document.querySelectorAll("img").length, wstrzykniete: window.wstrzykniete === 1 }));
+    assert.deepEqual(znaczniki, { obrazy: 0, wstrzykniete: false });
+    assert.deepEqual(strona.zdarzenia.bledy, []);
+    await strona.karta.close();
+});
 
 test("a header that stops the batch gives zorvan-calc's message in the error box, and no file", async () => {
     const NAGLOWKI = [

@@ -48,13 +48,13 @@ export function czytajCsv(tekst, ogranicznik) {
 }
 
 // The officers {field: text} through zorvan-calc --csv with the separators, the tax rules and
-// `opcje` more: the header and the rows, one for each officer.
-function wsad(oficerowie, { dziesietny, tysiecy }, podatek, opcje) {
+// `opcje` more, in the columns `kolumny`: the header and the rows, one for each officer.
+function wsad(oficerowie, { dziesietny, tysiecy }, podatek, opcje, kolumny = NAZWY_WEJSC) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const wejscie = [NAZWY_WEJSC.join(";")]
-        .concat(oficerowie.map((o) => NAZWY_WEJSC.map((n) => poleCsv(o[n])).join(";")))
+    const wejscie = [kolumny.join(";")]
+        .concat(oficerowie.map((o) => kolumny.map((n) => poleCsv(o[n])).join(";")))
         .join("\r\n");
     const wynik = spawnSync(
         program,
@@ -106,12 +106,13 @@ export function obliczZeSzczegolami(oficer, { dziesietny, tysiecy }) {
 }
 
 // zorvan-calc --csv on `plik` with the page's separators: { wyjscie: bytes, bledy: stderr }.
-// `podatek` the tax rules, as the page's choice; `decyzja` adds --decyzja's columns.
-export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009", decyzja = false) {
+// `podatek` the tax rules, as the page's choice; `decyzja` adds --decyzja's columns, `ustawa`
+// --ustawa's.
+export function zorvanCalcCsv(plik, dziesietny, szczegoly, podatek = "2009", decyzja = false, ustawa = false) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
-    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), ...(decyzja ? ["--decyzja"] : []), "--csv", plik];
+    const argumenty = [`--decimal=${dziesietny}`, `--podatek=${podatek}`, ...(szczegoly ? ["--szczegoly"] : []), ...(decyzja ? ["--decyzja"] : []), ...(ustawa ? ["--ustawa"] : []), "--csv", plik];
     const wynik = spawnSync(program, argumenty, { maxBuffer: 512 * 1024 * 1024, env: { ...process.env, LC_ALL: "C" } });
     if (wynik.error)
         throw wynik.error;
@@ -130,15 +131,16 @@ export function decyzjeWsadem(oficerowie, separatory, podatek) {
     return wiersze.map((w) => Object.fromEntries(nazwy.map((n, i) => [n, w[od + i]])));
 }
 
-// One officer by zorvan-calc --decyzja, the way a user runs it: {name: text} of the 60 lines
-// after the 47 results.
-export function decyzjaJednego(oficer, { dziesietny, tysiecy }, podatek) {
+// The lines of one run of zorvan-calc, the way a user runs it, with `opcje` and the texts as
+// FIELD=TEXT, under the tax rules `podatek`: {name: text} of the lines after the 47 results, of
+// which there must be `ile`.
+function poWynikachJednego(pola, { dziesietny, tysiecy }, podatek, opcje, ile) {
     const program = process.env.ZORVAN_CALC;
     if (!program)
         throw new Error("ZORVAN_CALC must name zorvan-calc");
     const wynik = spawnSync(
         program,
-        [`--podatek=${podatek}`, "--decyzja", `--decimal=${dziesietny}`, `--thousands=${tysiecy}`, ...Object.entries(oficer).map(([p, t]) => `${p}=${t}`)],
+        [`--podatek=${podatek}`, ...opcje, `--decimal=${dziesietny}`, `--thousands=${tysiecy}`, ...Object.entries(pola).map(([p, t]) => `${p}=${t}`)],
         { encoding: "utf8", env: { ...process.env, LC_ALL: "C" } }
     );
     if (wynik.error)
@@ -146,7 +148,33 @@ export function decyzjaJednego(oficer, { dziesietny, tysiecy }, podatek) {
     if (wynik.status !== 0)
         throw new Error(`zorvan-calc ended with ${wynik.status}: ${wynik.stderr}`);
     const linie = wynik.stdout.split("\n").slice(0, -1);
-    if (linie.length !== NAZWY_WYNIKOW.length + 60)
-        throw new Error(`zorvan-calc --decyzja printed ${linie.length} lines`);
+    if (linie.length !== NAZWY_WYNIKOW.length + ile)
+        throw new Error(`zorvan-calc ${opcje.join(" ")} printed ${linie.length} lines`);
     return Object.fromEntries(linie.slice(NAZWY_WYNIKOW.length).map((l) => [l.slice(0, l.indexOf("\t")), l.slice(l.indexOf("\t") + 1)]));
+}
+
+// One officer by zorvan-calc --decyzja, the way a user runs it: {name: text} of the 60 lines
+// after the 47 results.
+export function decyzjaJednego(oficer, separatory, podatek) {
+    return poWynikachJednego(oficer, separatory, podatek, ["--decyzja"], 60);
+}
+
+// The law view's 85 named texts and its decision's 30 of each officer {field: text, and
+// data_przyjecia}, by zorvan-calc --csv --decyzja --ustawa with the page's separators under the
+// tax rules `podatek`: {name: text} of the columns after the decision's, and `blad`.
+export function ustawyWsadem(oficerowie, separatory, podatek) {
+    const { naglowek, wiersze } = wsad(oficerowie, separatory, podatek, ["--decyzja", "--ustawa"], [...NAZWY_WEJSC, "data_przyjecia"]);
+    const blad = NAZWY_WYNIKOW.length;
+    const od = blad + 1 + 60;
+    if (naglowek[blad] !== "blad" || naglowek[od] !== "ustawa_przepis" || naglowek.length !== od + 115)
+        throw new Error(`zorvan-calc's header: ${naglowek.join(";")}`);
+    const nazwy = naglowek.slice(od);
+    return wiersze.map((w) => ({ blad: w[blad], teksty: Object.fromEntries(nazwy.map((n, i) => [n, w[od + i]])) }));
+}
+
+// One officer {field: text} by zorvan-calc --ustawa --decyzja with `data_przyjecia`:
+// {name: text} of the 115 lines after the 47 results and the decision's 60.
+export function ustawaJednego(oficer, data, separatory, podatek) {
+    const teksty = poWynikachJednego({ ...oficer, data_przyjecia: data }, separatory, podatek, ["--decyzja", "--ustawa"], 60 + 115);
+    return Object.fromEntries(Object.entries(teksty).slice(60));
 }

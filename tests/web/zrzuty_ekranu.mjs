@@ -6,7 +6,8 @@
 // is computed and offered for download, docs/screenshot-web-csv-postep.png part-way through a
 // larger one, held there (wsad_wstrzymany.mjs); "Odejść czy zostać?" opened for that officer
 // under 2026's tax rules, the section alone: docs/screenshot-web-decyzja.png at 1280 pixels and
-// docs/screenshot-web-decyzja-phone.png at 390.
+// docs/screenshot-web-decyzja-phone.png at 390; "Według ustawy" for that officer joined in 2005:
+// docs/screenshot-web-ustawa.png and docs/screenshot-web-ustawa-phone.png.
 //
 //   node tests/web/zrzuty_ekranu.mjs build-web/zorvan.html docs
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -65,24 +66,33 @@ try {
         await karta.close();
     }
 
-    // "Odejść czy zostać?" opened for the same officer under 2026's tax rules, the section alone,
-    // at a desktop's and at a phone's width.
-    const ZRZUTY_DECYZJI = [
-        { plik: "screenshot-web-decyzja.png", szerokosc: 1280, wysokosc: 800 },
-        { plik: "screenshot-web-decyzja-phone.png", szerokosc: 390, wysokosc: 844, telefon: true },
+    // "Odejść czy zostać?" opened for the same officer under 2026's tax rules, and "Według
+    // ustawy" for that officer joined on 1 September 2005 (art. 15a), each section alone, at a
+    // desktop's and at a phone's width.
+    const ZRZUTY_SEKCJI = [
+        { plik: "screenshot-web-decyzja.png", sekcja: "decyzja", szerokosc: 1280, wysokosc: 800 },
+        { plik: "screenshot-web-decyzja-phone.png", sekcja: "decyzja", szerokosc: 390, wysokosc: 844, telefon: true },
+        { plik: "screenshot-web-ustawa.png", sekcja: "ustawa", szerokosc: 1280, wysokosc: 800, data: "01.09.2005" },
+        { plik: "screenshot-web-ustawa-phone.png", sekcja: "ustawa", szerokosc: 390, wysokosc: 844, telefon: true, data: "01.09.2005" },
     ];
-    for (const { plik, szerokosc, wysokosc, telefon } of ZRZUTY_DECYZJI) {
+    for (const { plik, sekcja, szerokosc, wysokosc, telefon, data = "" } of ZRZUTY_SEKCJI) {
         const karta = await otworzStrone(przegladarka, { szerokosc, wysokosc, telefon });
-        await karta.evaluate((oficer) => {
-            document.getElementById("podatek").value = "2026";
-            for (const [pole, tekst] of Object.entries(oficer))
-                document.getElementById(pole).value = tekst;
-            document.getElementById("start").click();
-            document.querySelector("#decyzja summary").click();
-            document.activeElement.blur();
-        }, OFICER);
+        await karta.evaluate(
+            (oficer, sekcja, data) => {
+                document.getElementById("podatek").value = "2026";
+                for (const [pole, tekst] of Object.entries(oficer))
+                    document.getElementById(pole).value = tekst;
+                document.getElementById("data_przyjecia").value = data;
+                document.getElementById("start").click();
+                document.querySelector(`#${sekcja} summary`)?.click();
+                document.activeElement.blur();
+            },
+            OFICER,
+            sekcja,
+            data
+        );
         const sciezka = resolve(katalog, plik);
-        await (await karta.$("#decyzja")).screenshot({ path: sciezka });
+        await (await karta.$(`#${sekcja}`)).screenshot({ path: sciezka });
         const szerokoscStrony = await karta.evaluate(() => document.documentElement.scrollWidth);
         console.log(`${sciezka}: the section at ${szerokosc} px, page ${szerokoscStrony} px wide`);
         await karta.close();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zorvan::web {
@@ -52,18 +53,19 @@ void dodaj_wykres(std::vector<std::string>& t, const TWykresDecyzji& w) {
     }
 }
 
-// The system SYSTEMY[s]: its named texts start at pierwsze_pole_systemu(s).
-void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::size_t pierwszy,
-                  const std::array<std::string, LICZBA_POL_DECYZJI>& teksty,
-                  const TPolaFormularza& pola, const TSeparatory& sep) {
+} // namespace
+
+void dodaj_serie_decyzji(std::vector<std::string>& t, const TSeriaDecyzji& seria,
+                         const TSeparatory& sep) {
+    const TDecyzjaSystemu& s = seria.decyzja;
     // A named text: its name, zorvan-calc's text and what the page shows for it.
     const auto nazwany = [&](std::size_t i, const std::string& pokazany) {
-        t.emplace_back(nazwy_pol_decyzji()[pierwszy + i]);
-        t.push_back(teksty[pierwszy + i]);
+        t.emplace_back(seria.nazwy[i]);
+        t.push_back(seria.teksty[i]);
         t.push_back(pokazany);
     };
-    t.emplace_back(nazwa_systemu(s.system));
-    t.push_back(podpis_systemu_z_wielkiej(s.system));
+    t.emplace_back(seria.nazwa);
+    t.push_back(seria.tytul);
     t.push_back(s.odpowiedz);
     nazwany(POLE_PIERWSZYCH_LAT, s.pierwsze_slownie);
     nazwany(POLE_LAT_NAJWYZSZEJ, s.najwyzszej_slownie);
@@ -73,7 +75,7 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
         t.push_back(rok.podpis);
         t.push_back(miesiace_slownie(rok.wiek_odejscia_miesiecy));
         t.push_back(miesiace_slownie(rok.sluzba_odejscia_miesiecy));
-        t.push_back(pole_netto(pola, s.system, k));
+        t.emplace_back(seria.netto[static_cast<std::size_t>(k)]);
         t.push_back(kwota(rok.zysk_rok_do_roku, sep));
         t.push_back(kwota(rok.zysk_do_k0, sep));
         if (k == 0)
@@ -88,12 +90,29 @@ void dodaj_system(std::vector<std::string>& t, const TDecyzjaSystemu& s, std::si
         const THoryzontDecyzji& horyzont = s.horyzonty[j];
         t.push_back(horyzont.podpis);
         nazwany(pole_najlepszych(j), horyzont.najlepsze_slownie);
-        nazwany(pole_sumy(j), teksty[pierwszy + pole_sumy(j)]);
+        nazwany(pole_sumy(j), seria.teksty[pole_sumy(j)]);
     }
     dodaj_wykres(t, s.wykres);
 }
 
+namespace {
+
+std::array<std::string_view, LATA_PROGNOZY + 1> netto_systemu(const TPolaFormularza& pola,
+                                                              TSystem system) {
+    std::array<std::string_view, LATA_PROGNOZY + 1> netto;
+    for (int k = 0; k <= LATA_PROGNOZY; ++k)
+        netto[static_cast<std::size_t>(k)] = pole_netto(pola, system, k);
+    return netto;
+}
+
 } // namespace
+
+std::vector<std::string> naglowek_decyzji(const TDecyzja& decyzja) {
+    std::vector<std::string> t = {decyzja.zastrzezenie, std::string(OPIS_OSI_WIEKU_DECYZJI)};
+    dodaj_liste(t, NAGLOWKI_LAT_DECYZJI);
+    dodaj_liste(t, NAGLOWKI_HORYZONTOW_DECYZJI);
+    return t;
+}
 
 std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSeparatory& separatory,
                                                TPrzepisyPodatkowe przepisy) {
@@ -102,11 +121,18 @@ std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSepa
     if (!decyzja)
         return {};
     const auto teksty = teksty_decyzji(decyzja, separatory);
-    std::vector<std::string> t = {decyzja->zastrzezenie, std::string(OPIS_OSI_WIEKU_DECYZJI)};
-    dodaj_liste(t, NAGLOWKI_LAT_DECYZJI);
-    dodaj_liste(t, NAGLOWKI_HORYZONTOW_DECYZJI);
-    for (std::size_t s = 0; s < decyzja->systemy.size(); ++s)
-        dodaj_system(t, decyzja->systemy[s], pierwsze_pole_systemu(s), teksty, pola, separatory);
+    std::vector<std::string> t = naglowek_decyzji(*decyzja);
+    for (std::size_t s = 0; s < decyzja->systemy.size(); ++s) {
+        const TDecyzjaSystemu& system = decyzja->systemy[s];
+        const std::size_t pierwszy = pierwsze_pole_systemu(s);
+        dodaj_serie_decyzji(
+            t,
+            {system, nazwa_systemu(system.system), podpis_systemu_z_wielkiej(system.system),
+             std::span(nazwy_pol_decyzji()).subspan(pierwszy, LICZBA_POL_DECYZJI_SYSTEMU),
+             std::span(teksty).subspan(pierwszy, LICZBA_POL_DECYZJI_SYSTEMU),
+             netto_systemu(pola, system.system)},
+            separatory);
+    }
     return t;
 }
 

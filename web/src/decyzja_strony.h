@@ -3,11 +3,16 @@
 // figure in them is the model's, written with the press's separators.
 #pragma once
 
+#include "zorvan/decyzja.h"
 #include "zorvan/pola_formularza.h"
 #include "zorvan/przepisy_podatkowe.h"
 #include "zorvan/separatory.h"
+#include "zorvan/systemy.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvan::web {
@@ -35,5 +40,25 @@ namespace zorvan::web {
 // Nothing when the run ends with a warning or an error: the page then shows no decision.
 std::vector<std::string> teksty_decyzji_strony(TPolaFormularza pola, const TSeparatory& separatory,
                                                TPrzepisyPodatkowe przepisy);
+
+// One series of a decision as the page lays it out: its model, its name (the prefix of its
+// elements' ids) and title, its named texts' names and texts (LICZBA_POL_DECYZJI_SYSTEMU of
+// each, in nazwy_pol_decyzji()'s order for one system) and its net pension after k further years.
+struct TSeriaDecyzji {
+    const TDecyzjaSystemu& decyzja;
+    std::string_view nazwa;
+    std::string tytul;
+    std::span<const std::string_view> nazwy;
+    std::span<const std::string> teksty;
+    std::array<std::string_view, LATA_PROGNOZY + 1> netto;
+};
+
+// The texts that open a decision's packet: the sentence of what it leaves out, the chart's age
+// axis caption, and the two tables' headings, each list after its count.
+std::vector<std::string> naglowek_decyzji(const TDecyzja& decyzja);
+
+// Appends one series' texts to a decision's packet, in the order above (a system's).
+void dodaj_serie_decyzji(std::vector<std::string>& t, const TSeriaDecyzji& seria,
+                         const TSeparatory& sep);
 
 } // namespace zorvan::web

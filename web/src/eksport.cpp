@@ -10,11 +10,13 @@
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
 #include "zorvan/decyzja.h"
+#include "ustawa_strony.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/paleta_decyzji.h"
 
 #include "zorvan/podpisy.h"
 #include "zorvan/systemy.h"
+#include "zorvan/ustawa.h"
 
 #include <emscripten/emscripten.h>
 
@@ -237,6 +239,30 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_decyzja(const std::uint8_t* wejscie,
         pola_z_pakietu(*teksty), separatory_z_pakietu(*teksty), *przepisy);
     return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
         std::vector<std::string_view>(decyzja.begin(), decyzja.end())));
+}
+
+// "Według ustawy": `wejscie` is START's packet followed by the date of joining as the user typed
+// it. Returns the packet of ustawa_strony.h's texts: none when the run shows no results, "blad"
+// and its text for a date that is not one; nullptr for a malformed packet.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_ustawa(const std::uint8_t* wejscie, std::size_t rozmiar) {
+    const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(wejscie, rozmiar);
+    if (!teksty || teksty->size() != LICZBA_POL_WEJSCIOWYCH + 4)
+        return nullptr;
+    const auto przepisy = przepisy_z_pakietu(*teksty);
+    if (!przepisy)
+        return nullptr;
+    const std::vector<std::string> ustawa = zorvan::web::teksty_ustawy_strony(
+        pola_z_pakietu(*teksty), (*teksty)[LICZBA_POL_WEJSCIOWYCH + 3],
+        separatory_z_pakietu(*teksty), *przepisy);
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu(
+        std::vector<std::string_view>(ustawa.begin(), ustawa.end())));
+}
+
+// The sentence that every explanation of the new system carries: its rules are the
+// calculation's own, not art. 18e's. Only the build calls it, when it writes "Jak to
+// policzono?"; compiled for size.
+[[clang::minsize]] EMSCRIPTEN_KEEPALIVE std::uint8_t* zorvan_uwaga_nowego_systemu() {
+    return do_skryptu(zorvan::web::zapisz_pakiet_dla_skryptu({zorvan::UWAGA_NOWY_SYSTEM}));
 }
 
 } // extern "C"

@@ -5,8 +5,10 @@
 //   zorvan_csv_otworz(dane, rozmiar, ustawienia, rozmiar_ustawien)
 //       `dane` is the file's bytes, malloc'd by the script; the batch takes them over. The
 //       settings are a packet (pakiet_tekstow.h) of the decimal character, "1" or "" for the
-//       55 breakdown columns, the tax rules ("2009" or "2026") and "1" or "" for the decision's
-//       60 columns ("Odejść czy zostać?", after the breakdown's). As the command line's batch: no
+//       55 breakdown columns, the tax rules ("2009" or "2026"), "1" or "" for the decision's
+//       60 columns ("Odejść czy zostać?", after the breakdown's) and "1" or "" for the law view's
+//       85 columns ("Według ustawy", with the decision its 30 more, after those), which read the
+//       file's column data_przyjecia, as zorvan-calc --ustawa does. As the command line's batch: no
 //       thousands grouping, and the CSV delimiter follows the decimal separator. Returns the batch,
 //       or 0 for malformed settings.
 //   zorvan_csv_dalej(wsad, najwiecej)
@@ -76,11 +78,11 @@ private:
 
 struct TWsadStrony {
     TWsadStrony(std::uint8_t* dane, std::size_t rozmiar, const zorvan::TSeparatory& separatory,
-                bool szczegoly, zorvan::TPrzepisyPodatkowe przepisy, bool decyzja)
+                bool szczegoly, zorvan::TPrzepisyPodatkowe przepisy, bool decyzja, bool ustawa)
         : dane(dane), tekst(reinterpret_cast<const char*>(dane), rozmiar),
           separator(zorvan::csv::domyslny_separator_csv(separatory)), licznik(tekst, separator),
           czytnik(tekst, separator), pisarz(wyjscie, separator),
-          wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja) {}
+          wsad(czytnik, pisarz, separatory, szczegoly, przepisy, decyzja, ustawa) {}
 
     std::unique_ptr<std::uint8_t, TZwalnianie> dane;
     std::string_view tekst;
@@ -140,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE TWsadStrony* zorvan_csv_otworz(std::uint8_t* dane, std::siz
                                                     const std::uint8_t* ustawienia,
                                                     std::size_t rozmiar_ustawien) {
     const auto teksty = zorvan::web::odczytaj_pakiet_skryptu(ustawienia, rozmiar_ustawien);
-    const auto przepisy = teksty && teksty->size() == 4
+    const auto przepisy = teksty && teksty->size() == 5
                               ? zorvan::przepisy_podatkowe_z_nazwy((*teksty)[2])
                               : std::nullopt;
     if (!przepisy) {
@@ -151,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE TWsadStrony* zorvan_csv_otworz(std::uint8_t* dane, std::siz
     const zorvan::TSeparatory separatory =
         zorvan::separatory_z_ustawien(std::string((*teksty)[0]), std::string());
     return new TWsadStrony(dane, rozmiar, separatory, (*teksty)[1] == "1", *przepisy,
-                           (*teksty)[3] == "1");
+                           (*teksty)[3] == "1", (*teksty)[4] == "1");
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* zorvan_csv_dalej(TWsadStrony* w,

@@ -17,7 +17,7 @@ const SVG = "http://www.w3.org/2000/svg";
 const WYKRES = { szerokosc: 640, wysokosc: 316, lewo: 104, prawo: 628, gora: 30, dol: 262 };
 
 // The texts of the packet read in order.
-function czytnik(teksty) {
+export function czytnik(teksty) {
     let i = 0;
     const nastepny = () => teksty[i++];
     const nastepne = (ile) => teksty.slice(i, (i += ile));
@@ -25,7 +25,7 @@ function czytnik(teksty) {
 }
 
 // A named text of the model: its name, zorvan-calc's text, what the page shows.
-function nazwany(czyt) {
+export function nazwany(czyt) {
     const [nazwa, tekst, pokazany] = czyt.nastepne(3);
     return { nazwa, tekst, pokazany };
 }
@@ -79,7 +79,7 @@ function czytajSystem(czyt) {
 }
 
 // An element showing a named text: its name and zorvan-calc's text in its data.
-function oznacz(element, { nazwa, tekst, pokazany }) {
+export function oznacz(element, { nazwa, tekst, pokazany }) {
     element.dataset.nazwa = nazwa;
     element.dataset.tekst = tekst;
     element.textContent = pokazany;
@@ -220,18 +220,36 @@ export function odslonDecyzje() {
     sekcja.hidden = false;
 }
 
+// The decision of `teksty` (a decision's packet, of any number of series): the sentence of what
+// it leaves out and a block for each series. The law's section lays out its series with it too.
+export function blokiDecyzji(teksty) {
+    const czyt = czytnik(teksty);
+    const [tekstZastrzezenia, , wiekDzis] = czyt.nastepne(3);
+    const bloki = [];
+    while (!czyt.koniec())
+        bloki.push(zbudujSystem(czytajSystem(czyt), Number(wiekDzis)));
+    return { zastrzezenie: tekstZastrzezenia, bloki };
+}
+
+// The decision of `teksty` (a decision's packet, of any number of series): the sentence of what
+// it leaves out and a block for each series. The law's section lays out its series with it too.
+export function blokiDecyzji(teksty) {
+    const czyt = czytnik(teksty);
+    const [tekstZastrzezenia, opisOsiWieku] = czyt.nastepne(2);
+    const slowa = { opisOsiWieku, naglowkiLat: lista(czyt), naglowkiHoryzontow: lista(czyt) };
+    const bloki = [];
+    while (!czyt.koniec())
+        bloki.push(zbudujSystem(czytajSystem(czyt), slowa));
+    return { zastrzezenie: tekstZastrzezenia, bloki };
+}
+
 // Writes the decision of `teksty` into the section, or hides it when there is none.
 export function wpiszDecyzje(teksty) {
     if (teksty.length === 0) {
         ukryjDecyzje();
         return;
     }
-    const czyt = czytnik(teksty);
-    const [tekstZastrzezenia, opisOsiWieku] = czyt.nastepne(2);
-    const slowa = { opisOsiWieku, naglowkiLat: lista(czyt), naglowkiHoryzontow: lista(czyt) };
-    zastrzezenie.textContent = tekstZastrzezenia;
-    const bloki = [];
-    while (!czyt.koniec())
-        bloki.push(zbudujSystem(czytajSystem(czyt), slowa));
+    const { zastrzezenie: tekst, bloki } = blokiDecyzji(teksty);
+    zastrzezenie.textContent = tekst;
     systemy.replaceChildren(...bloki);
 }

@@ -16,10 +16,11 @@
 // would make a page hang.
 export const NAJDLUZSZY_FRAGMENT = 4096;
 
-// The controls a link carries besides the calculation's sixteen inputs, by their element ids,
+// The controls a link carries besides the calculation's sixteen inputs (the date of joining of
+// "Według ustawy", the tax rules), by their element ids,
 // which are also their names in the link (a <select> works as an <input> does): one more name
 // is one more entry here.
-const INNE_PARAMETRY = ["podatek"];
+const INNE_PARAMETRY = ["data_przyjecia", "podatek"];
 
 // The link's parameters: [{ nazwa, element }], the calculation's inputs in its order, then the
 // page's own.

@@ -12,6 +12,7 @@ import { wyslijPakiet } from "./pakiet.js";
 const wybor = document.getElementById("plik_csv_wybor");
 const szczegoly = document.getElementById("plik_csv_szczegoly");
 const decyzja = document.getElementById("plik_csv_decyzja");
+const ustawa = document.getElementById("plik_csv_ustawa");
 const blokPostepu = document.getElementById("plik_csv_postep_blok");
 const postep = document.getElementById("plik_csv_postep");
 const tekstPostepu = document.getElementById("plik_csv_postep_tekst");
@@ -62,10 +63,10 @@ function nazwaWynikow() {
 
 // Runs the batch over the file's bytes; returns the output's parts, or null when the header
 // stopped it (its message is then in the error box).
-async function policz(modul, bajty, separatory, { zeSzczegolami, zDecyzja }, podatek, pokazBlad, nazwaPliku) {
+async function policz(modul, bajty, separatory, { zeSzczegolami, zDecyzja, zUstawa }, podatek, pokazBlad, nazwaPliku) {
     const dane = modul._malloc(Math.max(bajty.length, 1));
     modul.HEAPU8.set(bajty, dane);
-    const ustawienia = wyslijPakiet(modul, [separatory.dziesietny, zeSzczegolami ? "1" : "", podatek, zDecyzja ? "1" : ""]);
+    const ustawienia = wyslijPakiet(modul, [separatory.dziesietny, zeSzczegolami ? "1" : "", podatek, zDecyzja ? "1" : "", zUstawa ? "1" : ""]);
     const wsad = modul._zorvan_csv_otworz(dane, bajty.length, ustawienia.adres, ustawienia.rozmiar);
     modul._free(ustawienia.adres);
     if (wsad === 0)
@@ -127,7 +128,7 @@ export function obslugujPlikCsv({ modul, separatory, podatek, pokazBlad }) {
         blokPostepu.hidden = false;
         try {
             const bajty = new Uint8Array(await plik.arrayBuffer());
-            const wynik = await policz(await modul(), bajty, separatory(), { zeSzczegolami: szczegoly.checked, zDecyzja: decyzja.checked }, podatek(), pokazBlad, plik.name);
+            const wynik = await policz(await modul(), bajty, separatory(), { zeSzczegolami: szczegoly.checked, zDecyzja: decyzja.checked, zUstawa: ustawa.checked }, podatek(), pokazBlad, plik.name);
             if (wynik === null) {
                 stan.textContent = `${plik.name}: nagłówek zatrzymał obliczenia.`;
                 blokPostepu.hidden = true;

@@ -5,10 +5,11 @@
 // `zorvan_start`, and writes the forty-seven texts it returns into the result boxes. When the run
 // ended with an error, the error box opens with its text. A run that shows results offers its
 // report, "Jak to policzono?", and its decision, "Odejść czy zostać?", each built when the user
-// opens it (raport_na_zadanie.js, decyzja_na_zadanie.js). The tax rules
+// opens it (raport_na_zadanie.js, decyzja_na_zadanie.js), and its law view, "Według ustawy", for
+// the date of joining typed under it (ustawa.js), which also follows that date. The tax rules
 // chosen in "podatek" travel with the press; choosing others reruns the last press that showed
 // results, so that the boxes never show one rule's figures under the other's name. Each press
-// puts the inputs and the tax rules into the address's fragment, and a link with them opens the
+// puts the inputs, the date of joining and the tax rules into the address's fragment, and a link with them opens the
 // page filled in (link.js); "Oblicz plik CSV" runs zorvan-calc's batch on a file (plik_csv.js),
 // under the chosen tax rules. The page computes nothing itself.
 //
@@ -20,6 +21,7 @@ import { zorvanModul, ZORVAN_WASM } from "./zorvan_modul.js";
 import { odbierzPakiet, wywolaj } from "./pakiet.js";
 import { zapamietajPrzebieg, zapomnijPrzebieg } from "./raport_na_zadanie.js";
 import { zapamietajDecyzje, zapomnijDecyzje } from "./decyzja_na_zadanie.js";
+import { sledzDate, zapamietajUstawe, zapomnijUstawe } from "./ustawa.js";
 import { SZEROKI_UKLAD_OD } from "./stale.js";
 import { NAJDLUZSZY_FRAGMENT, adresZFragmentem, czytajFragment, fragmentLinku, parametryLinku, wpiszTeksty } from "./link.js";
 import { obslugujPlikCsv } from "./plik_csv.js";
@@ -132,9 +134,11 @@ function oblicz(modul, pola, wejscie) {
     if (koniec === "wyniki") {
         zapamietajPrzebieg(modul, wejscie);
         zapamietajDecyzje(modul, wejscie);
+        zapamietajUstawe(modul, wejscie);
     } else {
         zapomnijPrzebieg();
         zapomnijDecyzje();
+        zapomnijUstawe();
     }
     if (koniec === "blad")
         pokazBlad(blad);
@@ -262,6 +266,13 @@ wyborPodatku.addEventListener("change", () => {
         oblicz(gotowe.modul, gotowe.pola, [...ostatnieWyniki.slice(0, -1), wyborPodatku.value]);
         zapiszWAdresie(gotowe.parametry);
     }
+});
+
+// A new date of joining shows the law view of the last press at once (ustawa.js); the address
+// follows it, as the link would carry it.
+sledzDate(() => {
+    if (gotowe !== null)
+        zapiszWAdresie(gotowe.parametry);
 });
 
 // The first input takes the focus with its "0" selected, so typing replaces it; unless the user
