@@ -9,6 +9,7 @@
 #include "zorvan/wnetrze/prog_wyboru.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -192,6 +193,33 @@ TEST(Ustawa, TheThresholdIsExactAndRoundsHalvesAwayFromZero) {
         wpisz_prog(kropka, d, testy::KROPKA_PRZECINEK);
         EXPECT_EQ(przecinek, w.przecinek);
         EXPECT_EQ(kropka, w.kropka);
+    }
+}
+
+// An own rate of -128 or less (only absurd negative periods of service, which pass the checks,
+// give one) has a threshold whose tenths outgrow 64 bits: the same rule on integers of any size,
+// the same text as above it. The figures are exact quotients worked with rational numbers.
+TEST(Ustawa, TheThresholdOfAnAbsurdOwnRateIsExactToo) {
+    const struct {
+        float wlasna, art_18e;
+        const char* przecinek;
+    } PROGI[] = {
+        {-127.99f, 61.0f, "-309,8"}, // the last rates of 64 bits
+        {-128.0f, 60.0f, "-313,3"},
+        {-128.5f, 62.25f, "-306,4"},
+        {-1e10f, 60.0f, "-16666666766,7"},
+        {-0x1p100f, 64.0f, "-1980704062856608439838598758500,0"},
+        {-std::numeric_limits<float>::max(), 75.0f, "-453709795518038479748938911312689234020,0"},
+        {-std::numeric_limits<float>::max(), 60.0f, "-567137244397548099686173639140861542500,0"},
+    };
+    for (const auto& w : PROGI) {
+        std::string przecinek, kropka;
+        wpisz_prog_wyboru(przecinek, w.wlasna, w.art_18e, PRZECINEK_SPACJA);
+        wpisz_prog_wyboru(kropka, w.wlasna, w.art_18e, testy::KROPKA_PRZECINEK);
+        EXPECT_EQ(przecinek, w.przecinek) << w.wlasna << " / " << w.art_18e;
+        std::string z_kropka = w.przecinek;
+        z_kropka[z_kropka.rfind(',')] = '.';
+        EXPECT_EQ(kropka, z_kropka);
     }
 }
 

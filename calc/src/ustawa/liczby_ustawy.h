@@ -20,7 +20,6 @@ struct TRokLiczbUstawy {
     TWynikWariantu wynik;     // its scenario, where it does
     bool wybor = false;       // the art. 18h choice applies: art. 15 or 15a, 300 months reached
     TWynikWariantu wynik_18e; // the art. 18e scenario of the same k, where it does
-    std::int64_t prog_dziesiate = 0; // the threshold in tenths of a percent, where it does
 };
 using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;
 

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zorvan::detail {
 
@@ -30,7 +32,6 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
         if (!rok.wybor)
             continue;
         rok.wynik_18e = warianty.oblicz(TSystem::art_18e, k, dane.lata_wiek);
-        rok.prog_dziesiate = prog_wyboru(rok.wynik.wysluga, rok.wynik_18e.wysluga);
     }
 }
 
@@ -45,7 +46,7 @@ void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::s
     }
     if (rok.wybor) {
         wpisz_liczbe(wybor, rok.wynik_18e.netto, sep);
-        wpisz_prog(prog, rok.prog_dziesiate, sep);
+        wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
     } else {
         wybor.clear();
         prog.clear();
@@ -86,10 +87,10 @@ namespace zorvan {
 
 std::int64_t prog_wyboru(float wysluga_wlasna, float wysluga_18e) {
     // Art. 18e's rate lies within 60 and 75 where the choice applies. A rate of 2^-21 or more is a
-    // whole multiple of 2^-44, so both scaled by 2^44 are exact integers below 2^51, and 1000
-    // times their difference (and twice that, unsigned) stays within 64 bits. A smaller own rate
-    // (only negative periods of service give one) is -100 % to the tenth: what it adds stays
-    // below 10^-5 of a tenth.
+    // whole multiple of 2^-44, so both scaled by 2^44 are exact integers below 2^51 while the own
+    // rate stays above -128 (it is at most 80), and 1000 times their difference (and twice that,
+    // unsigned) stays within 64 bits. A smaller own rate (only negative periods of service give
+    // one) is -100 % to the tenth: what it adds stays below 10^-5 of a tenth.
     if (std::fabs(wysluga_wlasna) < 0x1p-21f)
         return -1000;
     const auto skalowana = [](float f) {
@@ -114,6 +115,70 @@ void wpisz_prog(std::string& tekst, std::int64_t dziesiate, const TSeparatory& s
     tekst += std::to_string(m / 10);
     tekst += sep.separator_dziesietny;
     tekst += static_cast<char>('0' + m % 10);
+}
+
+namespace {
+
+// An unsigned integer of any size in 32-bit words, least significant first: just what the
+// threshold of an own rate of -128 or less needs.
+using TSlowa = std::vector<std::uint32_t>;
+
+void pomnoz_dodaj(TSlowa& x, std::uint32_t mnoznik, std::uint32_t dodatek) {
+    std::uint64_t przeniesienie = dodatek;
+    for (std::uint32_t& slowo : x) {
+        const std::uint64_t t = std::uint64_t{slowo} * mnoznik + przeniesienie;
+        slowo = static_cast<std::uint32_t>(t);
+        przeniesienie = t >> 32;
+    }
+    if (przeniesienie != 0)
+        x.push_back(static_cast<std::uint32_t>(przeniesienie));
+}
+
+// x = floor(x / dzielnik); returns the remainder.
+std::uint32_t podziel(TSlowa& x, std::uint32_t dzielnik) {
+    std::uint64_t reszta = 0;
+    for (std::size_t i = x.size(); i-- > 0;) {
+        const std::uint64_t t = (reszta << 32) | x[i];
+        x[i] = static_cast<std::uint32_t>(t / dzielnik);
+        reszta = t % dzielnik;
+    }
+    while (!x.empty() && x.back() == 0)
+        x.pop_back();
+    return static_cast<std::uint32_t>(reszta);
+}
+
+// The threshold of an own rate `wlasna` of -128 or less, in tenths, as a text: with A = -a·2^ea
+// and B = b·2^eb (a, b whole, below 2^24; B within 60 and 75, so ea ≥ eb), 1000·(B − A)/B is
+// 1000·(a·2^(ea−eb) + b) / b, which halves away from zero take to floor((2·that·b + b) / 2b).
+void wpisz_duzy_prog(std::string& tekst, float wlasna, float w18e, const TSeparatory& sep) {
+    int ea = 0, eb = 0;
+    const auto a = static_cast<std::uint32_t>(std::ldexp(std::frexp(-wlasna, &ea), 24));
+    const auto b = static_cast<std::uint32_t>(std::ldexp(std::frexp(w18e, &eb), 24));
+    TSlowa x{a};
+    for (int i = 0; i < ea - eb; ++i)
+        pomnoz_dodaj(x, 2, 0);
+    pomnoz_dodaj(x, 1, b);    // a·2^(ea−eb) + b
+    pomnoz_dodaj(x, 2000, b); // twice 1000 times that, and b
+    podziel(x, 2 * b);
+    std::string cyfry;
+    while (!x.empty())
+        cyfry += static_cast<char>('0' + podziel(x, 10));
+    while (cyfry.size() < 2)
+        cyfry += '0';
+    tekst = "-";
+    tekst.append(cyfry.rbegin(), cyfry.rend() - 1);
+    tekst += sep.separator_dziesietny;
+    tekst += cyfry.front();
+}
+
+} // namespace
+
+void wpisz_prog_wyboru(std::string& tekst, float wysluga_wlasna, float wysluga_18e,
+                       const TSeparatory& sep) {
+    if (wysluga_wlasna > -128.0f)
+        wpisz_prog(tekst, prog_wyboru(wysluga_wlasna, wysluga_18e), sep);
+    else
+        wpisz_duzy_prog(tekst, wysluga_wlasna, wysluga_18e, sep);
 }
 
 } // namespace zorvan

@@ -142,7 +142,7 @@ void wpisz_rok_wiersza(const detail::TRokLiczbUstawy& rok, std::size_t k, const 
     }
     if (rok.wybor) {
         teksty.wpisz_liczbe(pole_wyboru(k), rok.wynik_18e.netto);
-        wpisz_prog(prog, rok.prog_dziesiate, sep);
+        wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
         teksty.wpisz(pole_progu(k), prog);
     }
 }
