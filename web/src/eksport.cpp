@@ -9,8 +9,8 @@
 #include "decyzja_strony.h"
 #include "pakiet_tekstow.h"
 #include "raport_strony.h"
-#include "zorvan/decyzja.h"
 #include "ustawa_strony.h"
+#include "zorvan/decyzja.h"
 #include "zorvan/obliczenia.h"
 #include "zorvan/paleta_decyzji.h"
 

@@ -224,17 +224,6 @@ export function odslonDecyzje() {
 // it leaves out and a block for each series. The law's section lays out its series with it too.
 export function blokiDecyzji(teksty) {
     const czyt = czytnik(teksty);
-    const [tekstZastrzezenia, , wiekDzis] = czyt.nastepne(3);
-    const bloki = [];
-    while (!czyt.koniec())
-        bloki.push(zbudujSystem(czytajSystem(czyt), Number(wiekDzis)));
-    return { zastrzezenie: tekstZastrzezenia, bloki };
-}
-
-// The decision of `teksty` (a decision's packet, of any number of series): the sentence of what
-// it leaves out and a block for each series. The law's section lays out its series with it too.
-export function blokiDecyzji(teksty) {
-    const czyt = czytnik(teksty);
     const [tekstZastrzezenia, opisOsiWieku] = czyt.nastepne(2);
     const slowa = { opisOsiWieku, naglowkiLat: lista(czyt), naglowkiHoryzontow: lista(czyt) };
     const bloki = [];
