@@ -205,25 +205,39 @@ struct TSlowaPrzepisu {
 
 // An article of the law that counts as the system `s` does, except what `wlicza` leaves out, and
 // gives a pension from `miesiace` months of service at leaving: a row past the shown systems.
-constexpr TParametrySystemu wiersz_przepisu(TParametrySystemu s, TSystem system,
+constexpr TParametrySystemu wiersz_przepisu(const TParametrySystemu& s, TSystem system,
                                             const TSlowaPrzepisu& slowa, TCoSieWlicza wlicza,
                                             int miesiace) {
-    s.system = system;
-    s.nazwa = slowa.nazwa;
-    s.podpis = slowa.podpis;
-    s.nazwa_pola_dzis = {};
-    s.pole_dzis = nullptr;
-    s.pola_dalsze = nullptr;
-    s.wlicza = wlicza;
-    s.lata_do_wyniku = 0;
-    s.lata_do_prognoz = std::nullopt;
-    s.miesiace_uprawnienia = miesiace;
-    s.dzis_w_grupie_wynikow = false;
-    s.ostrzezenie_bez_wyniku = {};
-    s.tytul_sekcji = slowa.tytul_sekcji;
-    s.powod_braku = slowa.powod_braku;
-    s.objasnienie = slowa.objasnienie;
-    return s;
+    // Built whole rather than copied and changed: an optional that had a value and is emptied in
+    // a constant expression is one that clang 14 refuses to copy out of it.
+    return {
+        .system = system,
+        .nazwa = slowa.nazwa,
+        .podpis = slowa.podpis,
+        .nazwa_pola_dzis = {},
+        .pole_dzis = nullptr,
+        .pola_dalsze = nullptr,
+        .podstawa = s.podstawa,
+        .slowa_podstawy = s.slowa_podstawy,
+        .prog_miesiecy = s.prog_miesiecy,
+        .procent_bazowy = s.procent_bazowy,
+        .procent_za_rok = s.procent_za_rok,
+        .wlicza = wlicza,
+        .limity = s.limity,
+        .wiek_reguly = s.wiek_reguly,
+        .lata_do_wyniku = 0,
+        .lata_do_prognoz = std::nullopt,
+        .miesiace_uprawnienia = miesiace,
+        .dzis_w_grupie_wynikow = false,
+        .ostrzezenie_bez_wyniku = {},
+        .tytul_sekcji = slowa.tytul_sekcji,
+        .etykieta_ponad_prog = s.etykieta_ponad_prog,
+        .zasada_ponad_prog = s.zasada_ponad_prog,
+        .zasada_procentu_podstawowego = s.zasada_procentu_podstawowego,
+        .zasada_reguly_wieku = s.zasada_reguly_wieku,
+        .powod_braku = slowa.powod_braku,
+        .objasnienie = slowa.objasnienie,
+    };
 }
 
 inline constexpr std::array<TParametrySystemu, LICZBA_SYSTEMOW> PARAMETRY_SYSTEMOW = {{
