@@ -55,7 +55,10 @@ function czytajModul(nazwa, tekst) {
     const przez = wszystkie.find((linia) => (linia.match(/`/g)?.length ?? 0) % 2 === 1);
     if (przez !== undefined)
         porazka(`${nazwa}.js: a template literal over several lines, whose lines could be taken for comments: ${przez}`);
-    const linie = wszystkie.filter((linia) => !BEZ_KODU.test(linia)).map((linia) => {
+    // The indentation goes too (4.6 KB): with no template literal over several lines, no line
+    // begins inside a string.
+    const linie = wszystkie.filter((linia) => !BEZ_KODU.test(linia)).map((wcieta) => {
+        const linia = wcieta.trimStart();
         const imp = IMPORT.exec(linia);
         if (imp !== null) {
             if (kod)
@@ -248,6 +251,18 @@ for (const [nazwa, wartosc] of Object.entries({
     KOLOR_ZERA_DECYZJI: kolorZera,
 }))
     tekstStylu = tekstStylu.replaceAll(`@${nazwa}@`, String(wartosc));
+// Its indentation, empty lines and the spaces after a property's name and before a rule's brace
+// stay in the source too (650 bytes); a value over several lines keeps its line breaks.
+tekstStylu = tekstStylu
+    .split("\n")
+    .map((linia) =>
+        linia
+            .trim()
+            .replace(/^([a-z-]+): /, "$1:")
+            .replace(/ \{$/, "{")
+    )
+    .filter((linia) => linia !== "")
+    .join("\n");
 const nieznany = /@[A-Z_]+@/.exec(tekstStylu);
 if (nieznany !== null)
     porazka(`${styl}: ${nieznany[0]} is not a figure of stale.js or of the decision's palette`);
