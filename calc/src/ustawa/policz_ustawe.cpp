@@ -48,11 +48,17 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
     if (wiersz.podstawa != stary.podstawa)
         pola = nullptr;
     const bool jak_stary = ta_sama_wysluga(wiersz, stary);
+    // The months at leaving never fall as k grows (each rounding keeps the order): a k entitled
+    // makes every later one entitled, under either rule, with no need to ask again.
+    const auto uprawniony = [&](TSystem s, int k, bool poprzedni) {
+        return poprzedni || ma_uprawnienie(dane, s, k);
+    };
     // The article's series first, then art. 18e's: scenarios of one row one after another share
     // the amounts wherever the rate repeats (as it does past the caps).
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.uprawniony = ma_uprawnienie(dane, system, k);
+        rok.uprawniony =
+            uprawniony(system, k, k > 0 && lata[static_cast<std::size_t>(k - 1)].uprawniony);
         rok.netto_starego = nullptr;
         if (!rok.uprawniony)
             continue;
@@ -70,7 +76,8 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
     const bool z_wyborem = przepis != TPrzepisUstawy::art_18e;
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.wybor = z_wyborem && ma_uprawnienie(dane, TSystem::art_18e, k);
+        rok.wybor = z_wyborem && uprawniony(TSystem::art_18e, k,
+                                            k > 0 && lata[static_cast<std::size_t>(k - 1)].wybor);
         if (!rok.wybor)
             continue;
         rok.wynik_18e = warianty.oblicz(TSystem::art_18e, k, dane.lata_wiek);
