@@ -79,8 +79,7 @@ void TPisarzCsv::pole(std::string_view tekst) {
     for (const char c : tekst)
         moze_wymagac |= szczegolny[static_cast<unsigned char>(c)];
     if (!moze_wymagac || !wymaga_cudzyslowu(tekst)) {
-        if (!tekst.empty())
-            std::memcpy(p, tekst.data(), tekst.size());
+        kopiuj_krotki(p, tekst);
         p += tekst.size();
     } else {
         *p++ = '"';
