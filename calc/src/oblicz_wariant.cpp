@@ -268,7 +268,7 @@ TWynikWariantu oblicz_wariant(const TLiczbyFormularza& dane, TSystem system, int
     return TWarianty(dane, przepisy).oblicz(system, lata_dalsze, wiek);
 }
 
-TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
+float TWarianty::wysluga(TSystem system, int lata_dalsze, float wiek) {
     const TParametrySystemu& s = detail::parametry_systemu(system);
     const TLiczbyFormularza& d = dane_;
 
@@ -279,9 +279,6 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
         procent_okresow_ = procenty;
     }
     const TProcentyOkresow& procent_okresow = *procent_okresow_;
-    std::optional<float>& podstawa = podstawy_[indeks_podstawy(s.podstawa)];
-    if (!podstawa)
-        podstawa = oblicz_podstawe(s.podstawa, d);
 
     // Steps 2 to 10 give the capped rate whenever fewer further years already did: the months of
     // service only grow with the years, every rounding keeps the order, and the rates per year
@@ -306,6 +303,15 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
         wysluga = s.limity.ze_zdrowiem;
     if (regula_wieku_dziala(s, lata_dalsze, wiek))
         wysluga = s.limity.ze_zdrowiem;
+    return wysluga;
+}
+
+TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
+    const TParametrySystemu& s = detail::parametry_systemu(system);
+    const float wysluga = this->wysluga(system, lata_dalsze, wiek);
+    std::optional<float>& podstawa = podstawy_[indeks_podstawy(s.podstawa)];
+    if (!podstawa)
+        podstawa = oblicz_podstawe(s.podstawa, dane_);
 
     // From here on the result depends on the base and the rate alone: a scenario of the same
     // kind of base at the same rate, of whichever system, has the same amounts.

@@ -48,6 +48,7 @@ struct TCoSieWlicza {
     bool cywil = true;     // civilian work before the service
     bool szkola = true;    // school and non-contributory years
     bool procenty_zdrowie = true;
+    constexpr bool operator==(const TCoSieWlicza&) const = default;
 };
 inline constexpr TCoSieWlicza WSZYSTKO_SIE_WLICZA{};
 
@@ -379,6 +380,18 @@ constexpr const TParametrySystemu& parametry_systemu(TSystem system) {
 constexpr std::span<const TParametrySystemu> wiersze_pokazywane() {
     return std::span<const TParametrySystemu>(PARAMETRY_SYSTEMOW).first(SYSTEMY.size());
 }
+
+// Whether two rows take every scenario to the same rate: the same steps 2 to 12 with the same
+// constants, whatever they are named and whoever is entitled under them.
+constexpr bool ta_sama_wysluga(const TParametrySystemu& a, const TParametrySystemu& b) {
+    return a.prog_miesiecy == b.prog_miesiecy && a.procent_bazowy == b.procent_bazowy &&
+           a.procent_za_rok == b.procent_za_rok && a.wlicza == b.wlicza &&
+           a.limity.bez_zdrowia == b.limity.bez_zdrowia &&
+           a.limity.ze_zdrowiem == b.limity.ze_zdrowiem && a.wiek_reguly == b.wiek_reguly;
+}
+static_assert(ta_sama_wysluga(parametry_systemu(TSystem::art_15), WIERSZ_STAREGO) &&
+                  !ta_sama_wysluga(parametry_systemu(TSystem::art_15a), WIERSZ_STAREGO),
+              "art. 15 is the old system's formula; art. 15a leaves periods out of it");
 
 // The whole years of police service today that the scenario of `lata_dalsze` further years
 // needs.

@@ -79,8 +79,7 @@ void TPisarzCsv::pole(std::string_view tekst) {
     for (const char c : tekst)
         moze_wymagac |= szczegolny[static_cast<unsigned char>(c)];
     if (!moze_wymagac || !wymaga_cudzyslowu(tekst)) {
-        if (!tekst.empty())
-            std::memcpy(p, tekst.data(), tekst.size());
+        kopiuj_krotki(p, tekst);
         p += tekst.size();
     } else {
         *p++ = '"';
@@ -102,18 +101,23 @@ bool TPisarzCsv::moze_wymagac_cudzyslowu(std::string_view bajty) const {
 }
 
 void TPisarzCsv::pola_bez_cudzyslowu(std::span<const std::string_view> teksty) {
+    // The separator and whether a field came before in locals: the bytes written through `p` may
+    // alias the members, which would then be read again and stored at every field.
+    const std::string_view separator = separator_;
     std::size_t najwiecej = 0;
     for (const std::string_view t : teksty)
-        najwiecej += separator_.size() + t.size();
+        najwiecej += separator.size() + t.size();
     char* p = miejsce(najwiecej);
+    bool pierwsze = pierwsze_pole_;
     for (const std::string_view t : teksty) {
-        if (!pierwsze_pole_)
-            for (const char c : separator_)
+        if (!pierwsze)
+            for (const char c : separator)
                 *p++ = c;
-        pierwsze_pole_ = false;
+        pierwsze = false;
         kopiuj_krotki(p, t);
         p += t.size();
     }
+    pierwsze_pole_ = pierwsze;
     uzyte_ = static_cast<std::size_t>(p - bufor_.data());
 }
 

@@ -2,6 +2,10 @@
 // row says what it counts, and the months at leaving say whether it gives a pension.
 #include "liczby_ustawy.h"
 
+#include "../parametry_systemu.h"
+#include "rozszerzona/bity.h"
+#include "zorvan/systemy.h"
+
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
@@ -14,21 +18,66 @@
 
 namespace zorvan::detail {
 
-void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata) {
+namespace {
+
+// The old system's field of scenario k where the run wrote a net there and the article's rate of
+// that k is the old system's, bit for bit (art. 15 always, `jak_stary`; art. 15a where civilian
+// work and school add nothing): equal rates on the same base give equal amounts. Else none.
+const std::string* netto_starego(const TPolaFormularza& pola, TWarianty& warianty, bool jak_stary,
+                                 int k, float wysluga) {
+    const TLiczbyFormularza& dane = warianty.dane();
+    if (!(dane.lata_policja >=
+          static_cast<float>(lata_wymagane(parametry_systemu(TSystem::stary), k))))
+        return nullptr;
+    if (!jak_stary) {
+        const float wysluga_starego = warianty.wysluga(TSystem::stary, k, dane.lata_wiek);
+        if (przepisz_bity<std::uint32_t>(wysluga_starego) != przepisz_bity<std::uint32_t>(wysluga))
+            return nullptr;
+    }
+    return &pole_netto(pola, TSystem::stary, k);
+}
+
+} // namespace
+
+void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata,
+                   const TPolaFormularza* pola) {
     const TLiczbyFormularza& dane = warianty.dane();
     const TSystem system = system_przepisu(przepis);
+    const TParametrySystemu& wiersz = parametry_systemu(system);
+    const TParametrySystemu& stary = parametry_systemu(TSystem::stary);
+    if (wiersz.podstawa != stary.podstawa)
+        pola = nullptr;
+    const bool jak_stary = ta_sama_wysluga(wiersz, stary);
+    // The months at leaving never fall as k grows (each rounding keeps the order): a k entitled
+    // makes every later one entitled, under either rule, with no need to ask again.
+    const auto uprawniony = [&](TSystem s, int k, bool poprzedni) {
+        return poprzedni || ma_uprawnienie(dane, s, k);
+    };
     // The article's series first, then art. 18e's: scenarios of one row one after another share
     // the amounts wherever the rate repeats (as it does past the caps).
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.uprawniony = ma_uprawnienie(dane, system, k);
-        if (rok.uprawniony)
-            rok.wynik = warianty.oblicz(system, k, dane.lata_wiek);
+        rok.uprawniony =
+            uprawniony(system, k, k > 0 && lata[static_cast<std::size_t>(k - 1)].uprawniony);
+        rok.netto_starego = nullptr;
+        if (!rok.uprawniony)
+            continue;
+        if (pola != nullptr) {
+            const float wysluga = warianty.wysluga(system, k, dane.lata_wiek);
+            rok.netto_starego = netto_starego(*pola, warianty, jak_stary, k, wysluga);
+            if (rok.netto_starego != nullptr) {
+                rok.wynik = {};
+                rok.wynik.wysluga = wysluga;
+                continue;
+            }
+        }
+        rok.wynik = warianty.oblicz(system, k, dane.lata_wiek);
     }
     const bool z_wyborem = przepis != TPrzepisUstawy::art_18e;
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.wybor = z_wyborem && ma_uprawnienie(dane, TSystem::art_18e, k);
+        rok.wybor = z_wyborem && uprawniony(TSystem::art_18e, k,
+                                            k > 0 && lata[static_cast<std::size_t>(k - 1)].wybor);
         if (!rok.wybor)
             continue;
         rok.wynik_18e = warianty.oblicz(TSystem::art_18e, k, dane.lata_wiek);

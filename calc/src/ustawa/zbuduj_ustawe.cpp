@@ -3,9 +3,15 @@
 #include "../decyzja/liczby_decyzji.h"
 #include "../parametry_systemu.h"
 #include "liczby_ustawy.h"
+#include "rozszerzona/bity.h"
 #include "rozszerzona/precyzja_x87.h"
 #include "zorvan/liczby.h"
 #include "zorvan/ustawa.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace zorvan {
 
@@ -130,11 +136,21 @@ std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
 
 namespace {
 
+// The threshold's text of the last pair of rates written, kept through a row's k: past the caps
+// both rates repeat.
+struct TOstatniProg {
+    std::string tekst;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> bity;
+};
+
 // A batch row's four texts of one k, as wpisz_rok_ustawy writes them.
 void wpisz_rok_wiersza(const detail::TRokLiczbUstawy& rok, std::size_t k, const TSeparatory& sep,
-                       std::string& prog, TTekstyUstawyWiersza& teksty) {
+                       TOstatniProg& prog, TTekstyUstawyWiersza& teksty) {
     if (rok.uprawniony) {
-        teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
+        if (rok.netto_starego != nullptr)
+            teksty.wpisz(pole_netto_ustawy(k), *rok.netto_starego);
+        else
+            teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
         teksty.wpisz_liczbe(pole_wyslugi_ustawy(k), rok.wynik.wysluga);
     } else {
         teksty.ustawa[pole_netto_ustawy(k)] = TEKST_BRAK;
@@ -142,8 +158,13 @@ void wpisz_rok_wiersza(const detail::TRokLiczbUstawy& rok, std::size_t k, const 
     }
     if (rok.wybor) {
         teksty.wpisz_liczbe(pole_wyboru(k), rok.wynik_18e.netto);
-        wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
-        teksty.wpisz(pole_progu(k), prog);
+        const std::pair bity{detail::przepisz_bity<std::uint32_t>(rok.wynik.wysluga),
+                             detail::przepisz_bity<std::uint32_t>(rok.wynik_18e.wysluga)};
+        if (prog.bity != bity) {
+            wpisz_prog_wyboru(prog.tekst, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
+            prog.bity = bity;
+        }
+        teksty.wpisz(pole_progu(k), prog.tekst);
     }
 }
 
@@ -173,8 +194,8 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         const TPrzepisUstawy przepis = przepis_dla_daty(*data);
         teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
-        detail::policz_ustawe(*warianty, przepis, liczby);
-        std::string prog;
+        detail::policz_ustawe(*warianty, przepis, liczby, &pola);
+        TOstatniProg prog;
         for (std::size_t k = 0; k < LICZBA_LAT; ++k)
             wpisz_rok_wiersza(liczby[k], k, sep, prog, teksty);
         if (z_decyzja) {

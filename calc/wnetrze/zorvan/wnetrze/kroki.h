@@ -145,6 +145,8 @@ public:
                        TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE)
         : dane_(dane), przepisy_(przepisy) {}
     TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
+    // Steps 2 to 12 of the same scenario alone: the rate its amounts come from.
+    float wysluga(TSystem system, int lata_dalsze, float wiek);
     const TLiczbyFormularza& dane() const { return dane_; }
 
 private:
