@@ -8,6 +8,7 @@
 #include "zorvan/podpisy.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zorvan {
 
@@ -117,6 +118,26 @@ TDecyzjaSystemu decyzja_systemu(TSystem system, const TLiczbySystemu& s, int wie
     return d;
 }
 
+// The decision of the officer of `pola` over the series of `systemy`, whose numbers are `liczby`:
+// the age and the service today, each series' table, chart and answer, the closing words.
+TDecyzja decyzja_szeregow(const TPolaFormularza& pola, int wiek_miesiecy,
+                          std::span<const TSystem> systemy, std::span<const TLiczbySystemu> liczby,
+                          const TSeparatory& sep) {
+    TDecyzja d;
+    d.wiek_miesiecy = wiek_miesiecy;
+    const long double lata_sluzby = odczytaj_liczbe(pola.lata_policja, sep);
+    const long double miesiace_sluzby = odczytaj_liczbe(pola.miesiace_policja, sep);
+    d.sluzba_dzis_miesiecy = detail::cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
+    for (std::size_t i = 0; i < systemy.size(); ++i) {
+        d.systemy.push_back(
+            decyzja_systemu(systemy[i], liczby[i], d.wiek_miesiecy, d.sluzba_dzis_miesiecy, sep));
+        d.systemy.back().odpowiedz =
+            detail::odpowiedz_systemu(d.systemy.back(), d.sluzba_dzis_miesiecy, sep);
+    }
+    d.zastrzezenie = detail::ZASTRZEZENIE_DECYZJI;
+    return d;
+}
+
 } // namespace
 
 std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzebiegu koniec,
@@ -124,19 +145,7 @@ std::optional<TDecyzja> zbuduj_decyzje(const TPolaFormularza& pola, TKoniecPrzeb
     detail::TLiczbyDecyzji liczby;
     if (!detail::policz_decyzje(pola, koniec, sep, liczby))
         return std::nullopt;
-    TDecyzja d;
-    d.wiek_miesiecy = liczby.wiek_miesiecy;
-    const long double lata_sluzby = odczytaj_liczbe(pola.lata_policja, sep);
-    const long double miesiace_sluzby = odczytaj_liczbe(pola.miesiace_policja, sep);
-    d.sluzba_dzis_miesiecy = detail::cale_miesiace(12.0L * lata_sluzby + miesiace_sluzby);
-    for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
-        d.systemy.push_back(decyzja_systemu(SYSTEMY[i], liczby.systemy[i], d.wiek_miesiecy,
-                                            d.sluzba_dzis_miesiecy, sep));
-        d.systemy.back().odpowiedz =
-            detail::odpowiedz_systemu(d.systemy.back(), d.sluzba_dzis_miesiecy, sep);
-    }
-    d.zastrzezenie = detail::ZASTRZEZENIE_DECYZJI;
-    return d;
+    return decyzja_szeregow(pola, liczby.wiek_miesiecy, SYSTEMY, liczby.systemy, sep);
 }
 
 std::optional<TDecyzja> detail::zbuduj_decyzje_szeregu(const TPolaFormularza& pola,
@@ -146,13 +155,9 @@ std::optional<TDecyzja> detail::zbuduj_decyzje_szeregu(const TPolaFormularza& po
     detail::TLiczbyDecyzji liczby;
     if (!detail::policz_decyzje_szeregu(pola, koniec, netto, sep, liczby))
         return std::nullopt;
-    // The same officer as the systems' decision: its age and service, its words.
-    std::optional<TDecyzja> d = zbuduj_decyzje(pola, koniec, sep);
-    d->systemy.assign(1, decyzja_systemu(system, liczby.systemy[0], d->wiek_miesiecy,
-                                         d->sluzba_dzis_miesiecy, sep));
-    d->systemy.front().odpowiedz =
-        detail::odpowiedz_systemu(d->systemy.front(), d->sluzba_dzis_miesiecy, sep);
-    return d;
+    // The same officer as the systems' decision, over the one series.
+    return decyzja_szeregow(pola, liczby.wiek_miesiecy, std::span(&system, 1),
+                            std::span(liczby.systemy).first(1), sep);
 }
 
 } // namespace zorvan
