@@ -634,15 +634,7 @@ private slots:
         const QString zapis = katalog.filePath(QStringLiteral("zapis.pdf"));
         wpisz(*okno_, PRZYKLAD_B);
         start(*okno_);
-        straz_.ustaw_odpowiedz([&](QWidget* w) {
-            auto* nazwa = w->findChild<QLineEdit*>(QStringLiteral("filename"));
-            if (nazwa == nullptr) {
-                w->close();
-                return;
-            }
-            nazwa->setText(druk);
-            static_cast<QDialog*>(w)->accept();
-        });
+        drukuj_do_pliku(druk);
         nacisnij(okno_->dochod_brutto, DRUKUJ);
         straz_.ustaw_odpowiedz({});
         QCOMPARE(zorvan::testy::tytuly(dialogi()), QStringList{TYTUL_DRUKOWANIA});

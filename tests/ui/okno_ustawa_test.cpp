@@ -443,15 +443,7 @@ private slots:
         const QString trzecia = zorvan::testy::jedna_spacja(tekst_pdf(z_data, 3));
         // Printed, the same three pages: the print dialog's file box takes a PDF.
         const QString druk = katalog.filePath(QStringLiteral("druk.pdf"));
-        straz_.ustaw_odpowiedz([&](QWidget* w) {
-            auto* nazwa = w->findChild<QLineEdit*>(QStringLiteral("filename"));
-            if (nazwa == nullptr) {
-                w->close();
-                return;
-            }
-            nazwa->setText(druk);
-            static_cast<QDialog*>(w)->accept();
-        });
+        drukuj_do_pliku(druk);
         okno_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
         QTest::keySequence(okno_->lata_wiek, QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -64,6 +64,18 @@ QString TTestOkna::zapisz_pdf(const QString& plik) {
     return proponowany;
 }
 
+void TTestOkna::drukuj_do_pliku(const QString& plik) {
+    straz_.ustaw_odpowiedz([plik](QWidget* w) {
+        auto* nazwa = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (nazwa == nullptr) {
+            w->close();
+            return;
+        }
+        nazwa->setText(plik);
+        static_cast<QDialog*>(w)->accept();
+    });
+}
+
 void TTestOkna::nazwij_plik(QFileDialog& dialog, const QString& plik) {
     if (QWidget* fokus = dialog.focusWidget())
         fokus->clearFocus();

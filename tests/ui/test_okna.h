@@ -44,6 +44,10 @@ protected:
     // file is there; returns the path the dialog proposed before.
     QString zapisz_pdf(const QString& plik);
 
+    // Answers the print dialog that opens next (a printer that writes a PDF) with the file `plik`,
+    // and closes any other box.
+    void drukuj_do_pliku(const QString& plik);
+
     // Names `plik` in a file dialog that is open. QFileDialog::selectFile writes the name into its
     // box only while the box does not have the focus, which it may have taken by the time a test
     // answers the dialog: the dialog would then accept the name it proposed.
