@@ -307,8 +307,11 @@ float TWarianty::wysluga(TSystem system, int lata_dalsze, float wiek) {
 }
 
 TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
+    return kwoty(system, wysluga(system, lata_dalsze, wiek));
+}
+
+TWynikWariantu TWarianty::kwoty(TSystem system, float wysluga) {
     const TParametrySystemu& s = detail::parametry_systemu(system);
-    const float wysluga = this->wysluga(system, lata_dalsze, wiek);
     std::optional<float>& podstawa = podstawy_[indeks_podstawy(s.podstawa)];
     if (!podstawa)
         podstawa = oblicz_podstawe(s.podstawa, dane_);

@@ -177,14 +177,11 @@ void TWsadCsv::oblicz_wiersz() {
 void TWsadCsv::wypisz_ustawe(bool uruchomiony) {
     // A row that was not run has no view; a run leaves its texts empty after a warning or an
     // error.
-    std::array<std::string_view, LICZBA_POL_USTAWY + LICZBA_POL_DECYZJI_SYSTEMU> teksty{};
+    static constexpr std::array<std::string_view, TTekstyUstawyWiersza::LICZBA_TEKSTOW> PUSTE{};
     const std::size_t ile = LICZBA_POL_USTAWY + (decyzja_ ? LICZBA_POL_DECYZJI_SYSTEMU : 0);
-    if (uruchomiony) {
-        std::copy(ustawa_teksty_->ustawa.begin(), ustawa_teksty_->ustawa.end(), teksty.begin());
-        std::copy(ustawa_teksty_->decyzja.begin(), ustawa_teksty_->decyzja.end(),
-                  teksty.begin() + LICZBA_POL_USTAWY);
-    }
-    const std::span<const std::string_view> wiersz(teksty.data(), ile);
+    const std::span<const std::string_view> wiersz =
+        uruchomiony ? std::span<const std::string_view>(ustawa_teksty_->wszystkie.data(), ile)
+                    : std::span<const std::string_view>(PUSTE.data(), ile);
     if (ustawa_bez_cudzyslowow_)
         pisarz_.pola_bez_cudzyslowu(wiersz);
     else

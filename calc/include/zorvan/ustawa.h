@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,25 +110,35 @@ TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view 
                                         TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
 // The texts of one run's law view for a batch that writes them for every row: views into
-// buffers of its own, kept from row to row, so that it allocates nothing. Not copied: the views
-// point into it. A number's text is kept by the number's bits for the rows after (a batch's rates
-// repeat from row to row, and within a row the amounts past the caps), and a text kept is viewed
-// where it stands rather than written again.
+// buffers of its own, kept from row to row, so that it allocates nothing, and into the run's
+// result fields where a text is the old system's net (valid while those fields stay as the run
+// left them). Not copied: the views point into it. A number's text is kept by the number's bits
+// for the rows after (a batch's rates repeat from row to row, and within a row the amounts past
+// the caps), and a text kept is viewed where it stands rather than written again.
 class TTekstyUstawyWiersza {
 public:
     TTekstyUstawyWiersza() = default;
     TTekstyUstawyWiersza(const TTekstyUstawyWiersza&) = delete;
     TTekstyUstawyWiersza& operator=(const TTekstyUstawyWiersza&) = delete;
 
-    // In NAZWY_POL_USTAWY order.
-    std::array<std::string_view, LICZBA_POL_USTAWY> ustawa{};
-    // In NAZWY_POL_DECYZJI_USTAWY order, written only when asked for.
-    std::array<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{};
+    static constexpr std::size_t LICZBA_TEKSTOW = LICZBA_POL_USTAWY + LICZBA_POL_DECYZJI_SYSTEMU;
 
-    // For the writing: a new row's texts, all empty; the text of number `wartosc` for text `i`
-    // (with the separators `sep`, the same for every row of a batch); text `i` written from the
-    // characters of `tekst` into its own place.
+private:
+    std::array<std::string_view, LICZBA_TEKSTOW> teksty_{};
+
+public:
+    // The 85 in NAZWY_POL_USTAWY order, then the decision's 30 in NAZWY_POL_DECYZJI_USTAWY order
+    // (empty unless asked for), one after the other, as a batch writes them.
+    const std::span<std::string_view, LICZBA_TEKSTOW> wszystkie{teksty_};
+    const std::span<std::string_view, LICZBA_POL_USTAWY> ustawa{teksty_.data(), LICZBA_POL_USTAWY};
+    const std::span<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{
+        teksty_.data() + LICZBA_POL_USTAWY, LICZBA_POL_DECYZJI_SYSTEMU};
+
+    // For the writing: a new row (with the separators `sep`, the same for every row of a batch),
+    // whose writer sets every text; every text empty; the text of number `wartosc` for text `i`;
+    // text `i` written from the characters of `tekst` into its own place.
     void nowy_wiersz(const TSeparatory& sep);
+    void wyczysc() { teksty_.fill({}); }
     void wpisz_liczbe(std::size_t i, float wartosc);
     void wpisz(std::size_t i, std::string_view tekst);
     TTekstyDecyzjiWiersza& bufor_decyzji() { return bufor_decyzji_; }

@@ -19,24 +19,9 @@
 namespace zorvan::detail {
 
 namespace {
-
-// The old system's field of scenario k where the run wrote a net there and the article's rate of
-// that k is the old system's, bit for bit (art. 15 always, `jak_stary`; art. 15a where civilian
-// work and school add nothing): equal rates on the same base give equal amounts. Else none.
-const std::string* netto_starego(const TPolaFormularza& pola, TWarianty& warianty, bool jak_stary,
-                                 int k, float wysluga) {
-    const TLiczbyFormularza& dane = warianty.dane();
-    if (!(dane.lata_policja >=
-          static_cast<float>(lata_wymagane(parametry_systemu(TSystem::stary), k))))
-        return nullptr;
-    if (!jak_stary) {
-        const float wysluga_starego = warianty.wysluga(TSystem::stary, k, dane.lata_wiek);
-        if (przepisz_bity<std::uint32_t>(wysluga_starego) != przepisz_bity<std::uint32_t>(wysluga))
-            return nullptr;
-    }
-    return &pole_netto(pola, TSystem::stary, k);
+bool te_same_bity(float a, float b) {
+    return przepisz_bity<std::uint32_t>(a) == przepisz_bity<std::uint32_t>(b);
 }
-
 } // namespace
 
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata,
@@ -53,8 +38,13 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
     const auto uprawniony = [&](TSystem s, int k, bool poprzedni) {
         return poprzedni || ma_uprawnienie(dane, s, k);
     };
-    // The article's series first, then art. 18e's: scenarios of one row one after another share
-    // the amounts wherever the rate repeats (as it does past the caps).
+    // The amounts of a rate the k before had are that k's.
+    const auto kwoty = [&](TSystem s, float wysluga, const TWynikWariantu* poprzedni) {
+        if (poprzedni != nullptr && te_same_bity(poprzedni->wysluga, wysluga))
+            return *poprzedni;
+        return warianty.kwoty(s, wysluga);
+    };
+    const TWynikWariantu* poprzedni = nullptr;
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
         rok.uprawniony =
@@ -62,25 +52,35 @@ void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& l
         rok.netto_starego = nullptr;
         if (!rok.uprawniony)
             continue;
-        if (pola != nullptr) {
-            const float wysluga = warianty.wysluga(system, k, dane.lata_wiek);
-            rok.netto_starego = netto_starego(*pola, warianty, jak_stary, k, wysluga);
-            if (rok.netto_starego != nullptr) {
-                rok.wynik = {};
-                rok.wynik.wysluga = wysluga;
-                continue;
-            }
+        const float wysluga = warianty.wysluga(system, k, dane.lata_wiek);
+        // The old system's field of k, where the run wrote a net there and this k's rate is the
+        // old system's bit for bit (art. 15 always; art. 15a where civilian work and school add
+        // nothing): equal rates on the same base give equal amounts.
+        const bool netto_w_polu_starego =
+            pola != nullptr && dane.lata_policja >= static_cast<float>(lata_wymagane(stary, k)) &&
+            (jak_stary ||
+             te_same_bity(warianty.wysluga(TSystem::stary, k, dane.lata_wiek), wysluga));
+        if (netto_w_polu_starego) {
+            rok.netto_starego = &pole_netto(*pola, TSystem::stary, k);
+            rok.wynik = {};
+            rok.wynik.wysluga = wysluga;
+            poprzedni = nullptr;
+            continue;
         }
-        rok.wynik = warianty.oblicz(system, k, dane.lata_wiek);
+        rok.wynik = kwoty(system, wysluga, poprzedni);
+        poprzedni = &rok.wynik;
     }
     const bool z_wyborem = przepis != TPrzepisUstawy::art_18e;
+    poprzedni = nullptr;
     for (int k = 0; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
         rok.wybor = z_wyborem && uprawniony(TSystem::art_18e, k,
                                             k > 0 && lata[static_cast<std::size_t>(k - 1)].wybor);
         if (!rok.wybor)
             continue;
-        rok.wynik_18e = warianty.oblicz(TSystem::art_18e, k, dane.lata_wiek);
+        rok.wynik_18e = kwoty(TSystem::art_18e,
+                              warianty.wysluga(TSystem::art_18e, k, dane.lata_wiek), poprzedni);
+        poprzedni = &rok.wynik_18e;
     }
 }
 

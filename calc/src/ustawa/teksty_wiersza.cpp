@@ -21,8 +21,6 @@ void TTekstyUstawyWiersza::nowy_wiersz(const TSeparatory& sep) {
             z.wiersz = 0;
         wiersz_ = 1;
     }
-    ustawa.fill({});
-    decyzja.fill({});
 }
 
 void TTekstyUstawyWiersza::wpisz(std::size_t i, std::string_view tekst) {

@@ -8,6 +8,7 @@
 #include "zorvan/liczby.h"
 #include "zorvan/ustawa.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -136,35 +137,51 @@ std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
 
 namespace {
 
-// The threshold's text of the last pair of rates written, kept through a row's k: past the caps
-// both rates repeat.
-struct TOstatniProg {
-    std::string tekst;
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> bity;
-};
+bool te_same_bity(float a, float b) {
+    return detail::przepisz_bity<std::uint32_t>(a) == detail::przepisz_bity<std::uint32_t>(b);
+}
 
-// A batch row's four texts of one k, as wpisz_rok_ustawy writes them.
-void wpisz_rok_wiersza(const detail::TRokLiczbUstawy& rok, std::size_t k, const TSeparatory& sep,
-                       TOstatniProg& prog, TTekstyUstawyWiersza& teksty) {
-    if (rok.uprawniony) {
-        if (rok.netto_starego != nullptr)
-            teksty.wpisz(pole_netto_ustawy(k), *rok.netto_starego);
+// A batch row's four texts of k, as wpisz_rok_ustawy writes them. A number with the bits of the
+// k before's is viewed in that k's text, which stands just before it among the 85: past the caps
+// the rates and the amounts repeat from k to k. `prog` is room for the threshold's text.
+void wpisz_rok_wiersza(const detail::TLiczbyUstawy& lata, std::size_t k, const TSeparatory& sep,
+                       std::string& prog, TTekstyUstawyWiersza& teksty) {
+    const detail::TRokLiczbUstawy& rok = lata[k];
+    const detail::TRokLiczbUstawy* const przed = k > 0 ? &lata[k - 1] : nullptr;
+    const auto liczba = [&](std::size_t pole, float wartosc, bool jest_przed, float przed_wartosc) {
+        if (jest_przed && te_same_bity(wartosc, przed_wartosc))
+            teksty.ustawa[pole] = teksty.ustawa[pole - 1];
         else
-            teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
-        teksty.wpisz_liczbe(pole_wyslugi_ustawy(k), rok.wynik.wysluga);
+            teksty.wpisz_liczbe(pole, wartosc);
+    };
+    if (rok.uprawniony) {
+        const bool uprawniony_przed = przed != nullptr && przed->uprawniony;
+        if (rok.netto_starego != nullptr)
+            teksty.ustawa[pole_netto_ustawy(k)] = *rok.netto_starego;
+        else
+            liczba(pole_netto_ustawy(k), rok.wynik.netto,
+                   uprawniony_przed && przed->netto_starego == nullptr,
+                   przed ? przed->wynik.netto : 0);
+        liczba(pole_wyslugi_ustawy(k), rok.wynik.wysluga, uprawniony_przed,
+               przed ? przed->wynik.wysluga : 0);
     } else {
         teksty.ustawa[pole_netto_ustawy(k)] = TEKST_BRAK;
         teksty.ustawa[pole_wyslugi_ustawy(k)] = TEKST_BRAK;
     }
     if (rok.wybor) {
-        teksty.wpisz_liczbe(pole_wyboru(k), rok.wynik_18e.netto);
-        const std::pair bity{detail::przepisz_bity<std::uint32_t>(rok.wynik.wysluga),
-                             detail::przepisz_bity<std::uint32_t>(rok.wynik_18e.wysluga)};
-        if (prog.bity != bity) {
-            wpisz_prog_wyboru(prog.tekst, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
-            prog.bity = bity;
+        const bool wybor_przed = przed != nullptr && przed->wybor;
+        liczba(pole_wyboru(k), rok.wynik_18e.netto, wybor_przed,
+               przed ? przed->wynik_18e.netto : 0);
+        if (wybor_przed && te_same_bity(rok.wynik.wysluga, przed->wynik.wysluga) &&
+            te_same_bity(rok.wynik_18e.wysluga, przed->wynik_18e.wysluga)) {
+            teksty.ustawa[pole_progu(k)] = teksty.ustawa[pole_progu(k - 1)];
+        } else {
+            wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
+            teksty.wpisz(pole_progu(k), prog);
         }
-        teksty.wpisz(pole_progu(k), prog.tekst);
+    } else {
+        teksty.ustawa[pole_wyboru(k)] = {};
+        teksty.ustawa[pole_progu(k)] = {};
     }
 }
 
@@ -181,13 +198,17 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
     } catch (...) {
         // Found before the checks: the results stay as a run leaves them before its first one.
         wyczysc_pola(pola);
+        teksty.wyczysc();
         return przebieg_po_bledzie();
     }
     try {
         std::optional<TWarianty> warianty = wykonaj_etapy(pola, sep, przepisy);
-        if (!warianty)
+        if (!warianty) {
+            teksty.wyczysc();
             return {TKoniecPrzebiegu::ostrzezenie, {}};
+        }
         if (!data) {
+            teksty.wyczysc();
             teksty.ustawa[0] = TEKST_BRAK_DATY;
             return {TKoniecPrzebiegu::wyniki, {}};
         }
@@ -195,9 +216,9 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby, &pola);
-        TOstatniProg prog;
+        std::string prog;
         for (std::size_t k = 0; k < LICZBA_LAT; ++k)
-            wpisz_rok_wiersza(liczby[k], k, sep, prog, teksty);
+            wpisz_rok_wiersza(liczby, k, sep, prog, teksty);
         if (z_decyzja) {
             // The decision reads the series as a system's fields.
             std::array<std::string, LICZBA_LAT> netto;
@@ -211,10 +232,12 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji());
             for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
                 teksty.decyzja[i] = teksty.bufor_decyzji()[i];
+        } else {
+            std::fill(teksty.decyzja.begin(), teksty.decyzja.end(), std::string_view{});
         }
         return {TKoniecPrzebiegu::wyniki, {}};
     } catch (...) {
-        teksty.nowy_wiersz(sep);
+        teksty.wyczysc();
         return przebieg_po_bledzie();
     }
 }

@@ -147,6 +147,9 @@ public:
     TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
     // Steps 2 to 12 of the same scenario alone: the rate its amounts come from.
     float wysluga(TSystem system, int lata_dalsze, float wiek);
+    // Steps 13 to 16 of a scenario of `system` whose rate `wysluga` gave: `oblicz` without
+    // computing the rate again.
+    TWynikWariantu kwoty(TSystem system, float wysluga);
     const TLiczbyFormularza& dane() const { return dane_; }
 
 private:
