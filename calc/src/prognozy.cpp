@@ -7,13 +7,18 @@ namespace zorvan {
 
 namespace {
 
-// The net pension of one scenario, or "BRAK" when the service does not reach it.
+// The net pension of one scenario, or "BRAK" when the service does not reach it; with
+// `zapamietaj`, its rate kept for a view after the stages.
 void netto_lub_brak(std::string& pole, bool liczyc, TWarianty& warianty, TSystem system, int k,
-                    float wiek, const TSeparatory& sep) {
-    if (liczyc)
-        wpisz_liczbe(pole, warianty.oblicz(system, k, wiek).netto, sep);
-    else
+                    float wiek, bool zapamietaj, const TSeparatory& sep) {
+    if (liczyc) {
+        const TWynikWariantu w = warianty.oblicz(system, k, wiek);
+        if (zapamietaj)
+            warianty.zapamietaj_wysluge(system, k, w.wysluga);
+        wpisz_liczbe(pole, w.netto, sep);
+    } else {
         wpisz_tekst(pole, TEKST_BRAK);
+    }
 }
 
 } // namespace
@@ -33,6 +38,8 @@ void wynik_dzis_w_grupie(TPolaFormularza& pola, TWarianty& warianty, const TSepa
     std::string& netto = pole_netto(pola, system, 0);
     if (dane.lata_policja >= static_cast<float>(detail::lata_wymagane(s, 0))) {
         const TWynikWariantu w = warianty.oblicz(system, 0, dane.lata_wiek);
+        if (warianty.z_wyslugami())
+            warianty.zapamietaj_wysluge(system, 0, w.wysluga);
         wpisz_liczbe(pola.podstawa, w.podstawa, sep);
         wpisz_liczbe(pola.wysluga, w.wysluga, sep);
         wpisz_liczbe(pola.emerytura_brutto, w.emerytura_brutto, sep);
@@ -50,17 +57,18 @@ void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const 
     const detail::TParametrySystemu& s = detail::parametry_systemu(system);
     const float lata = warianty.dane().lata_policja;
     const float wiek = warianty.dane().lata_wiek;
+    const bool zapamietaj = warianty.z_wyslugami();
     // A today shown in the group `wyniki` is wynik_dzis_w_grupie's; every other field of k needs
     // the years the system asks for it.
     if (!s.dzis_w_grupie_wynikow)
         netto_lub_brak(pole_netto(pola, system, 0),
                        lata >= static_cast<float>(detail::lata_wymagane(s, 0)), warianty, system, 0,
-                       wiek, sep);
+                       wiek, zapamietaj, sep);
     std::array<std::string, LATA_PROGNOZY>& dalsze = pola_dalszej_sluzby(pola, system);
     for (int k = 1; k <= LATA_PROGNOZY; ++k)
         netto_lub_brak(dalsze[static_cast<std::size_t>(k - 1)],
                        lata >= static_cast<float>(detail::lata_wymagane(s, k)), warianty, system, k,
-                       wiek, sep);
+                       wiek, zapamietaj, sep);
 }
 
 } // namespace zorvan

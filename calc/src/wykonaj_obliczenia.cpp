@@ -20,12 +20,12 @@ void wyczysc_pola(TPolaFormularza& pola) {
 }
 
 std::optional<TWarianty> wykonaj_etapy(TPolaFormularza& pola, const TSeparatory& sep,
-                                       TPrzepisyPodatkowe przepisy) {
+                                       TPrzepisyPodatkowe przepisy, bool z_wyslugami) {
     wyczysc_pola(pola);
     const std::optional<TLiczbyFormularza> dane = sprawdz_dane(pola, sep);
     if (!dane)
         return std::nullopt;
-    std::optional<TWarianty> warianty(std::in_place, *dane, przepisy);
+    std::optional<TWarianty> warianty(std::in_place, *dane, przepisy, z_wyslugami);
     wynik_dzis_w_grupie(pola, *warianty, sep);
     for (const TSystem system : SYSTEMY)
         prognozy(pola, *warianty, system, sep);

@@ -18,17 +18,19 @@ namespace zorvan::detail {
 struct TRokLiczbUstawy {
     bool uprawniony = false; // the article gives a pension
     TWynikWariantu wynik;    // its scenario, where it does
-    // Where the scenario is the old system's own scenario k at the same rate, and the run wrote
-    // its net in the old system's field: that field. Only the rate of `wynik` is then computed.
-    const std::string* netto_starego = nullptr;
+    // Where a shown system's scenario k has the same rate on the same base and the run wrote its
+    // net in that system's field: that field, and of `wynik` only the rate is computed.
+    const std::string* netto_z_pola = nullptr;
     bool wybor = false;       // the art. 18h choice applies: art. 15 or 15a, 300 months reached
     TWynikWariantu wynik_18e; // the art. 18e scenario of the same k, where it does
+    const std::string* netto_18e_z_pola = nullptr; // as `netto_z_pola`, for `wynik_18e`
 };
 using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;
 
 // The figures of the article `przepis` for k = 0 … LATA_PROGNOZY, through `warianty` (a run's,
 // or one made for the view) and the age number of its inputs. With `pola`, the fields of the run
-// `warianty` belongs to, a net the old system's field already holds is taken from there.
+// `warianty` belongs to (made with the rates kept), a net a shown system's field already holds is
+// taken from there.
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata,
                    const TPolaFormularza* pola = nullptr);
 

@@ -22,66 +22,88 @@ namespace {
 bool te_same_bity(float a, float b) {
     return przepisz_bity<std::uint32_t>(a) == przepisz_bity<std::uint32_t>(b);
 }
+
+// The net field of the shown system `s` for k (0 … LATA_PROGNOZY), as pole_netto gives it.
+const std::string& pole_netto_systemu(const TPolaFormularza& pola, const TParametrySystemu& s,
+                                      int k) {
+    return k == 0 ? pola.*s.pole_dzis : (pola.*s.pola_dalsze)[static_cast<std::size_t>(k - 1)];
+}
+
+// The net field of a shown system whose scenario k has the rate `wysluga` bit for bit on a base
+// of the kind `podstawa`, where the run wrote that scenario's net there (the run keeps the rates
+// of exactly those): equal rates on the same base give equal amounts. None where no such field.
+const std::string* pole_z_ta_wysluga(const TPolaFormularza& pola, const TWarianty& warianty,
+                                     TRodzajPodstawy podstawa, int k, float wysluga) {
+    for (const TSystem system : SYSTEMY) {
+        const TParametrySystemu& s = parametry_systemu(system);
+        const float* znana = warianty.wysluga_zapamietana(system, k);
+        if (s.podstawa == podstawa && znana != nullptr && te_same_bity(*znana, wysluga))
+            return &pole_netto_systemu(pola, s, k);
+    }
+    return nullptr;
+}
+
+// Where one series of the view stands in each k's figures: the article's, or art. 18e's for the
+// choice.
+struct TSzeregUstawy {
+    bool TRokLiczbUstawy::*liczony;
+    TWynikWariantu TRokLiczbUstawy::*wynik;
+    const std::string* TRokLiczbUstawy::*netto_z_pola;
+};
+using R = TRokLiczbUstawy;
+constexpr TSzeregUstawy SZEREG_PRZEPISU{&R::uprawniony, &R::wynik, &R::netto_z_pola};
+constexpr TSzeregUstawy SZEREG_WYBORU{&R::wybor, &R::wynik_18e, &R::netto_18e_z_pola};
+
+// The scenarios of `system` for k = 0 … LATA_PROGNOZY where `liczony` and the row entitles them.
+void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPolaFormularza* pola,
+                   const TSzeregUstawy& szereg, TLiczbyUstawy& lata) {
+    const TLiczbyFormularza& dane = warianty.dane();
+    const TParametrySystemu& wiersz = parametry_systemu(system);
+    // Art. 15's rates are the old system's: those the run kept, where it kept them.
+    const bool jak_stary = ta_sama_wysluga(wiersz, parametry_systemu(TSystem::stary));
+    // The months at leaving never fall as k grows (each rounding keeps the order): the first k
+    // entitled makes every later one entitled, with no need to ask again.
+    int k = 0;
+    for (; k <= LATA_PROGNOZY && !(liczony && ma_uprawnienie(dane, system, k)); ++k) {
+        lata[static_cast<std::size_t>(k)].*szereg.liczony = false;
+        lata[static_cast<std::size_t>(k)].*szereg.netto_z_pola = nullptr;
+    }
+    const TRokLiczbUstawy* przed = nullptr;
+    for (; k <= LATA_PROGNOZY; ++k) {
+        TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
+        rok.*szereg.liczony = true;
+        const float* znana = jak_stary ? warianty.wysluga_zapamietana(TSystem::stary, k) : nullptr;
+        const float wysluga = znana != nullptr ? *znana
+                              : przed != nullptr && warianty.wysluga_ustalona(system, k)
+                                  ? (przed->*szereg.wynik).wysluga
+                                  : warianty.wysluga(system, k, dane.lata_wiek);
+        // The k before's rate: its amounts and its net's field, which holds the same text.
+        if (przed != nullptr && te_same_bity((przed->*szereg.wynik).wysluga, wysluga)) {
+            rok.*szereg.wynik = przed->*szereg.wynik;
+            rok.*szereg.netto_z_pola = przed->*szereg.netto_z_pola;
+        } else if (const std::string* pole =
+                       pola != nullptr
+                           ? pole_z_ta_wysluga(*pola, warianty, wiersz.podstawa, k, wysluga)
+                           : nullptr) {
+            rok.*szereg.wynik = {};
+            (rok.*szereg.wynik).wysluga = wysluga;
+            rok.*szereg.netto_z_pola = pole;
+        } else {
+            rok.*szereg.wynik = warianty.kwoty(system, wysluga);
+            rok.*szereg.netto_z_pola = nullptr;
+        }
+        przed = &rok;
+    }
+}
+
 } // namespace
 
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata,
                    const TPolaFormularza* pola) {
-    const TLiczbyFormularza& dane = warianty.dane();
-    const TSystem system = system_przepisu(przepis);
-    const TParametrySystemu& wiersz = parametry_systemu(system);
-    const TParametrySystemu& stary = parametry_systemu(TSystem::stary);
-    if (wiersz.podstawa != stary.podstawa)
-        pola = nullptr;
-    const bool jak_stary = ta_sama_wysluga(wiersz, stary);
-    // The months at leaving never fall as k grows (each rounding keeps the order): a k entitled
-    // makes every later one entitled, under either rule, with no need to ask again.
-    const auto uprawniony = [&](TSystem s, int k, bool poprzedni) {
-        return poprzedni || ma_uprawnienie(dane, s, k);
-    };
-    // The amounts of a rate the k before had are that k's.
-    const auto kwoty = [&](TSystem s, float wysluga, const TWynikWariantu* poprzedni) {
-        if (poprzedni != nullptr && te_same_bity(poprzedni->wysluga, wysluga))
-            return *poprzedni;
-        return warianty.kwoty(s, wysluga);
-    };
-    const TWynikWariantu* poprzedni = nullptr;
-    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-        TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.uprawniony =
-            uprawniony(system, k, k > 0 && lata[static_cast<std::size_t>(k - 1)].uprawniony);
-        rok.netto_starego = nullptr;
-        if (!rok.uprawniony)
-            continue;
-        const float wysluga = warianty.wysluga(system, k, dane.lata_wiek);
-        // The old system's field of k, where the run wrote a net there and this k's rate is the
-        // old system's bit for bit (art. 15 always; art. 15a where civilian work and school add
-        // nothing): equal rates on the same base give equal amounts.
-        const bool netto_w_polu_starego =
-            pola != nullptr && dane.lata_policja >= static_cast<float>(lata_wymagane(stary, k)) &&
-            (jak_stary ||
-             te_same_bity(warianty.wysluga(TSystem::stary, k, dane.lata_wiek), wysluga));
-        if (netto_w_polu_starego) {
-            rok.netto_starego = &pole_netto(*pola, TSystem::stary, k);
-            rok.wynik = {};
-            rok.wynik.wysluga = wysluga;
-            poprzedni = nullptr;
-            continue;
-        }
-        rok.wynik = kwoty(system, wysluga, poprzedni);
-        poprzedni = &rok.wynik;
-    }
-    const bool z_wyborem = przepis != TPrzepisUstawy::art_18e;
-    poprzedni = nullptr;
-    for (int k = 0; k <= LATA_PROGNOZY; ++k) {
-        TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
-        rok.wybor = z_wyborem && uprawniony(TSystem::art_18e, k,
-                                            k > 0 && lata[static_cast<std::size_t>(k - 1)].wybor);
-        if (!rok.wybor)
-            continue;
-        rok.wynik_18e = kwoty(TSystem::art_18e,
-                              warianty.wysluga(TSystem::art_18e, k, dane.lata_wiek), poprzedni);
-        poprzedni = &rok.wynik_18e;
-    }
+    policz_szereg(warianty, system_przepisu(przepis), true, pola, SZEREG_PRZEPISU, lata);
+    // The art. 18h choice: under art. 15 and 15a.
+    policz_szereg(warianty, TSystem::art_18e, przepis != TPrzepisUstawy::art_18e, pola,
+                  SZEREG_WYBORU, lata);
 }
 
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,

@@ -156,11 +156,11 @@ void wpisz_rok_wiersza(const detail::TLiczbyUstawy& lata, std::size_t k, const T
     };
     if (rok.uprawniony) {
         const bool uprawniony_przed = przed != nullptr && przed->uprawniony;
-        if (rok.netto_starego != nullptr)
-            teksty.ustawa[pole_netto_ustawy(k)] = *rok.netto_starego;
+        if (rok.netto_z_pola != nullptr)
+            teksty.ustawa[pole_netto_ustawy(k)] = *rok.netto_z_pola;
         else
             liczba(pole_netto_ustawy(k), rok.wynik.netto,
-                   uprawniony_przed && przed->netto_starego == nullptr,
+                   uprawniony_przed && przed->netto_z_pola == nullptr,
                    przed ? przed->wynik.netto : 0);
         liczba(pole_wyslugi_ustawy(k), rok.wynik.wysluga, uprawniony_przed,
                przed ? przed->wynik.wysluga : 0);
@@ -170,8 +170,12 @@ void wpisz_rok_wiersza(const detail::TLiczbyUstawy& lata, std::size_t k, const T
     }
     if (rok.wybor) {
         const bool wybor_przed = przed != nullptr && przed->wybor;
-        liczba(pole_wyboru(k), rok.wynik_18e.netto, wybor_przed,
-               przed ? przed->wynik_18e.netto : 0);
+        if (rok.netto_18e_z_pola != nullptr)
+            teksty.ustawa[pole_wyboru(k)] = *rok.netto_18e_z_pola;
+        else
+            liczba(pole_wyboru(k), rok.wynik_18e.netto,
+                   wybor_przed && przed->netto_18e_z_pola == nullptr,
+                   przed ? przed->wynik_18e.netto : 0);
         if (wybor_przed && te_same_bity(rok.wynik.wysluga, przed->wynik.wysluga) &&
             te_same_bity(rok.wynik_18e.wysluga, przed->wynik_18e.wysluga)) {
             teksty.ustawa[pole_progu(k)] = teksty.ustawa[pole_progu(k - 1)];
@@ -202,7 +206,7 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         return przebieg_po_bledzie();
     }
     try {
-        std::optional<TWarianty> warianty = wykonaj_etapy(pola, sep, przepisy);
+        std::optional<TWarianty> warianty = wykonaj_etapy(pola, sep, przepisy, true);
         if (!warianty) {
             teksty.wyczysc();
             return {TKoniecPrzebiegu::ostrzezenie, {}};

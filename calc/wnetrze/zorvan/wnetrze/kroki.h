@@ -26,6 +26,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace zorvan {
@@ -141,12 +142,36 @@ TRozbicieWariantu rozbij_wariant(const TLiczbyFormularza& dane, TSystem system, 
 // The inputs are held as a copy (sixteen floats), so the object never outlives what it reads.
 class TWarianty {
 public:
+    // `z_wyslugami`: the run's stages keep the rates of the shown systems' scenarios they
+    // evaluate (`zapamietaj_wysluge`) for a view computed after them; a run alone does without
+    // the cost.
     explicit TWarianty(const TLiczbyFormularza& dane,
-                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE)
-        : dane_(dane), przepisy_(przepisy) {}
+                       TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE,
+                       bool z_wyslugami = false)
+        : dane_(dane), przepisy_(przepisy), z_wyslugami_(z_wyslugami) {}
     TWynikWariantu oblicz(TSystem system, int lata_dalsze, float wiek);
     // Steps 2 to 12 of the same scenario alone: the rate its amounts come from.
     float wysluga(TSystem system, int lata_dalsze, float wiek);
+    // The rate of a shown system's scenario k (0 … LATA_PROGNOZY) at the inputs' age number,
+    // where it was kept; none where it was not.
+    const float* wysluga_zapamietana(TSystem system, int lata_dalsze) const {
+        const std::size_t i = indeks_systemu(system);
+        if (i >= SYSTEMY.size() || static_cast<unsigned>(lata_dalsze) > LATA_PROGNOZY ||
+            (znane_wyslugi_[i] >> lata_dalsze & 1u) == 0)
+            return nullptr;
+        return &wyslugi_[i][static_cast<std::size_t>(lata_dalsze)];
+    }
+    bool z_wyslugami() const { return z_wyslugami_; }
+    // Whether the rate of scenario k is that of k − 1 (at the same age number) without computing
+    // it: the system's cap was reached at fewer further years, and it has no age rule.
+    bool wysluga_ustalona(TSystem system, int lata_dalsze) const;
+    // Keeps `wysluga`, which `oblicz` gave for the shown system's scenario k (0 … LATA_PROGNOZY)
+    // at the inputs' age number.
+    void zapamietaj_wysluge(TSystem system, int lata_dalsze, float wysluga) {
+        const std::size_t i = indeks_systemu(system);
+        wyslugi_[i][static_cast<std::size_t>(lata_dalsze)] = wysluga;
+        znane_wyslugi_[i] |= 1u << lata_dalsze;
+    }
     // Steps 13 to 16 of a scenario of `system` whose rate `wysluga` gave: `oblicz` without
     // computing the rate again.
     TWynikWariantu kwoty(TSystem system, float wysluga);
@@ -162,12 +187,16 @@ private:
 
     TLiczbyFormularza dane_;
     TPrzepisyPodatkowe przepisy_;
+    bool z_wyslugami_;
     // In the order of TRozbicieWariantu: special units, flying, harmful, civilian, school; each
     // system adds those it counts.
     std::optional<std::array<float, LICZBA_OKRESOW_SLUZBY>> procent_okresow_;
     // Step 1 of each kind of base, at the first scenario of a system with that kind.
     std::array<std::optional<float>, LICZBA_RODZAJOW_PODSTAWY> podstawy_;
     std::optional<TOstatni> ostatni_; // the last scenario's base, rate and result
+    // The shown systems' rates kept, in SYSTEMY's order; a bit per k says which.
+    std::array<std::array<float, LATA_PROGNOZY + 1>, SYSTEMY.size()> wyslugi_;
+    std::array<std::uint32_t, SYSTEMY.size()> znane_wyslugi_{};
     // Per system, the fewest further years known to push the rate over its cap. The rate before
     // the cap never falls as the years grow, so every later scenario is capped as well.
     std::array<int, LICZBA_SYSTEMOW> limit_od_lat_ = [] {
@@ -199,7 +228,7 @@ void prognozy(TPolaFormularza& pola, TWarianty& warianty, TSystem system, const 
 // view computed after them from the same inputs (the law's); nothing after a warning. The caller
 // holds the x87 unit at 64 bits (TPrecyzja64) where that is needed.
 std::optional<TWarianty> wykonaj_etapy(TPolaFormularza& pola, const TSeparatory& sep,
-                                       TPrzepisyPodatkowe przepisy);
+                                       TPrzepisyPodatkowe przepisy, bool z_wyslugami = false);
 
 // Only within a catch block: how the run ended by the error being handled, with the text to show,
 // as `wykonaj_lapiac_blad` reports it; an error that is no std::exception is thrown on.
