@@ -310,13 +310,6 @@ TWynikWariantu TWarianty::oblicz(TSystem system, int lata_dalsze, float wiek) {
     return kwoty(system, wysluga(system, lata_dalsze, wiek));
 }
 
-bool TWarianty::wysluga_ustalona(TSystem system, int lata_dalsze) const {
-    // Past the cap, steps 2 to 10 give the cap (see `wysluga`), and the steps after it depend on
-    // the further years through the age rule alone.
-    return limit_od_lat_[indeks_systemu(system)] < lata_dalsze &&
-           !detail::parametry_systemu(system).wiek_reguly;
-}
-
 TWynikWariantu TWarianty::kwoty(TSystem system, float wysluga) {
     const TParametrySystemu& s = detail::parametry_systemu(system);
     std::optional<float>& podstawa = podstawy_[indeks_podstawy(s.podstawa)];

@@ -34,9 +34,9 @@ const std::string& pole_netto_systemu(const TPolaFormularza& pola, const TParame
 // of exactly those): equal rates on the same base give equal amounts. None where no such field.
 const std::string* pole_z_ta_wysluga(const TPolaFormularza& pola, const TWarianty& warianty,
                                      TRodzajPodstawy podstawa, int k, float wysluga) {
-    for (const TSystem system : SYSTEMY) {
-        const TParametrySystemu& s = parametry_systemu(system);
-        const float* znana = warianty.wysluga_zapamietana(system, k);
+    for (std::size_t i = 0; i < SYSTEMY.size(); ++i) {
+        const TParametrySystemu& s = PARAMETRY_SYSTEMOW[indeks_systemu(SYSTEMY[i])];
+        const float* znana = warianty.wysluga_zapamietana(SYSTEMY[i], k);
         if (s.podstawa == podstawa && znana != nullptr && te_same_bity(*znana, wysluga))
             return &pole_netto_systemu(pola, s, k);
     }
@@ -55,12 +55,17 @@ constexpr TSzeregUstawy SZEREG_PRZEPISU{&R::uprawniony, &R::wynik, &R::netto_z_p
 constexpr TSzeregUstawy SZEREG_WYBORU{&R::wybor, &R::wynik_18e, &R::netto_18e_z_pola};
 
 // The scenarios of `system` for k = 0 … LATA_PROGNOZY where `liczony` and the row entitles them.
+template <const TSzeregUstawy& szereg>
 void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPolaFormularza* pola,
-                   const TSzeregUstawy& szereg, TLiczbyUstawy& lata) {
+                   TLiczbyUstawy& lata) {
     const TLiczbyFormularza& dane = warianty.dane();
     const TParametrySystemu& wiersz = parametry_systemu(system);
     // Art. 15's rates are the old system's: those the run kept, where it kept them.
     const bool jak_stary = ta_sama_wysluga(wiersz, parametry_systemu(TSystem::stary));
+    // Past the cap, steps 2 to 10 give the cap (TWarianty::wysluga), and the steps after them
+    // depend on the further years through the age rule alone: a k after the one where the cap
+    // was first passed has the rate of the k before.
+    const bool stala_po_limicie = !wiersz.wiek_reguly;
     // The months at leaving never fall as k grows (each rounding keeps the order): the first k
     // entitled makes every later one entitled, with no need to ask again.
     int k = 0;
@@ -73,10 +78,11 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
         rok.*szereg.liczony = true;
         const float* znana = jak_stary ? warianty.wysluga_zapamietana(TSystem::stary, k) : nullptr;
-        const float wysluga = znana != nullptr ? *znana
-                              : przed != nullptr && warianty.wysluga_ustalona(system, k)
-                                  ? (przed->*szereg.wynik).wysluga
-                                  : warianty.wysluga(system, k, dane.lata_wiek);
+        const float wysluga =
+            znana != nullptr ? *znana
+            : przed != nullptr && stala_po_limicie && warianty.limit_od_lat(system) < k
+                ? (przed->*szereg.wynik).wysluga
+                : warianty.wysluga(system, k, dane.lata_wiek);
         // The k before's rate: its amounts and its net's field, which holds the same text.
         if (przed != nullptr && te_same_bity((przed->*szereg.wynik).wysluga, wysluga)) {
             rok.*szereg.wynik = przed->*szereg.wynik;
@@ -100,10 +106,10 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
 
 void policz_ustawe(TWarianty& warianty, TPrzepisUstawy przepis, TLiczbyUstawy& lata,
                    const TPolaFormularza* pola) {
-    policz_szereg(warianty, system_przepisu(przepis), true, pola, SZEREG_PRZEPISU, lata);
+    policz_szereg<SZEREG_PRZEPISU>(warianty, system_przepisu(przepis), true, pola, lata);
     // The art. 18h choice: under art. 15 and 15a.
-    policz_szereg(warianty, TSystem::art_18e, przepis != TPrzepisUstawy::art_18e, pola,
-                  SZEREG_WYBORU, lata);
+    policz_szereg<SZEREG_WYBORU>(warianty, TSystem::art_18e, przepis != TPrzepisUstawy::art_18e,
+                                 pola, lata);
 }
 
 void wpisz_rok_ustawy(const TRokLiczbUstawy& rok, const TSeparatory& sep, std::string& netto,

@@ -162,9 +162,9 @@ public:
         return &wyslugi_[i][static_cast<std::size_t>(lata_dalsze)];
     }
     bool z_wyslugami() const { return z_wyslugami_; }
-    // Whether the rate of scenario k is that of k − 1 (at the same age number) without computing
-    // it: the system's cap was reached at fewer further years, and it has no age rule.
-    bool wysluga_ustalona(TSystem system, int lata_dalsze) const;
+    // The fewest further years at which the system's rate was seen to pass its cap (INT_MAX
+    // while none was): every scenario from there on is capped.
+    int limit_od_lat(TSystem system) const { return limit_od_lat_[indeks_systemu(system)]; }
     // Keeps `wysluga`, which `oblicz` gave for the shown system's scenario k (0 … LATA_PROGNOZY)
     // at the inputs' age number.
     void zapamietaj_wysluge(TSystem system, int lata_dalsze, float wysluga) {
