@@ -9,6 +9,7 @@
 #include "zorvan/liczby.h"
 #include "zorvan/obliczenia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -67,8 +68,22 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
     // was first passed has the rate of the k before.
     const bool stala_po_limicie = !wiersz.wiek_reguly;
     // The months at leaving never fall as k grows (each rounding keeps the order): the first k
-    // entitled makes every later one entitled, with no need to ask again.
+    // entitled makes every later one entitled, with no need to ask again. Nor need the k's be
+    // asked that are a year or more short by today's months in double precision, whose error is
+    // a tiny part of a month.
     int k = 0;
+    if (liczony && wiersz.miesiace_uprawnienia) {
+        const double dzis = static_cast<double>(dane.lata_policja) * 12.0 +
+                            static_cast<double>(dane.miesiace_policja);
+        const double krotsze =
+            std::floor((*wiersz.miesiace_uprawnienia - dzis) / 12.0) - 1.0; // k's surely short
+        if (krotsze > 0.0)
+            k = static_cast<int>(std::min(krotsze, static_cast<double>(LATA_PROGNOZY + 1)));
+    }
+    for (int j = 0; j < k; ++j) {
+        lata[static_cast<std::size_t>(j)].*szereg.liczony = false;
+        lata[static_cast<std::size_t>(j)].*szereg.netto_z_pola = nullptr;
+    }
     for (; k <= LATA_PROGNOZY && !(liczony && ma_uprawnienie(dane, system, k)); ++k) {
         lata[static_cast<std::size_t>(k)].*szereg.liczony = false;
         lata[static_cast<std::size_t>(k)].*szereg.netto_z_pola = nullptr;
@@ -77,10 +92,19 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
     for (; k <= LATA_PROGNOZY; ++k) {
         TRokLiczbUstawy& rok = lata[static_cast<std::size_t>(k)];
         rok.*szereg.liczony = true;
-        const float* znana = jak_stary ? warianty.wysluga_zapamietana(TSystem::stary, k) : nullptr;
+        // Art. 15 where the run computed the old system's scenario: its rate, and its net in the
+        // old system's field.
+        if (const float* znana = jak_stary && pola != nullptr
+                                     ? warianty.wysluga_zapamietana(TSystem::stary, k)
+                                     : nullptr) {
+            rok.*szereg.wynik = {};
+            (rok.*szereg.wynik).wysluga = *znana;
+            rok.*szereg.netto_z_pola = &pole_netto_systemu(*pola, WIERSZ_STAREGO, k);
+            przed = &rok;
+            continue;
+        }
         const float wysluga =
-            znana != nullptr ? *znana
-            : przed != nullptr && stala_po_limicie && warianty.limit_od_lat(system) < k
+            przed != nullptr && stala_po_limicie && warianty.limit_od_lat(system) < k
                 ? (przed->*szereg.wynik).wysluga
                 : warianty.wysluga(system, k, dane.lata_wiek);
         // The k before's rate: its amounts and its net's field, which holds the same text.
