@@ -5,6 +5,7 @@
 #include "liczby_ustawy.h"
 #include "rozszerzona/bity.h"
 #include "rozszerzona/precyzja_x87.h"
+#include "teksty_wiersza.h"
 #include "zorvan/liczby.h"
 #include "zorvan/ustawa.h"
 
@@ -141,47 +142,56 @@ bool te_same_bity(float a, float b) {
     return detail::przepisz_bity<std::uint32_t>(a) == detail::przepisz_bity<std::uint32_t>(b);
 }
 
-// A batch row's four texts of k, as wpisz_rok_ustawy writes them. A number with the bits of the
-// k before's is viewed in that k's text, which stands just before it among the 85: past the caps
-// the rates and the amounts repeat from k to k. `prog` is room for the threshold's text.
-void wpisz_rok_wiersza(const detail::TLiczbyUstawy& lata, std::size_t k, const TSeparatory& sep,
-                       std::string& prog, TTekstyUstawyWiersza& teksty) {
-    const detail::TRokLiczbUstawy& rok = lata[k];
-    const detail::TRokLiczbUstawy* const przed = k > 0 ? &lata[k - 1] : nullptr;
-    const auto liczba = [&](std::size_t pole, float wartosc, bool jest_przed, float przed_wartosc) {
-        if (jest_przed && te_same_bity(wartosc, przed_wartosc))
-            teksty.ustawa[pole] = teksty.ustawa[pole - 1];
+// One number's texts for k = 0 … 20 from text `pierwsze` on: `bez` where the k has no such number
+// (`ma` false), else the number, the k before's text where the k before has one of the same bits.
+template <class Liczba>
+void wpisz_liczby_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
+                      bool detail::TRokLiczbUstawy::*ma, std::string_view bez, Liczba liczba,
+                      TTekstyUstawyWiersza& teksty) {
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        const detail::TRokLiczbUstawy& rok = lata[k];
+        if (!(rok.*ma))
+            teksty.wpisz(pierwsze + k, bez);
+        else if (k > 0 && lata[k - 1].*ma && te_same_bity(liczba(rok), liczba(lata[k - 1])))
+            teksty.powtorz(pierwsze + k);
         else
-            teksty.wpisz_liczbe(pole, wartosc);
-    };
-    if (rok.uprawniony) {
-        const bool uprawniony_przed = przed != nullptr && przed->uprawniony;
-        if (rok.netto_starego != nullptr)
-            teksty.ustawa[pole_netto_ustawy(k)] = *rok.netto_starego;
-        else
-            liczba(pole_netto_ustawy(k), rok.wynik.netto,
-                   uprawniony_przed && przed->netto_starego == nullptr,
-                   przed ? przed->wynik.netto : 0);
-        liczba(pole_wyslugi_ustawy(k), rok.wynik.wysluga, uprawniony_przed,
-               przed ? przed->wynik.wysluga : 0);
-    } else {
-        teksty.ustawa[pole_netto_ustawy(k)] = TEKST_BRAK;
-        teksty.ustawa[pole_wyslugi_ustawy(k)] = TEKST_BRAK;
+            teksty.wpisz_liczbe(pierwsze + k, liczba(rok));
     }
-    if (rok.wybor) {
-        const bool wybor_przed = przed != nullptr && przed->wybor;
-        liczba(pole_wyboru(k), rok.wynik_18e.netto, wybor_przed,
-               przed ? przed->wynik_18e.netto : 0);
-        if (wybor_przed && te_same_bity(rok.wynik.wysluga, przed->wynik.wysluga) &&
-            te_same_bity(rok.wynik_18e.wysluga, przed->wynik_18e.wysluga)) {
-            teksty.ustawa[pole_progu(k)] = teksty.ustawa[pole_progu(k - 1)];
-        } else {
-            wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
-            teksty.wpisz(pole_progu(k), prog);
-        }
-    } else {
-        teksty.ustawa[pole_wyboru(k)] = {};
-        teksty.ustawa[pole_progu(k)] = {};
+}
+
+// A batch row's 84 texts of the k's, as wpisz_rok_ustawy writes them, in the order a batch writes
+// them: each kind for k = 0 … 20 in turn. A number with the bits of the k before's is a copy of
+// that k's text, which stands just before it: past the caps the rates and the amounts repeat from
+// k to k.
+void wpisz_lata_wiersza(const detail::TLiczbyUstawy& lata, TTekstyUstawyWiersza& teksty) {
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        const detail::TRokLiczbUstawy& rok = lata[k];
+        if (!rok.uprawniony)
+            teksty.wpisz(pole_netto_ustawy(k), TEKST_BRAK);
+        else if (rok.netto_starego != nullptr)
+            teksty.wpisz(pole_netto_ustawy(k), *rok.netto_starego);
+        else if (k > 0 && lata[k - 1].uprawniony && lata[k - 1].netto_starego == nullptr &&
+                 te_same_bity(rok.wynik.netto, lata[k - 1].wynik.netto))
+            teksty.powtorz(pole_netto_ustawy(k));
+        else
+            teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
+    }
+    wpisz_liczby_lat(
+        lata, pole_wyslugi_ustawy(0), &detail::TRokLiczbUstawy::uprawniony, TEKST_BRAK,
+        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik.wysluga; }, teksty);
+    wpisz_liczby_lat(
+        lata, pole_wyboru(0), &detail::TRokLiczbUstawy::wybor, {},
+        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik_18e.netto; }, teksty);
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        const detail::TRokLiczbUstawy& rok = lata[k];
+        if (!rok.wybor)
+            teksty.wpisz_pusty(pole_progu(k));
+        else if (k > 0 && lata[k - 1].wybor &&
+                 te_same_bity(rok.wynik.wysluga, lata[k - 1].wynik.wysluga) &&
+                 te_same_bity(rok.wynik_18e.wysluga, lata[k - 1].wynik_18e.wysluga))
+            teksty.powtorz(pole_progu(k));
+        else
+            teksty.wpisz_prog(pole_progu(k), rok.wynik.wysluga, rok.wynik_18e.wysluga);
     }
 }
 
@@ -191,7 +201,7 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
                            const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
                            TTekstyUstawyWiersza& teksty) {
     const detail::TPrecyzja64 precyzja;
-    teksty.nowy_wiersz(sep);
+    teksty.nowy_wiersz(sep, z_decyzja);
     std::optional<TData> data;
     try {
         data = odczytaj_date_przyjecia(data_przyjecia);
@@ -208,17 +218,14 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             return {TKoniecPrzebiegu::ostrzezenie, {}};
         }
         if (!data) {
-            teksty.wyczysc();
-            teksty.ustawa[0] = TEKST_BRAK_DATY;
+            teksty.wyczysc(TEKST_BRAK_DATY);
             return {TKoniecPrzebiegu::wyniki, {}};
         }
         const TPrzepisUstawy przepis = przepis_dla_daty(*data);
-        teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby, &pola);
-        std::string prog;
-        for (std::size_t k = 0; k < LICZBA_LAT; ++k)
-            wpisz_rok_wiersza(liczby, k, sep, prog, teksty);
+        teksty.wpisz(0, nazwa_przepisu(przepis));
+        wpisz_lata_wiersza(liczby, teksty);
         if (z_decyzja) {
             // The decision reads the series as a system's fields.
             std::array<std::string, LICZBA_LAT> netto;
@@ -231,9 +238,7 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             detail::policz_decyzje_szeregu(pola, TKoniecPrzebiegu::wyniki, szereg, sep, decyzja);
             detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji());
             for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-                teksty.decyzja[i] = teksty.bufor_decyzji()[i];
-        } else {
-            std::fill(teksty.decyzja.begin(), teksty.decyzja.end(), std::string_view{});
+                teksty.wpisz(LICZBA_POL_USTAWY + i, teksty.bufor_decyzji()[i]);
         }
         return {TKoniecPrzebiegu::wyniki, {}};
     } catch (...) {
