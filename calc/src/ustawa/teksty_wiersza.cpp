@@ -32,7 +32,9 @@ void TTekstyUstawyWiersza::nowy_wiersz(const TSeparatory& sep, bool z_decyzja) {
 
 void TTekstyUstawyWiersza::wyczysc(std::string_view pierwszy) {
     koniec_ = blok_;
-    teksty_.fill({});
+    // One copy of a whole array rather than a loop over its 115 views.
+    static constexpr std::array<std::string_view, LICZBA_TEKSTOW> PUSTE{};
+    teksty_ = PUSTE;
     wpisz(0, pierwszy);
     const std::size_t ile = LICZBA_POL_USTAWY + (z_decyzja_ ? LICZBA_POL_DECYZJI_SYSTEMU : 0);
     if (dlugosc_separatora_ == 1) {
