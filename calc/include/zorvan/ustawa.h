@@ -113,8 +113,9 @@ TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view 
 // another in the order a batch writes them into a block of its own, kept from row to row, so that
 // it allocates nothing; each text with a CSV separator before it when one is given, so that the
 // batch's writer copies the row's texts at once. The views point into the block. Not copied. A
-// number's text is kept by the number's bits for the rows after (a batch's rates repeat from row
-// to row, and within a row the amounts past the caps), and so is a threshold's by its two rates.
+// number's text is kept by the number's bits for the rows after and the k after (a batch's rates
+// repeat from row to row, and within a row the amounts past the caps), and so is a threshold's by
+// its two rates.
 class TTekstyUstawyWiersza {
 public:
     TTekstyUstawyWiersza() = default;
@@ -144,19 +145,20 @@ public:
     // row was asked for them.
     std::string_view blok() const { return {blok_, static_cast<std::size_t>(koniec_ - blok_)}; }
 
-    // For the writing, in the order of `wszystkie`, each text at the end of the block: a new row
-    // (with the separators `sep`, the same for every row of a batch, and the decision's texts with
-    // `z_decyzja`), whose writer writes every text of it in turn; every text empty; text `i`:
-    // empty, the characters of `tekst`, the text of number `wartosc`, the same as text i - 1 (the
-    // number of the k before, with the same bits), the threshold of the art. 18h choice from the
-    // two rates.
-    void nowy_wiersz(const TSeparatory& sep, bool z_decyzja);
+    // For the writing, in the order of `wszystkie`, each text at the end of the block, which its
+    // writer carries in a local `p` of its own from nowy_wiersz to koniec_wiersza (the bytes it
+    // writes could alias a member, which would then be stored and read again at every text): a new
+    // row (with the separators `sep`, the same for every row of a batch, and the decision's texts
+    // with `z_decyzja`), whose writer writes every text of it in turn, and where its block ends;
+    // every text empty (the row's end too); text `i`: empty, the characters of `tekst`, the text
+    // of number `wartosc`, the threshold of the art. 18h choice from the two rates.
+    char* nowy_wiersz(const TSeparatory& sep, bool z_decyzja);
+    void koniec_wiersza(char* p) { koniec_ = p; }
     void wyczysc(std::string_view pierwszy = {}); // but the first, where it is given
-    inline void wpisz_pusty(std::size_t i);
-    inline void wpisz(std::size_t i, std::string_view tekst);
-    inline void wpisz_liczbe(std::size_t i, float wartosc);
-    inline void powtorz(std::size_t i);
-    inline void wpisz_prog(std::size_t i, float wysluga_wlasna, float wysluga_18e);
+    inline void wpisz_pusty(char*& p, std::size_t i);
+    inline void wpisz(char*& p, std::size_t i, std::string_view tekst);
+    inline void wpisz_liczbe(char*& p, std::size_t i, float wartosc);
+    inline void wpisz_prog(char*& p, std::size_t i, float wysluga_wlasna, float wysluga_18e);
     TTekstyDecyzjiWiersza& bufor_decyzji() { return bufor_decyzji_; }
 
 private:
@@ -176,13 +178,12 @@ private:
         char znaki[23];
     };
     static std::uint64_t bity_progu(float wysluga_wlasna, float wysluga_18e);
-    char* poczatek_tekstu(); // writes the separator at the block's end
+    char* poczatek_tekstu(char* p) const; // writes the separator at `p`
     template <std::size_t N>
-    void wpisz_zapamietany(std::size_t i, const char (&znaki)[N], std::size_t n);
-    void zamknij(std::size_t i, char* poczatek, std::size_t n);
-    void wpisz_nowa_liczbe(std::size_t i, float wartosc, TZapamietana& z);
-    void wpisz_nowy_prog(std::size_t i, float wysluga_wlasna, float wysluga_18e,
-                         TZapamietanyProg& z);
+    void wpisz_zapamietany(char*& p, std::size_t i, const char (&znaki)[N], std::size_t n);
+    char* wpisz_nowa_liczbe(char* p, std::size_t i, float wartosc, TZapamietana& z);
+    char* wpisz_nowy_prog(char* p, std::size_t i, float wysluga_wlasna, float wysluga_18e,
+                          TZapamietanyProg& z);
 
     TSeparatory sep_;
     bool z_decyzja_ = false;

@@ -3,7 +3,6 @@
 #include "../decyzja/liczby_decyzji.h"
 #include "../parametry_systemu.h"
 #include "liczby_ustawy.h"
-#include "rozszerzona/bity.h"
 #include "rozszerzona/precyzja_x87.h"
 #include "teksty_wiersza.h"
 #include "zorvan/liczby.h"
@@ -138,60 +137,46 @@ std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
 
 namespace {
 
-bool te_same_bity(float a, float b) {
-    return detail::przepisz_bity<std::uint32_t>(a) == detail::przepisz_bity<std::uint32_t>(b);
-}
-
 // One number's texts for k = 0 … 20 from text `pierwsze` on: `bez` where the k has no such number
-// (`ma` false), else the number, the k before's text where the k before has one of the same bits.
+// (`ma` false), else the number's.
 template <class Liczba>
 void wpisz_liczby_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
                       bool detail::TRokLiczbUstawy::*ma, std::string_view bez, Liczba liczba,
-                      TTekstyUstawyWiersza& teksty) {
+                      TTekstyUstawyWiersza& teksty, char*& p) {
     for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
-        const detail::TRokLiczbUstawy& rok = lata[k];
-        if (!(rok.*ma))
-            teksty.wpisz(pierwsze + k, bez);
-        else if (k > 0 && lata[k - 1].*ma && te_same_bity(liczba(rok), liczba(lata[k - 1])))
-            teksty.powtorz(pierwsze + k);
+        if (lata[k].*ma)
+            teksty.wpisz_liczbe(p, pierwsze + k, liczba(lata[k]));
         else
-            teksty.wpisz_liczbe(pierwsze + k, liczba(rok));
+            teksty.wpisz(p, pierwsze + k, bez);
     }
 }
 
 // A batch row's 84 texts of the k's, as wpisz_rok_ustawy writes them, in the order a batch writes
-// them: each kind for k = 0 … 20 in turn. A number with the bits of the k before's is a copy of
-// that k's text, which stands just before it: past the caps the rates and the amounts repeat from
-// k to k.
-void wpisz_lata_wiersza(const detail::TLiczbyUstawy& lata, TTekstyUstawyWiersza& teksty) {
+// them: each kind for k = 0 … 20 in turn. A number with the bits of the k before's comes from the
+// memory of texts, which holds that k's: past the caps the rates and the amounts repeat from k to
+// k.
+void wpisz_lata_wiersza(const detail::TLiczbyUstawy& lata, TTekstyUstawyWiersza& teksty, char*& p) {
     for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
         const detail::TRokLiczbUstawy& rok = lata[k];
         if (!rok.uprawniony)
-            teksty.wpisz(pole_netto_ustawy(k), TEKST_BRAK);
+            teksty.wpisz(p, pole_netto_ustawy(k), TEKST_BRAK);
         else if (rok.netto_starego != nullptr)
-            teksty.wpisz(pole_netto_ustawy(k), *rok.netto_starego);
-        else if (k > 0 && lata[k - 1].uprawniony && lata[k - 1].netto_starego == nullptr &&
-                 te_same_bity(rok.wynik.netto, lata[k - 1].wynik.netto))
-            teksty.powtorz(pole_netto_ustawy(k));
+            teksty.wpisz(p, pole_netto_ustawy(k), *rok.netto_starego);
         else
-            teksty.wpisz_liczbe(pole_netto_ustawy(k), rok.wynik.netto);
+            teksty.wpisz_liczbe(p, pole_netto_ustawy(k), rok.wynik.netto);
     }
     wpisz_liczby_lat(
         lata, pole_wyslugi_ustawy(0), &detail::TRokLiczbUstawy::uprawniony, TEKST_BRAK,
-        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik.wysluga; }, teksty);
+        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik.wysluga; }, teksty, p);
     wpisz_liczby_lat(
         lata, pole_wyboru(0), &detail::TRokLiczbUstawy::wybor, {},
-        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik_18e.netto; }, teksty);
+        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik_18e.netto; }, teksty, p);
     for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
         const detail::TRokLiczbUstawy& rok = lata[k];
-        if (!rok.wybor)
-            teksty.wpisz_pusty(pole_progu(k));
-        else if (k > 0 && lata[k - 1].wybor &&
-                 te_same_bity(rok.wynik.wysluga, lata[k - 1].wynik.wysluga) &&
-                 te_same_bity(rok.wynik_18e.wysluga, lata[k - 1].wynik_18e.wysluga))
-            teksty.powtorz(pole_progu(k));
+        if (rok.wybor)
+            teksty.wpisz_prog(p, pole_progu(k), rok.wynik.wysluga, rok.wynik_18e.wysluga);
         else
-            teksty.wpisz_prog(pole_progu(k), rok.wynik.wysluga, rok.wynik_18e.wysluga);
+            teksty.wpisz_pusty(p, pole_progu(k));
     }
 }
 
@@ -201,7 +186,7 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
                            const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
                            TTekstyUstawyWiersza& teksty) {
     const detail::TPrecyzja64 precyzja;
-    teksty.nowy_wiersz(sep, z_decyzja);
+    char* p = teksty.nowy_wiersz(sep, z_decyzja);
     std::optional<TData> data;
     try {
         data = odczytaj_date_przyjecia(data_przyjecia);
@@ -224,8 +209,8 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
         const TPrzepisUstawy przepis = przepis_dla_daty(*data);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby, &pola);
-        teksty.wpisz(0, nazwa_przepisu(przepis));
-        wpisz_lata_wiersza(liczby, teksty);
+        teksty.wpisz(p, 0, nazwa_przepisu(przepis));
+        wpisz_lata_wiersza(liczby, teksty, p);
         if (z_decyzja) {
             // The decision reads the series as a system's fields.
             std::array<std::string, LICZBA_LAT> netto;
@@ -238,8 +223,9 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             detail::policz_decyzje_szeregu(pola, TKoniecPrzebiegu::wyniki, szereg, sep, decyzja);
             detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji());
             for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-                teksty.wpisz(LICZBA_POL_USTAWY + i, teksty.bufor_decyzji()[i]);
+                teksty.wpisz(p, LICZBA_POL_USTAWY + i, teksty.bufor_decyzji()[i]);
         }
+        teksty.koniec_wiersza(p);
         return {TKoniecPrzebiegu::wyniki, {}};
     } catch (...) {
         teksty.wyczysc();
