@@ -163,7 +163,8 @@ public:
 
 private:
     static constexpr std::size_t MIEJSCE_TEKSTU = 128; // the longest number's text
-    static constexpr std::size_t MIEJSCA_PAMIECI = 512;
+    // 128 KB: with 512 slots a batch of 20 000 rows formatted 119 860 numbers, with 4096 104 936.
+    static constexpr std::size_t MIEJSCA_PAMIECI = 4096;
     static constexpr std::size_t MIEJSCA_PROGOW = 256;
     // A text kept: its length (0 for none) and bytes; whole, so that one copy of a fixed size
     // takes any of them.

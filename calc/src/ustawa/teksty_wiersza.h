@@ -49,8 +49,8 @@ inline void TTekstyUstawyWiersza::wpisz(char*& p, std::size_t i, std::string_vie
 inline void TTekstyUstawyWiersza::wpisz_liczbe(char*& p, std::size_t i, float wartosc) {
     const auto bity = detail::przepisz_bity<std::uint32_t>(wartosc);
     // Fibonacci hashing: the top bits of the product spread neighbouring floats apart.
-    constexpr int PRZESUNIECIE = 32 - 9;
-    static_assert(MIEJSCA_PAMIECI == std::size_t{1} << 9);
+    constexpr int PRZESUNIECIE = 32 - 12;
+    static_assert(MIEJSCA_PAMIECI == std::size_t{1} << 12);
     TZapamietana& z = pamiec_[(bity * 2654435769u) >> PRZESUNIECIE];
     if (z.dlugosc == 0 || z.bity != bity)
         p = wpisz_nowa_liczbe(p, i, wartosc, z);
