@@ -192,8 +192,7 @@ std::string FloatToStrF(long double v, TFloatFormat format, int precyzja, int cy
     return std::string(bufor, formatuj(detail::z_long_double(v), precyzja, cyfry, sep, bufor));
 }
 
-std::size_t formatuj_liczbe_pola(float wartosc, const TSeparatory& sep,
-                                 char (&bufor)[DLUGOSC_BUFORA_LICZBY]) {
+std::size_t formatuj_liczbe_pola(float wartosc, const TSeparatory& sep, char* bufor) {
     // The constants let the compiler specialise the formatting for the fields' one format.
     sprawdz_format(TFloatFormat::ffNumber, 7, 2, sep);
     return formatuj(TRozszerzona(wartosc), 7, 2, sep, bufor);

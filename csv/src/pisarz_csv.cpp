@@ -1,5 +1,7 @@
 #include "zorvan/csv/pisarz_csv.h"
 
+#include "zorvan/kopiuj_krotki.h"
+
 #include <cstring>
 
 namespace zorvan::csv {
@@ -9,25 +11,6 @@ constexpr std::size_t PROG_OPROZNIANIA = std::size_t{1} << 16;
 
 bool blank(char c) {
     return c == ' ' || c == '\t';
-}
-
-// The bytes of a text of a few bytes, without a call to memcpy for each: two overlapping words
-// of 8 (or 4) bytes cover 4 to 16 bytes exactly, reading and writing nothing beyond them.
-void kopiuj_krotki(char* cel, std::string_view t) {
-    const char* z = t.data();
-    const std::size_t n = t.size();
-    if (n >= 8 && n <= 16) {
-        std::memcpy(cel, z, 8);
-        std::memcpy(cel + n - 8, z + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(cel, z, 4);
-        std::memcpy(cel + n - 4, z + n - 4, 4);
-    } else if (n > 16) {
-        std::memcpy(cel, z, n);
-    } else {
-        for (std::size_t i = 0; i < n; ++i)
-            cel[i] = z[i];
-    }
 }
 } // namespace
 
@@ -119,6 +102,17 @@ void TPisarzCsv::pola_bez_cudzyslowu(std::span<const std::string_view> teksty) {
     }
     pierwsze_pole_ = pierwsze;
     uzyte_ = static_cast<std::size_t>(p - bufor_.data());
+}
+
+void TPisarzCsv::pola_zlaczone(std::string_view bajty) {
+    if (bajty.empty())
+        return;
+    // The first field of a row has no separator before it.
+    if (pierwsze_pole_)
+        bajty.remove_prefix(separator_.size());
+    pierwsze_pole_ = false;
+    std::memcpy(miejsce(bajty.size()), bajty.data(), bajty.size());
+    uzyte_ += bajty.size();
 }
 
 void TPisarzCsv::koniec_wiersza() {

@@ -83,7 +83,9 @@ TWsadCsv::TWsadCsv(TCzytnikCsv& czytnik, TPisarzCsv& pisarz, const TSeparatory& 
       decyzja_teksty_(decyzja ? std::make_unique<TTekstyDecyzjiWiersza>() : nullptr),
       decyzja_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_decyzji(separatory))),
       ustawa_(ustawa), ustawa_teksty_(ustawa ? std::make_unique<TTekstyUstawyWiersza>() : nullptr),
-      ustawa_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_ustawy(separatory))) {
+      ustawa_bez_cudzyslowow_(!pisarz_.moze_wymagac_cudzyslowu(znaki_tekstow_ustawy(separatory))),
+      ustawa_zlaczona_(ustawa && ustawa_bez_cudzyslowow_ &&
+                       ustawa_teksty_->lacz_separatorem(pisarz_.separator())) {
     for (std::size_t i = 0; i < LICZBA_POL_WYNIKOWYCH; ++i)
         wyniki_[i] = &pole_wynikowe(pola_, i);
 }
@@ -178,6 +180,10 @@ void TWsadCsv::wypisz_ustawe(bool uruchomiony) {
     // A row that was not run has no view; a run leaves its texts empty after a warning or an
     // error.
     static constexpr std::array<std::string_view, TTekstyUstawyWiersza::LICZBA_TEKSTOW> PUSTE{};
+    if (uruchomiony && ustawa_zlaczona_) {
+        pisarz_.pola_zlaczone(ustawa_teksty_->blok());
+        return;
+    }
     const std::size_t ile = LICZBA_POL_USTAWY + (decyzja_ ? LICZBA_POL_DECYZJI_SYSTEMU : 0);
     const std::span<const std::string_view> wiersz =
         uruchomiony ? std::span<const std::string_view>(ustawa_teksty_->wszystkie.data(), ile)

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,11 +189,23 @@ std::string data_losowa(testy::TLosowe& los) {
     return odstep + tekst + (los.moneta() ? odstep : "");
 }
 
+// The row's texts joined as a batch's writer gets them, each with the CSV separator before it.
+std::string zlaczone(std::span<const std::string_view> teksty, std::string_view separator) {
+    std::string razem;
+    for (const std::string_view t : teksty)
+        razem.append(separator).append(t);
+    return razem;
+}
+
 // Every text of the product's law view, through the model and through a batch's row, equals the
 // reference's, for generated officers (some with the periods and the health percentage art. 18e
-// leaves out) and dates, under both tax rules and three number formats.
+// leaves out) and dates, under both tax rules and three number formats. The rows go through one
+// batch's texts, as a batch keeps them from row to row and from one number format to the next
+// (the third differs from the first only in the thousands separator), the decision's asked for in
+// every other row, joined with CSV separators of one and two bytes.
 TEST(UstawaWzorcowa, TheProductsViewOnGeneratedOfficersAndDates) {
     std::map<std::string, int> widziane;
+    TTekstyUstawyWiersza wiersz;
     na_oficerach(
         1999, 800,
         [&](TPolaFormularza& pola, testy::TLosowe& los, int i, const TFormat& f,
@@ -204,18 +218,32 @@ TEST(UstawaWzorcowa, TheProductsViewOnGeneratedOfficersAndDates) {
             const std::string data = data_losowa(los);
             TPolaFormularza pola_wiersza = pola;
             const TPrzebieg przebieg = wykonaj_lapiac_blad(pola, f.sep, przepisy);
-            TTekstyUstawyWiersza wiersz;
+            const std::string_view separator = i % 3 == 0 ? "\u00a7" : ";";
+            const bool z_decyzja = i % 2 == 0;
+            ASSERT_TRUE(wiersz.lacz_separatorem(separator));
             const TPrzebieg przebieg_wiersza =
-                wykonaj_z_ustawa(pola_wiersza, data, f.sep, przepisy, true, wiersz);
+                wykonaj_z_ustawa(pola_wiersza, data, f.sep, przepisy, z_decyzja, wiersz);
             ASSERT_EQ(przebieg_wiersza.koniec, przebieg.koniec) << "officer " << i;
+            ASSERT_EQ(wiersz.blok(),
+                      zlaczone(std::span(wiersz.wszystkie)
+                                   .first(LICZBA_POL_USTAWY +
+                                          (z_decyzja ? LICZBA_POL_DECYZJI_SYSTEMU : 0)),
+                               separator))
+                << "officer " << i;
+            const std::optional<TUstawa> ustawa =
+                przebieg.koniec == TKoniecPrzebiegu::wyniki
+                    ? zbuduj_ustawe(pola, przebieg.koniec, data, f.sep, przepisy)
+                    : std::nullopt;
+            const auto decyzja = teksty_decyzji_ustawy(z_decyzja ? ustawa : std::nullopt, f.sep);
+            ASSERT_TRUE(std::equal(decyzja.begin(), decyzja.end(), wiersz.decyzja.begin()))
+                << "officer " << i << ", '" << data << "'";
+            const auto model = teksty_ustawy(ustawa);
+            ASSERT_TRUE(std::equal(model.begin(), model.end(), wiersz.ustawa.begin()))
+                << "officer " << i << ", '" << data << "'";
             if (przebieg.koniec != TKoniecPrzebiegu::wyniki) {
                 ++widziane["bez wynikow"];
                 return;
             }
-            const auto model =
-                teksty_ustawy(zbuduj_ustawe(pola, przebieg.koniec, data, f.sep, przepisy));
-            ASSERT_TRUE(std::equal(model.begin(), model.end(), wiersz.ustawa.begin()))
-                << "officer " << i << ", '" << data << "'";
             const TUstawaWzorca u = ustawa_wzorcowa(pola, data, podatek, f.sep);
             const std::string gdzie = "officer " + std::to_string(i) + ", '" + data + "'";
             ASSERT_EQ(model[0], u.przepis) << gdzie;

@@ -109,12 +109,13 @@ TPrzebiegZData wykonaj_z_data_przyjecia(TPolaFormularza& pola, std::string_view 
                                         const TSeparatory& sep,
                                         TPrzepisyPodatkowe przepisy = DOMYSLNE_PRZEPISY_PODATKOWE);
 
-// The texts of one run's law view for a batch that writes them for every row: views into
-// buffers of its own, kept from row to row, so that it allocates nothing, and into the run's
-// result fields where a text is the old system's net (valid while those fields stay as the run
-// left them). Not copied: the views point into it. A number's text is kept by the number's bits
-// for the rows after (a batch's rates repeat from row to row, and within a row the amounts past
-// the caps), and a text kept is viewed where it stands rather than written again.
+// The texts of one run's law view for a batch that writes them for every row, written one after
+// another in the order a batch writes them into a block of its own, kept from row to row, so that
+// it allocates nothing; each text with a CSV separator before it when one is given, so that the
+// batch's writer copies the row's texts at once. The views point into the block. Not copied. A
+// number's text is kept by the number's bits for the rows after and the k after (a batch's rates
+// repeat from row to row, and within a row the amounts past the caps), and so is a threshold's by
+// its two rates.
 class TTekstyUstawyWiersza {
 public:
     TTekstyUstawyWiersza() = default;
@@ -122,6 +123,8 @@ public:
     TTekstyUstawyWiersza& operator=(const TTekstyUstawyWiersza&) = delete;
 
     static constexpr std::size_t LICZBA_TEKSTOW = LICZBA_POL_USTAWY + LICZBA_POL_DECYZJI_SYSTEMU;
+    // The longest CSV separator the block joins the texts with: one UTF-8 character.
+    static constexpr std::size_t NAJDLUZSZY_SEPARATOR = 4;
 
 private:
     std::array<std::string_view, LICZBA_TEKSTOW> teksty_{};
@@ -134,29 +137,65 @@ public:
     const std::span<std::string_view, LICZBA_POL_DECYZJI_SYSTEMU> decyzja{
         teksty_.data() + LICZBA_POL_USTAWY, LICZBA_POL_DECYZJI_SYSTEMU};
 
-    // For the writing: a new row (with the separators `sep`, the same for every row of a batch),
-    // whose writer sets every text; every text empty; the text of number `wartosc` for text `i`;
-    // text `i` written from the characters of `tekst` into its own place.
-    void nowy_wiersz(const TSeparatory& sep);
-    void wyczysc() { teksty_.fill({}); }
-    void wpisz_liczbe(std::size_t i, float wartosc);
-    void wpisz(std::size_t i, std::string_view tekst);
+    // From the next row on, each text in the block with `separator` before it, for a batch that
+    // writes the texts unquoted with that CSV separator. False, and none, for a separator longer
+    // than NAJDLUZSZY_SEPARATOR.
+    bool lacz_separatorem(std::string_view separator);
+    // The row's texts, each with that separator before it: the 85, and the decision's 30 where the
+    // row was asked for them.
+    std::string_view blok() const { return {blok_, static_cast<std::size_t>(koniec_ - blok_)}; }
+
+    // For the writing, in the order of `wszystkie`, each text at the end of the block, which its
+    // writer carries in a local `p` of its own from nowy_wiersz to koniec_wiersza (the bytes it
+    // writes could alias a member, which would then be stored and read again at every text): a new
+    // row (with the separators `sep`, the same for every row of a batch, and the decision's texts
+    // with `z_decyzja`), whose writer writes every text of it in turn, and where its block ends;
+    // every text empty (the row's end too); text `i`: empty, the characters of `tekst`, the text
+    // of number `wartosc`, the threshold of the art. 18h choice from the two rates.
+    char* nowy_wiersz(const TSeparatory& sep, bool z_decyzja);
+    void koniec_wiersza(char* p) { koniec_ = p; }
+    void wyczysc(std::string_view pierwszy = {}); // but the first, where it is given
+    inline void wpisz_pusty(char*& p, std::size_t i);
+    inline void wpisz(char*& p, std::size_t i, std::string_view tekst);
+    inline void wpisz_liczbe(char*& p, std::size_t i, float wartosc);
+    inline void wpisz_prog(char*& p, std::size_t i, float wysluga_wlasna, float wysluga_18e);
     TTekstyDecyzjiWiersza& bufor_decyzji() { return bufor_decyzji_; }
 
 private:
     static constexpr std::size_t MIEJSCE_TEKSTU = 128; // the longest number's text
-    static constexpr std::size_t MIEJSCA_PAMIECI = 512;
-    static constexpr std::size_t DLUGOSC_W_PAMIECI = 22;
+    // 128 KB: with 512 slots a batch of 20 000 rows formatted 119 860 numbers, with 4096 104 936.
+    static constexpr std::size_t MIEJSCA_PAMIECI = 4096;
+    static constexpr std::size_t MIEJSCA_PROGOW = 256;
+    // A text kept: its length (0 for none) and bytes; whole, so that one copy of a fixed size
+    // takes any of them.
     struct TZapamietana {
         std::uint32_t bity = 0;
-        std::uint32_t wiersz = 0; // the last row that views it; 0 for none kept
         std::uint8_t dlugosc = 0;
-        char znaki[DLUGOSC_W_PAMIECI];
+        char znaki[27];
     };
+    struct TZapamietanyProg {
+        std::uint64_t bity = 0; // the own rate's, then art. 18e's
+        std::uint8_t dlugosc = 0;
+        char znaki[23];
+    };
+    static std::uint64_t bity_progu(float wysluga_wlasna, float wysluga_18e);
+    char* poczatek_tekstu(char* p) const; // writes the separator at `p`
+    template <std::size_t N>
+    void wpisz_zapamietany(char*& p, std::size_t i, const char (&znaki)[N], std::size_t n);
+    char* wpisz_nowa_liczbe(char* p, std::size_t i, float wartosc, TZapamietana& z);
+    char* wpisz_nowy_prog(char* p, std::size_t i, float wysluga_wlasna, float wysluga_18e,
+                          TZapamietanyProg& z);
+
     TSeparatory sep_;
-    std::uint32_t wiersz_ = 0;
+    bool z_decyzja_ = false;
+    char separator_[NAJDLUZSZY_SEPARATOR] = {};
+    std::size_t dlugosc_separatora_ = 0;
     std::array<TZapamietana, MIEJSCA_PAMIECI> pamiec_{};
-    char wlasne_[LICZBA_POL_USTAWY][MIEJSCE_TEKSTU];
+    std::array<TZapamietanyProg, MIEJSCA_PROGOW> progi_{};
+    std::string prog_; // room for a new threshold's text
+    // Every text with its separator fits its share; a copy of a fixed size may reach past the last.
+    char blok_[LICZBA_TEKSTOW * (NAJDLUZSZY_SEPARATOR + MIEJSCE_TEKSTU) + MIEJSCE_TEKSTU] = {};
+    char* koniec_ = blok_;
     TTekstyDecyzjiWiersza bufor_decyzji_;
 };
 

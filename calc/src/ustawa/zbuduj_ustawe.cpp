@@ -3,8 +3,8 @@
 #include "../decyzja/liczby_decyzji.h"
 #include "../parametry_systemu.h"
 #include "liczby_ustawy.h"
-#include "rozszerzona/bity.h"
 #include "rozszerzona/precyzja_x87.h"
+#include "teksty_wiersza.h"
 #include "zorvan/liczby.h"
 #include "zorvan/ustawa.h"
 
@@ -137,55 +137,58 @@ std::string znaki_tekstow_ustawy(const TSeparatory& sep) {
 
 namespace {
 
-bool te_same_bity(float a, float b) {
-    return detail::przepisz_bity<std::uint32_t>(a) == detail::przepisz_bity<std::uint32_t>(b);
+// One number's texts for k = 0 … 20 from text `pierwsze` on: `bez` where the k has no such number
+// (`ma` false), else the number's.
+template <class Liczba>
+void wpisz_liczby_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
+                      bool detail::TRokLiczbUstawy::*ma, std::string_view bez, Liczba liczba,
+                      TTekstyUstawyWiersza& teksty, char*& p) {
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        if (lata[k].*ma)
+            teksty.wpisz_liczbe(p, pierwsze + k, liczba(lata[k]));
+        else
+            teksty.wpisz(p, pierwsze + k, bez);
+    }
 }
 
-// A batch row's four texts of k, as wpisz_rok_ustawy writes them. A number with the bits of the
-// k before's is viewed in that k's text, which stands just before it among the 85: past the caps
-// the rates and the amounts repeat from k to k. `prog` is room for the threshold's text.
-void wpisz_rok_wiersza(const detail::TLiczbyUstawy& lata, std::size_t k, const TSeparatory& sep,
-                       std::string& prog, TTekstyUstawyWiersza& teksty) {
-    const detail::TRokLiczbUstawy& rok = lata[k];
-    const detail::TRokLiczbUstawy* const przed = k > 0 ? &lata[k - 1] : nullptr;
-    const auto liczba = [&](std::size_t pole, float wartosc, bool jest_przed, float przed_wartosc) {
-        if (jest_przed && te_same_bity(wartosc, przed_wartosc))
-            teksty.ustawa[pole] = teksty.ustawa[pole - 1];
+// A series' nets for k = 0 … 20 from text `pierwsze` on: `bez` where the k has none (`ma`
+// false), the text of the shown system's field that holds it, else the number's.
+void wpisz_netto_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
+                     bool detail::TRokLiczbUstawy::*ma,
+                     TWynikWariantu detail::TRokLiczbUstawy::*wynik,
+                     const std::string* detail::TRokLiczbUstawy::*z_pola, std::string_view bez,
+                     TTekstyUstawyWiersza& teksty, char*& p) {
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        const detail::TRokLiczbUstawy& rok = lata[k];
+        if (!(rok.*ma))
+            teksty.wpisz(p, pierwsze + k, bez);
+        else if (rok.*z_pola != nullptr)
+            teksty.wpisz(p, pierwsze + k, *(rok.*z_pola));
         else
-            teksty.wpisz_liczbe(pole, wartosc);
-    };
-    if (rok.uprawniony) {
-        const bool uprawniony_przed = przed != nullptr && przed->uprawniony;
-        if (rok.netto_z_pola != nullptr)
-            teksty.ustawa[pole_netto_ustawy(k)] = *rok.netto_z_pola;
-        else
-            liczba(pole_netto_ustawy(k), rok.wynik.netto,
-                   uprawniony_przed && przed->netto_z_pola == nullptr,
-                   przed ? przed->wynik.netto : 0);
-        liczba(pole_wyslugi_ustawy(k), rok.wynik.wysluga, uprawniony_przed,
-               przed ? przed->wynik.wysluga : 0);
-    } else {
-        teksty.ustawa[pole_netto_ustawy(k)] = TEKST_BRAK;
-        teksty.ustawa[pole_wyslugi_ustawy(k)] = TEKST_BRAK;
+            teksty.wpisz_liczbe(p, pierwsze + k, (rok.*wynik).netto);
     }
-    if (rok.wybor) {
-        const bool wybor_przed = przed != nullptr && przed->wybor;
-        if (rok.netto_18e_z_pola != nullptr)
-            teksty.ustawa[pole_wyboru(k)] = *rok.netto_18e_z_pola;
+}
+
+// A batch row's 84 texts of the k's, as wpisz_rok_ustawy writes them, in the order a batch writes
+// them: each kind for k = 0 … 20 in turn. A number with the bits of the k before's comes from the
+// memory of texts, which holds that k's: past the caps the rates and the amounts repeat from k to
+// k.
+void wpisz_lata_wiersza(const detail::TLiczbyUstawy& lata, TTekstyUstawyWiersza& teksty, char*& p) {
+    wpisz_netto_lat(lata, pole_netto_ustawy(0), &detail::TRokLiczbUstawy::uprawniony,
+                    &detail::TRokLiczbUstawy::wynik, &detail::TRokLiczbUstawy::netto_z_pola,
+                    TEKST_BRAK, teksty, p);
+    wpisz_liczby_lat(
+        lata, pole_wyslugi_ustawy(0), &detail::TRokLiczbUstawy::uprawniony, TEKST_BRAK,
+        [](const detail::TRokLiczbUstawy& rok) { return rok.wynik.wysluga; }, teksty, p);
+    wpisz_netto_lat(lata, pole_wyboru(0), &detail::TRokLiczbUstawy::wybor,
+                    &detail::TRokLiczbUstawy::wynik_18e, &detail::TRokLiczbUstawy::netto_18e_z_pola,
+                    {}, teksty, p);
+    for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
+        const detail::TRokLiczbUstawy& rok = lata[k];
+        if (rok.wybor)
+            teksty.wpisz_prog(p, pole_progu(k), rok.wynik.wysluga, rok.wynik_18e.wysluga);
         else
-            liczba(pole_wyboru(k), rok.wynik_18e.netto,
-                   wybor_przed && przed->netto_18e_z_pola == nullptr,
-                   przed ? przed->wynik_18e.netto : 0);
-        if (wybor_przed && te_same_bity(rok.wynik.wysluga, przed->wynik.wysluga) &&
-            te_same_bity(rok.wynik_18e.wysluga, przed->wynik_18e.wysluga)) {
-            teksty.ustawa[pole_progu(k)] = teksty.ustawa[pole_progu(k - 1)];
-        } else {
-            wpisz_prog_wyboru(prog, rok.wynik.wysluga, rok.wynik_18e.wysluga, sep);
-            teksty.wpisz(pole_progu(k), prog);
-        }
-    } else {
-        teksty.ustawa[pole_wyboru(k)] = {};
-        teksty.ustawa[pole_progu(k)] = {};
+            teksty.wpisz_pusty(p, pole_progu(k));
     }
 }
 
@@ -195,7 +198,7 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
                            const TSeparatory& sep, TPrzepisyPodatkowe przepisy, bool z_decyzja,
                            TTekstyUstawyWiersza& teksty) {
     const detail::TPrecyzja64 precyzja;
-    teksty.nowy_wiersz(sep);
+    char* p = teksty.nowy_wiersz(sep, z_decyzja);
     std::optional<TData> data;
     try {
         data = odczytaj_date_przyjecia(data_przyjecia);
@@ -212,17 +215,14 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             return {TKoniecPrzebiegu::ostrzezenie, {}};
         }
         if (!data) {
-            teksty.wyczysc();
-            teksty.ustawa[0] = TEKST_BRAK_DATY;
+            teksty.wyczysc(TEKST_BRAK_DATY);
             return {TKoniecPrzebiegu::wyniki, {}};
         }
         const TPrzepisUstawy przepis = przepis_dla_daty(*data);
-        teksty.ustawa[0] = nazwa_przepisu(przepis);
         detail::TLiczbyUstawy liczby;
         detail::policz_ustawe(*warianty, przepis, liczby, &pola);
-        std::string prog;
-        for (std::size_t k = 0; k < LICZBA_LAT; ++k)
-            wpisz_rok_wiersza(liczby, k, sep, prog, teksty);
+        teksty.wpisz(p, 0, nazwa_przepisu(przepis));
+        wpisz_lata_wiersza(liczby, teksty, p);
         if (z_decyzja) {
             // The decision reads the series as a system's fields.
             std::array<std::string, LICZBA_LAT> netto;
@@ -235,10 +235,9 @@ TPrzebieg wykonaj_z_ustawa(TPolaFormularza& pola, std::string_view data_przyjeci
             detail::policz_decyzje_szeregu(pola, TKoniecPrzebiegu::wyniki, szereg, sep, decyzja);
             detail::wypisz_teksty(decyzja, sep, teksty.bufor_decyzji());
             for (std::size_t i = 0; i < LICZBA_POL_DECYZJI_SYSTEMU; ++i)
-                teksty.decyzja[i] = teksty.bufor_decyzji()[i];
-        } else {
-            std::fill(teksty.decyzja.begin(), teksty.decyzja.end(), std::string_view{});
+                teksty.wpisz(p, LICZBA_POL_USTAWY + i, teksty.bufor_decyzji()[i]);
         }
+        teksty.koniec_wiersza(p);
         return {TKoniecPrzebiegu::wyniki, {}};
     } catch (...) {
         teksty.wyczysc();

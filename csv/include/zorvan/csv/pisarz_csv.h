@@ -29,6 +29,10 @@ public:
     // moze_wymagac_cudzyslowu says need none, and neither beginning nor ending with a blank or a
     // tab. For a batch's columns whose texts are known to be such (digits, fixed words).
     void pola_bez_cudzyslowu(std::span<const std::string_view> teksty);
+    // Such fields joined already, each with the separator before it, as they follow another
+    // field: the bytes as they are (without the first separator when they begin the row).
+    void pola_zlaczone(std::string_view bajty);
+    const std::string& separator() const { return separator_; }
 
     // Writes out what the buffer holds (or appends it to the text); false when the stream failed
     // now or before.

@@ -93,6 +93,8 @@ private:
     std::unique_ptr<TTekstyUstawyWiersza> ustawa_teksty_;
     // Whether no text of the law view can call for quotes in this CSV (as for the decision).
     bool ustawa_bez_cudzyslowow_;
+    // Whether the texts come joined with the CSV's separator, for one copy of them all.
+    bool ustawa_zlaczona_;
 };
 
 // The whole batch from `wejscie` to `wyjscie`, which the caller keeps open.
