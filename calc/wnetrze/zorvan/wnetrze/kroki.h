@@ -195,7 +195,7 @@ private:
     std::array<std::optional<float>, LICZBA_RODZAJOW_PODSTAWY> podstawy_;
     std::optional<TOstatni> ostatni_; // the last scenario's base, rate and result
     // The shown systems' rates kept, in SYSTEMY's order; a bit per k says which.
-    std::array<std::array<float, LATA_PROGNOZY + 1>, SYSTEMY.size()> wyslugi_;
+    std::array<std::array<float, LATA_PROGNOZY + 1>, SYSTEMY.size()> wyslugi_{};
     std::array<std::uint32_t, SYSTEMY.size()> znane_wyslugi_{};
     // Per system, the fewest further years known to push the rate over its cap. The rate before
     // the cap never falls as the years grow, so every later scenario is capped as well.
