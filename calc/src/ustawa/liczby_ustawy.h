@@ -15,14 +15,20 @@
 
 namespace zorvan::detail {
 
+// Of a scenario, what the view shows: its rate and its net.
+struct TWynikUstawy {
+    float wysluga = 0;
+    float netto = 0;
+};
+
 struct TRokLiczbUstawy {
     bool uprawniony = false; // the article gives a pension
-    TWynikWariantu wynik;    // its scenario, where it does
+    TWynikUstawy wynik;      // its scenario, where it does
     // Where a shown system's scenario k has the same rate on the same base and the run wrote its
     // net in that system's field: that field, and of `wynik` only the rate is computed.
     const std::string* netto_z_pola = nullptr;
-    bool wybor = false;       // the art. 18h choice applies: art. 15 or 15a, 300 months reached
-    TWynikWariantu wynik_18e; // the art. 18e scenario of the same k, where it does
+    bool wybor = false;     // the art. 18h choice applies: art. 15 or 15a, 300 months reached
+    TWynikUstawy wynik_18e; // the art. 18e scenario of the same k, where it does
     const std::string* netto_18e_z_pola = nullptr; // as `netto_z_pola`, for `wynik_18e`
 };
 using TLiczbyUstawy = std::array<TRokLiczbUstawy, LATA_PROGNOZY + 1>;

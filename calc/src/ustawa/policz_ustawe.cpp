@@ -48,7 +48,7 @@ const std::string* pole_z_ta_wysluga(const TPolaFormularza& pola, const TWariant
 // choice.
 struct TSzeregUstawy {
     bool TRokLiczbUstawy::*liczony;
-    TWynikWariantu TRokLiczbUstawy::*wynik;
+    TWynikUstawy TRokLiczbUstawy::*wynik;
     const std::string* TRokLiczbUstawy::*netto_z_pola;
 };
 using R = TRokLiczbUstawy;
@@ -119,7 +119,7 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
             (rok.*szereg.wynik).wysluga = wysluga;
             rok.*szereg.netto_z_pola = pole;
         } else {
-            rok.*szereg.wynik = warianty.kwoty(system, wysluga);
+            rok.*szereg.wynik = {wysluga, warianty.kwoty(system, wysluga).netto};
             rok.*szereg.netto_z_pola = nullptr;
         }
         przed = &rok;

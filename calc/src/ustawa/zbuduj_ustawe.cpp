@@ -155,7 +155,7 @@ void wpisz_liczby_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
 // false), the text of the shown system's field that holds it, else the number's.
 void wpisz_netto_lat(const detail::TLiczbyUstawy& lata, std::size_t pierwsze,
                      bool detail::TRokLiczbUstawy::*ma,
-                     TWynikWariantu detail::TRokLiczbUstawy::*wynik,
+                     detail::TWynikUstawy detail::TRokLiczbUstawy::*wynik,
                      const std::string* detail::TRokLiczbUstawy::*z_pola, std::string_view bez,
                      TTekstyUstawyWiersza& teksty, char*& p) {
     for (std::size_t k = 0; k < LICZBA_LAT; ++k) {
