@@ -139,20 +139,8 @@ double uloz(const TPisak& p, const QRectF& strona, const TDecyzja& decyzja,
 TUkladRaportu rysuj_decyzje(QPainter& malarz, const QRectF& strona, const TDecyzja& decyzja,
                             const TSeparatory& separatory, const std::string& data) {
     const std::vector<TTabelaDecyzji> tabele = tabele_decyzji(decyzja, separatory);
-    TUkladRaportu wynik;
-    for (int krok = 0;; ++krok) {
-        wynik.skala = 1.0 - 0.025 * krok;
-        const TPisak mierzacy(malarz, wynik.skala, false);
-        wynik.wysokosc = uloz(mierzacy, strona, decyzja, tabele, data);
-        wynik.miesci_sie = wynik.wysokosc <= strona.height();
-        if (wynik.miesci_sie || wynik.skala <= NAJMNIEJSZA_SKALA + 1e-9)
-            break;
-    }
-    const TPisak pisak(malarz, wynik.skala, true);
-    malarz.save();
-    wynik.wysokosc = uloz(pisak, strona, decyzja, tabele, data);
-    malarz.restore();
-    return wynik;
+    return rysuj_w_skali(malarz, strona.height(),
+                         [&](const TPisak& p) { return uloz(p, strona, decyzja, tabele, data); });
 }
 
 } // namespace zorvan

@@ -260,19 +260,6 @@ private:
     std::size_t tabela_ = 0;
 };
 
-// The largest scale, in steps of 2.5 % down to NAJMNIEJSZA_SKALA, at which `strona` fits.
-TUkladRaportu dopasuj(QPainter& malarz, const TStrona& strona, double wysokosc_strony) {
-    TUkladRaportu wynik;
-    for (int krok = 0;; ++krok) {
-        wynik.skala = 1.0 - 0.025 * krok;
-        const TPisak mierzacy(malarz, wynik.skala, false);
-        wynik.wysokosc = strona.uloz(mierzacy, 0);
-        wynik.miesci_sie = wynik.wysokosc <= wysokosc_strony;
-        if (wynik.miesci_sie || wynik.skala <= NAJMNIEJSZA_SKALA + 1e-9)
-            return wynik;
-    }
-}
-
 } // namespace
 
 TUkladRaportu rysuj_raport(QPainter& malarz, const QRectF& strona, const TRaport& raport,
@@ -280,10 +267,12 @@ TUkladRaportu rysuj_raport(QPainter& malarz, const QRectF& strona, const TRaport
     // The chart across the page unless it is drawn larger in a column.
     const TStrona pod_kolumnami(raport, separatory, strona, TMiejsceWykresu::pod_kolumnami);
     const TStrona w_kolumnie(raport, separatory, strona, TMiejsceWykresu::w_kolumnie);
-    TUkladRaportu wynik = dopasuj(malarz, pod_kolumnami, strona.height());
+    TUkladRaportu wynik = dopasuj_skale(malarz, strona.height(),
+                                        [&](const TPisak& p) { return pod_kolumnami.uloz(p, 0); });
     const TStrona* uklad = &pod_kolumnami;
     if (!wynik.miesci_sie || wynik.skala < 1) {
-        const TUkladRaportu drugi = dopasuj(malarz, w_kolumnie, strona.height());
+        const TUkladRaportu drugi = dopasuj_skale(
+            malarz, strona.height(), [&](const TPisak& p) { return w_kolumnie.uloz(p, 0); });
         if ((drugi.miesci_sie && !wynik.miesci_sie) ||
             (drugi.miesci_sie == wynik.miesci_sie && drugi.skala > wynik.skala)) {
             wynik = drugi;

@@ -68,20 +68,8 @@ TUkladRaportu rysuj_ustawe(QPainter& malarz, const QRectF& strona, const TUstawa
     // On a page of its own the block says which decision it is.
     for (TTabelaDecyzji& t : tabele)
         t.tytul = tytul_decyzji() + QStringLiteral(" – ") + t.tytul;
-    TUkladRaportu wynik;
-    for (int krok = 0;; ++krok) {
-        wynik.skala = 1.0 - 0.025 * krok;
-        const TPisak mierzacy(malarz, wynik.skala, false);
-        wynik.wysokosc = uloz(mierzacy, strona, ustawa, tabele, data);
-        wynik.miesci_sie = wynik.wysokosc <= strona.height();
-        if (wynik.miesci_sie || wynik.skala <= NAJMNIEJSZA_SKALA + 1e-9)
-            break;
-    }
-    const TPisak pisak(malarz, wynik.skala, true);
-    malarz.save();
-    wynik.wysokosc = uloz(pisak, strona, ustawa, tabele, data);
-    malarz.restore();
-    return wynik;
+    return rysuj_w_skali(malarz, strona.height(),
+                         [&](const TPisak& p) { return uloz(p, strona, ustawa, tabele, data); });
 }
 
 } // namespace zorvan
