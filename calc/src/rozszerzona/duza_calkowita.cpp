@@ -43,6 +43,17 @@ void TDuzaCalkowita::pomnoz_dodaj(std::uint32_t mnoznik, std::uint32_t dodatek) 
         slowa_.push_back(static_cast<std::uint32_t>(przeniesienie));
 }
 
+std::uint32_t TDuzaCalkowita::podziel_przez(std::uint32_t dzielnik) {
+    std::uint64_t reszta = 0;
+    for (std::size_t i = slowa_.size(); i-- > 0;) {
+        const std::uint64_t t = (reszta << 32) | slowa_[i];
+        slowa_[i] = static_cast<std::uint32_t>(t / dzielnik);
+        reszta = t % dzielnik;
+    }
+    przytnij();
+    return static_cast<std::uint32_t>(reszta);
+}
+
 void TDuzaCalkowita::pomnoz_przez_potege_piatki(std::int64_t k) {
     if (zero())
         return;

@@ -1,5 +1,6 @@
 // An unsigned integer of any size, with just the operations that the exact decimal conversion
-// needs: built from digits, scaled by powers of five and of two, divided, and its leading bits.
+// and the art. 18h threshold of an absurd own rate need: built from digits or by multiplying and
+// adding words, scaled by powers of five and of two, divided, and its leading bits.
 #pragma once
 
 #include "rozszerzona/slowo128.h"
@@ -16,6 +17,10 @@ public:
     static TDuzaCalkowita z_cyfr(std::string_view cyfry);
     static TDuzaCalkowita potega_piatki(std::int64_t k);
 
+    // *this · mnoznik + dodatek.
+    void pomnoz_dodaj(std::uint32_t mnoznik, std::uint32_t dodatek);
+    // *this = floor(*this / dzielnik), dzielnik not zero; returns the remainder.
+    std::uint32_t podziel_przez(std::uint32_t dzielnik);
     void pomnoz_przez_potege_piatki(std::int64_t k);
     void przesun_w_lewo(std::int64_t bity);
     std::int64_t dlugosc_bitowa() const; // 0 for zero
@@ -29,7 +34,6 @@ public:
     TDuzaCalkowita podziel(const TDuzaCalkowita& dzielnik, bool& reszta_niezerowa) const;
 
 private:
-    void pomnoz_dodaj(std::uint32_t mnoznik, std::uint32_t dodatek);
     std::uint32_t slowo_od_bitu(std::int64_t bit) const;
     void przytnij();
     std::vector<std::uint32_t> slowa_; // least significant first, no leading zero words

@@ -4,6 +4,7 @@
 
 #include "../parametry_systemu.h"
 #include "rozszerzona/bity.h"
+#include "rozszerzona/duza_calkowita.h"
 #include "zorvan/systemy.h"
 
 #include "zorvan/liczby.h"
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace zorvan::detail {
 
@@ -220,34 +220,6 @@ void wpisz_prog(std::string& tekst, std::int64_t dziesiate, const TSeparatory& s
 
 namespace {
 
-// An unsigned integer of any size in 32-bit words, least significant first: just what the
-// threshold of an own rate of -128 or less needs.
-using TSlowa = std::vector<std::uint32_t>;
-
-void pomnoz_dodaj(TSlowa& x, std::uint32_t mnoznik, std::uint32_t dodatek) {
-    std::uint64_t przeniesienie = dodatek;
-    for (std::uint32_t& slowo : x) {
-        const std::uint64_t t = std::uint64_t{slowo} * mnoznik + przeniesienie;
-        slowo = static_cast<std::uint32_t>(t);
-        przeniesienie = t >> 32;
-    }
-    if (przeniesienie != 0)
-        x.push_back(static_cast<std::uint32_t>(przeniesienie));
-}
-
-// x = floor(x / dzielnik); returns the remainder.
-std::uint32_t podziel(TSlowa& x, std::uint32_t dzielnik) {
-    std::uint64_t reszta = 0;
-    for (std::size_t i = x.size(); i-- > 0;) {
-        const std::uint64_t t = (reszta << 32) | x[i];
-        x[i] = static_cast<std::uint32_t>(t / dzielnik);
-        reszta = t % dzielnik;
-    }
-    while (!x.empty() && x.back() == 0)
-        x.pop_back();
-    return static_cast<std::uint32_t>(reszta);
-}
-
 // The threshold of an own rate `wlasna` of -128 or less, in tenths, as a text: with A = -a·2^ea
 // and B = b·2^eb (a, b whole, below 2^24; B within 60 and 75, so ea ≥ eb), 1000·(B − A)/B is
 // 1000·(a·2^(ea−eb) + b) / b, which halves away from zero take to floor((2·that·b + b) / 2b).
@@ -255,15 +227,15 @@ void wpisz_duzy_prog(std::string& tekst, float wlasna, float w18e, const TSepara
     int ea = 0, eb = 0;
     const auto a = static_cast<std::uint32_t>(std::ldexp(std::frexp(-wlasna, &ea), 24));
     const auto b = static_cast<std::uint32_t>(std::ldexp(std::frexp(w18e, &eb), 24));
-    TSlowa x{a};
-    for (int i = 0; i < ea - eb; ++i)
-        pomnoz_dodaj(x, 2, 0);
-    pomnoz_dodaj(x, 1, b);    // a·2^(ea−eb) + b
-    pomnoz_dodaj(x, 2000, b); // twice 1000 times that, and b
-    podziel(x, 2 * b);
+    detail::TDuzaCalkowita x;
+    x.pomnoz_dodaj(1, a);
+    x.przesun_w_lewo(ea - eb);
+    x.pomnoz_dodaj(1, b);    // a·2^(ea−eb) + b
+    x.pomnoz_dodaj(2000, b); // twice 1000 times that, and b
+    x.podziel_przez(2 * b);
     std::string cyfry;
-    while (!x.empty())
-        cyfry += static_cast<char>('0' + podziel(x, 10));
+    while (!x.zero())
+        cyfry += static_cast<char>('0' + x.podziel_przez(10));
     while (cyfry.size() < 2)
         cyfry += '0';
     tekst = "-";
