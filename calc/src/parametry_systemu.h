@@ -381,6 +381,15 @@ constexpr std::span<const TParametrySystemu> wiersze_pokazywane() {
     return std::span<const TParametrySystemu>(PARAMETRY_SYSTEMOW).first(SYSTEMY.size());
 }
 
+// The net field of the shown row `s` for k further years (0 … LATA_PROGNOZY, unchecked): today's
+// for k = 0, else the further year's.
+template <class Pola>
+auto& pole_netto_wiersza(Pola& pola, const TParametrySystemu& s, int lata_dalsze) {
+    if (lata_dalsze == 0)
+        return pola.*s.pole_dzis;
+    return (pola.*s.pola_dalsze)[static_cast<std::size_t>(lata_dalsze - 1)];
+}
+
 // Whether two rows take every scenario to the same rate: the same steps 2 to 12 with the same
 // constants, whatever they are named and whoever is entitled under them.
 constexpr bool ta_sama_wysluga(const TParametrySystemu& a, const TParametrySystemu& b) {

@@ -23,10 +23,7 @@ void sprawdz_lata(int lata_dalsze) {
 
 template <class Pola> auto& netto(Pola& pola, TSystem system, int lata_dalsze) {
     sprawdz_lata(lata_dalsze);
-    const detail::TParametrySystemu& s = pokazywany(system);
-    if (lata_dalsze == 0)
-        return pola.*s.pole_dzis;
-    return (pola.*s.pola_dalsze)[static_cast<std::size_t>(lata_dalsze - 1)];
+    return detail::pole_netto_wiersza(pola, pokazywany(system), lata_dalsze);
 }
 
 } // namespace

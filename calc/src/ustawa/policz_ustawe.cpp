@@ -24,12 +24,6 @@ bool te_same_bity(float a, float b) {
     return przepisz_bity<std::uint32_t>(a) == przepisz_bity<std::uint32_t>(b);
 }
 
-// The net field of the shown system `s` for k (0 … LATA_PROGNOZY), as pole_netto gives it.
-const std::string& pole_netto_systemu(const TPolaFormularza& pola, const TParametrySystemu& s,
-                                      int k) {
-    return k == 0 ? pola.*s.pole_dzis : (pola.*s.pola_dalsze)[static_cast<std::size_t>(k - 1)];
-}
-
 // The net field of a shown system whose scenario k has the rate `wysluga` bit for bit on a base
 // of the kind `podstawa`, where the run wrote that scenario's net there (the run keeps the rates
 // of exactly those): equal rates on the same base give equal amounts. None where no such field.
@@ -39,7 +33,7 @@ const std::string* pole_z_ta_wysluga(const TPolaFormularza& pola, const TWariant
         const TParametrySystemu& s = PARAMETRY_SYSTEMOW[indeks_systemu(SYSTEMY[i])];
         const float* znana = warianty.wysluga_zapamietana(SYSTEMY[i], k);
         if (s.podstawa == podstawa && znana != nullptr && te_same_bity(*znana, wysluga))
-            return &pole_netto_systemu(pola, s, k);
+            return &pole_netto_wiersza(pola, s, k);
     }
     return nullptr;
 }
@@ -99,7 +93,7 @@ void policz_szereg(TWarianty& warianty, TSystem system, bool liczony, const TPol
                                      : nullptr) {
             rok.*szereg.wynik = {};
             (rok.*szereg.wynik).wysluga = *znana;
-            rok.*szereg.netto_z_pola = &pole_netto_systemu(*pola, WIERSZ_STAREGO, k);
+            rok.*szereg.netto_z_pola = &pole_netto_wiersza(*pola, WIERSZ_STAREGO, k);
             przed = &rok;
             continue;
         }
